@@ -1,0 +1,37 @@
+# Shared helpers for scripts/run, scripts/test and scripts/bench. Source it, do not run it.
+set -euo pipefail
+
+TONVALE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Installs every package of scripts/packages.txt that is not installed yet.
+install_packages() {
+  local wanted=() missing=() pkg
+  while read -r pkg; do
+    pkg="${pkg%%#*}"
+    pkg="$(echo "$pkg" | tr -d '[:space:]')"
+    [ -n "$pkg" ] && wanted+=("$pkg")
+  done <"$TONVALE_ROOT/scripts/packages.txt"
+  for pkg in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds into build/<name> with the given build type and extra CMake options.
+build_tree() {
+  local name="$1" type="$2"
+  shift 2
+  local dir="$TONVALE_ROOT/build/$name"
+  local launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$TONVALE_ROOT"
+  fi
+  cmake -S "$TONVALE_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}

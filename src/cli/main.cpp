@@ -1,0 +1,59 @@
+// tonvale-cli: the program's core units behind a command line, for scripting and batch work.
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+
+#include "cli/CliCommand.h"
+
+namespace cli {
+
+std::vector<Command>& Registry() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+std::string ReadAllStdin() {
+  std::cin >> std::noskipws;
+  return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+}
+
+}  // namespace cli
+
+namespace {
+
+void PrintHelp(std::ostream& out) {
+  std::vector<cli::Command> commands = cli::Registry();
+  std::sort(commands.begin(), commands.end(), [](const cli::Command& a, const cli::Command& b) {
+    return std::strcmp(a.usage, b.usage) < 0;
+  });
+  out << "Usage: tonvale-cli COMMAND [ARGUMENTS]\n\n"
+         "Checks, converts and stores ring-tone melodies written in the handset composer's\n"
+         "notation (for example \"8#c2 4.d1 16-\").\n\nCommands:\n";
+  for (const cli::Command& command : commands) out << "  tonvale-cli " << command.usage << '\n';
+  out << "  tonvale-cli --help\n  tonvale-cli --version\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  if (argc < 2) {
+    PrintHelp(std::cerr);
+    return cli::kExitUsage;
+  }
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintHelp(std::cout);
+    return cli::kExitOk;
+  }
+  if (name == "--version") {
+    std::cout << "tonvale-cli " << TONVALE_VERSION << '\n';
+    return cli::kExitOk;
+  }
+  for (const cli::Command& command : cli::Registry()) {
+    if (name == command.name) return command.run(cli::Args(argv + 2, argv + argc));
+  }
+  std::cerr << "tonvale-cli: unknown command \"" << name << "\" (see tonvale-cli --help)\n";
+  return cli::kExitUsage;
+}

@@ -1,0 +1,9 @@
+#include "shell/ShowMelodyError.h"
+
+#include "shell/Interface_Forms.h"
+
+void ShowMelodyError(const std::string& strMessage) {
+  if (gfrmMain) gfrmMain->SetMelodyErrorsCaption(strMessage);
+  NotifyShowMelodyError();
+  NotifyHideMelodyError();
+}

@@ -1,0 +1,61 @@
+#include "shell/Interface_Forms.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct RecordingReader : IKeyStrokeReader {
+  std::vector<std::string> calls;
+  void PlayPronouncing(int16_t begin) override { calls.push_back("play " + std::to_string(begin)); }
+  void ResumePronouncing() override { calls.push_back("resume"); }
+  void PasuePronouncing() override { calls.push_back("pause"); }
+  void StopPronouncing() override { calls.push_back("stop"); }
+  void PronouncingSpeed(int16_t speed) override {
+    calls.push_back("speed " + std::to_string(speed));
+  }
+};
+
+struct RecordingPlayer : IPreviewPlayer {
+  std::vector<std::string> calls;
+  void LoadMelody() override { calls.push_back("load"); }
+  void UnloadMelody() override { calls.push_back("unload"); }
+  void PlayMelody() override { calls.push_back("play"); }
+  void StopMelody() override { calls.push_back("stop"); }
+};
+
+TEST(ArgumentNumber, ReadsTheLeadingNumberRoundingHalvesToEven) {
+  const struct {
+    const char* text;
+    int16_t expected;
+  } cases[] = {
+      {"", 0},       {" 2", 2},  {"4", 4},     {"abc", 0},   {"  7xyz", 7},
+      {"2.5", 2},    {"3.5", 4}, {"-1.5", -2}, {" -3", -3},  {"1e2", 100},
+      {"12 34", 12}, {".5", 0},  {"1.", 1},    {"99999", 0}, {"\t5", 5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ArgumentNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Dispatchers, SelectTheOperationByNumberAndIgnoreOthers) {
+  RecordingReader reader;
+  RecordingPlayer player;
+  gfrmPronounceKeyStrokesAMovie = &reader;
+  gfrmPreviewMelodyAMovie = &player;
+  PronounceKeyStrokesCommand(0, "");
+  PronounceKeyStrokesCommand(5, " 2");
+  PronounceKeyStrokesCommand(5, "x");
+  PronounceKeyStrokesCommand(1, "ignored");
+  PronounceKeyStrokesCommand(2, "");
+  PronounceKeyStrokesCommand(3, "");
+  PronounceKeyStrokesCommand(4, "1");
+  PronounceKeyStrokesCommand(9, "1");
+  for (int command : {0, 1, 2, 3, 4, 9, -1}) PreviewMelodyCommand(command);
+  gfrmPronounceKeyStrokesAMovie = nullptr;
+  gfrmPreviewMelodyAMovie = nullptr;
+  EXPECT_EQ(reader.calls,
+            (std::vector<std::string>{"play 0", "speed 2", "speed 0", "resume", "pause", "stop"}));
+  EXPECT_EQ(player.calls, (std::vector<std::string>{"load", "unload", "play", "stop"}));
+}
+
+}  // namespace
