@@ -1,0 +1,12 @@
+// main() of every Qt test program: one QApplication for all tests, offscreen unless the
+// environment chooses a platform (end-to-end tests start the real program on a private display).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
