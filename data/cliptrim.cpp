@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kThreshold = 330;         // about -40 dB of full scale
+constexpr int kThreshold = 330;          // about -40 dB of full scale
 constexpr double kMarginSeconds = 0.03;  // kept before and after the spoken part
 constexpr double kFadeSeconds = 0.005;
 

@@ -26,8 +26,8 @@ constexpr int kEntryCount = kToneCount + 1;  // the last entry is the rest
 constexpr int kSamplesPerTone = 198400;
 constexpr int kIndexBytes = kEntryCount * 8;
 
-constexpr double kA1 = 880.0;        // tone number 10
-constexpr double kPulseDuty = 0.25;  // share of each period spent high
+constexpr double kA1 = 880.0;            // tone number 10
+constexpr double kPulseDuty = 0.25;      // share of each period spent high
 constexpr double kTopHarmonic = 9500.0;  // keep every partial well below the 11050 Hz limit
 constexpr double kRolloff = 5000.0;      // partials above this fall off, softening the edge
 constexpr double kPeakLevel = 0.55;      // of full scale, leaving headroom
