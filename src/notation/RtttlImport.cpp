@@ -1,0 +1,385 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+#include "notation/Rtttl.h"
+
+namespace {
+
+constexpr std::array<uint8_t, 16> kTableTempos = {40,  45,  50,  56,  63,  70,  80,  90,
+                                                  100, 112, 125, 140, 160, 180, 200, 225};
+constexpr int kMaxEntries = 50;
+constexpr int kLowestOctave = 5;  // RTTTL octave of the composer's octave 1
+constexpr int kHighestOctave = 7;
+constexpr long kLargestNumber = 9999;
+constexpr std::array<const char*, 12> kToneNames = {"c",  "#c", "d",  "#d", "e",  "f",
+                                                    "#f", "g",  "#g", "a",  "#a", "b"};
+
+struct Note {
+  int duration = 4;  // 1 .. 32 after the 64th has been lengthened
+  bool dotted = false;
+  bool rest = false;
+  int semitone = 0;  // 0 = c .. 11 = b
+  int octave = 6;    // RTTTL octave
+};
+
+struct ParseError {
+  size_t position;  // 0-based offset into the whole text
+  std::string reason;
+};
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// A character as a message shows it: quoted when printable, by its code otherwise.
+std::string Shown(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  if (code >= 0x21 && code < 0x7f) return std::string("\"") + c + '"';
+  return "the character with code " + std::to_string(code);
+}
+
+bool IsDuration(long value) {
+  return value == 1 || value == 2 || value == 4 || value == 8 || value == 16 || value == 32 ||
+         value == 64;
+}
+
+// Reads characters of one section, skipping blanks, with absolute positions for messages.
+class Cursor {
+ public:
+  Cursor(std::string_view text, size_t begin, size_t end) : text_(text), pos_(begin), end_(end) {}
+
+  bool AtEnd() {
+    SkipBlanks();
+    return pos_ >= end_;
+  }
+  char Peek() {
+    SkipBlanks();
+    return pos_ < end_ ? text_[pos_] : '\0';
+  }
+  size_t Position() {
+    SkipBlanks();
+    return pos_;
+  }
+  char Take() {
+    SkipBlanks();
+    return pos_ < end_ ? text_[pos_++] : '\0';
+  }
+  // Reads a decimal number; nullopt when no digit stands here, an error when it is too large.
+  std::optional<long> Number(std::optional<ParseError>& error) {
+    if (!IsDigit(Peek())) return std::nullopt;
+    const size_t start = Position();
+    long value = 0;
+    while (IsDigit(Peek())) {
+      value = value * 10 + (Take() - '0');
+      if (value > kLargestNumber) {
+        error = ParseError{start, "the number is too large"};
+        while (IsDigit(Peek())) Take();
+        return std::nullopt;
+      }
+    }
+    return value;
+  }
+
+ private:
+  void SkipBlanks() {
+    while (pos_ < end_ && IsBlank(text_[pos_])) ++pos_;
+  }
+  std::string_view text_;
+  size_t pos_;
+  size_t end_;
+};
+
+struct Defaults {
+  long duration = 4;
+  long octave = 6;
+  long bpm = 63;
+};
+
+std::optional<ParseError> ParseSettings(std::string_view text, size_t begin, size_t end,
+                                        Defaults& defaults) {
+  Cursor cursor(text, begin, end);
+  std::optional<ParseError> error;
+  while (!cursor.AtEnd()) {
+    if (cursor.Peek() == ',') {
+      cursor.Take();
+      continue;
+    }
+    const size_t keyPosition = cursor.Position();
+    const char key = Lower(cursor.Take());
+    if (key != 'd' && key != 'o' && key != 'b') {
+      return ParseError{keyPosition, "unknown setting " + Shown(text[keyPosition]) +
+                                         " (only d, o and b are known)"};
+    }
+    if (cursor.Take() != '=') {
+      return ParseError{keyPosition,
+                        std::string("the setting ") + key + " needs \"=\" and a value"};
+    }
+    const size_t valuePosition = cursor.Position();
+    const std::optional<long> value = cursor.Number(error);
+    if (error) return error;
+    if (!value)
+      return ParseError{valuePosition, std::string("the setting ") + key + " needs a number"};
+    if (key == 'd' && !IsDuration(*value)) {
+      return ParseError{valuePosition, "d must be 1, 2, 4, 8, 16, 32 or 64"};
+    }
+    if (key == 'o' && *value > 9) return ParseError{valuePosition, "o must be one digit"};
+    if (key == 'b' && *value < 1) return ParseError{valuePosition, "b must be at least 1"};
+    (key == 'd' ? defaults.duration : key == 'o' ? defaults.octave : defaults.bpm) = *value;
+    if (!cursor.AtEnd() && cursor.Peek() != ',') {
+      return ParseError{cursor.Position(), "settings are separated by commas"};
+    }
+  }
+  return std::nullopt;
+}
+
+int SemitoneOf(char letter) {
+  switch (letter) {
+    case 'c':
+      return 0;
+    case 'd':
+      return 2;
+    case 'e':
+      return 4;
+    case 'f':
+      return 5;
+    case 'g':
+      return 7;
+    case 'a':
+      return 9;
+    default:  // 'b' and 'h'
+      return 11;
+  }
+}
+
+struct NoteCounts {
+  int shortened64 = 0;
+  int sharpened = 0;  // e# and b#
+};
+
+// One note: [duration] [.] letter [#] [.] [octave] [.], at most one dot.
+std::optional<ParseError> ParseNote(Cursor& cursor, const Defaults& defaults, Note& note,
+                                    NoteCounts& counts) {
+  std::optional<ParseError> error;
+  int dots = 0;
+  auto takeDot = [&]() {
+    while (cursor.Peek() == '.') {
+      cursor.Take();
+      ++dots;
+    }
+  };
+  const size_t start = cursor.Position();
+  const std::optional<long> duration = cursor.Number(error);
+  if (error) return error;
+  if (duration && !IsDuration(*duration)) {
+    return ParseError{start, "a duration must be 1, 2, 4, 8, 16, 32 or 64"};
+  }
+  long length = duration.value_or(defaults.duration);
+  takeDot();
+  const size_t letterPosition = cursor.Position();
+  const char letter = Lower(cursor.Take());
+  if (letter == '\0') return ParseError{letterPosition, "a note letter is missing"};
+  if (letter == 'p') {
+    note.rest = true;
+  } else if ((letter >= 'a' && letter <= 'g') || letter == 'h') {
+    note.semitone = SemitoneOf(letter);
+  } else {
+    return ParseError{letterPosition, Shown(letter) + " is not a note (a to h, or p for a rest)"};
+  }
+  if (cursor.Peek() == '#') {
+    const size_t sharpPosition = cursor.Position();
+    cursor.Take();
+    if (note.rest) return ParseError{sharpPosition, "a rest cannot be sharp"};
+    ++note.semitone;
+    if (letter == 'e' || letter == 'b' || letter == 'h') ++counts.sharpened;
+  }
+  takeDot();
+  long octave = defaults.octave;
+  if (IsDigit(cursor.Peek())) {
+    const size_t octavePosition = cursor.Position();
+    octave = cursor.Take() - '0';
+    if (IsDigit(cursor.Peek())) return ParseError{octavePosition, "an octave is one digit"};
+  }
+  takeDot();
+  if (dots > 1) return ParseError{start, "a note has at most one dot"};
+  if (length == 64) {
+    length = 32;
+    ++counts.shortened64;
+  }
+  note.duration = static_cast<int>(length);
+  note.dotted = dots == 1;
+  note.octave = static_cast<int>(octave);
+  if (note.semitone == 12) {  // b# is the c above; e# (5) is simply f
+    note.semitone = 0;
+    ++note.octave;
+  }
+  return std::nullopt;
+}
+
+// Moves the melody by whole octaves so that as many notes as possible lie in the composer's three
+// octaves (all of them when they span three octaves or fewer); returns the shift.
+int BestOctaveShift(const std::vector<Note>& notes) {
+  int best = 0;
+  int bestOutside = -1;
+  for (int shift : {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7, 8, -8, 9, -9}) {
+    int outside = 0;
+    for (const Note& note : notes) {
+      const int octave = note.octave + shift;
+      if (!note.rest && (octave < kLowestOctave || octave > kHighestOctave)) ++outside;
+    }
+    if (bestOutside < 0 || outside < bestOutside) {
+      best = shift;
+      bestOutside = outside;
+    }
+  }
+  return best;
+}
+
+std::string Entry(int duration, bool dotted, const Note& note) {
+  std::string entry = std::to_string(duration);
+  if (dotted) entry += '.';
+  if (note.rest) return entry + '-';
+  entry += kToneNames[static_cast<size_t>(note.semitone)];
+  return entry + std::to_string(note.octave - kLowestOctave + 1);
+}
+
+std::string Plural(int count, const char* one, const char* many) {
+  return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+std::string Located(const ParseError& error) {
+  return "Not a valid RTTTL text: at position " + std::to_string(error.position + 1) + ", " +
+         error.reason + ".";
+}
+
+}  // namespace
+
+uint8_t NearestTableTempo(long bpm) {
+  uint8_t best = kTableTempos.front();
+  for (uint8_t tempo : kTableTempos) {
+    if (std::labs(bpm - tempo) < std::labs(bpm - best)) best = tempo;
+  }
+  return best;
+}
+
+RtttlImport ImportRtttl(std::string_view text) {
+  RtttlImport result;
+  const size_t firstColon = text.find(':');
+  const size_t secondColon =
+      firstColon == std::string_view::npos ? firstColon : text.find(':', firstColon + 1);
+  if (secondColon == std::string_view::npos) {
+    result.error = Located({firstColon == std::string_view::npos ? text.size() : firstColon,
+                            "a colon is missing (RTTTL is name:settings:notes)"});
+    return result;
+  }
+  std::string name(text.substr(0, firstColon));
+  name.erase(name.begin(), std::find_if_not(name.begin(), name.end(), IsBlank));
+  name.erase(std::find_if_not(name.rbegin(), name.rend(), IsBlank).base(), name.end());
+  result.name = name;
+
+  Defaults defaults;
+  if (auto error = ParseSettings(text, firstColon + 1, secondColon, defaults)) {
+    result.error = Located(*error);
+    return result;
+  }
+
+  std::vector<Note> notes;
+  NoteCounts counts;
+  Cursor cursor(text, secondColon + 1, text.size());
+  while (!cursor.AtEnd()) {
+    if (cursor.Peek() == ',') {
+      cursor.Take();
+      continue;
+    }
+    Note note;
+    if (auto error = ParseNote(cursor, defaults, note, counts)) {
+      result.error = Located(*error);
+      return result;
+    }
+    if (!cursor.AtEnd() && cursor.Peek() != ',') {
+      result.error = Located({cursor.Position(), "unexpected " + Shown(cursor.Peek())});
+      return result;
+    }
+    notes.push_back(note);
+  }
+  if (notes.empty()) {
+    result.error = Located({secondColon + 1, "the notes part is empty"});
+    return result;
+  }
+
+  const int shift = BestOctaveShift(notes);
+  int folded = 0;
+  for (Note& note : notes) {
+    note.octave += shift;
+    if (note.rest) continue;
+    const int clamped = std::clamp(note.octave, kLowestOctave, kHighestOctave);
+    if (clamped != note.octave) ++folded;
+    note.octave = clamped;
+  }
+
+  std::vector<std::string> entries;
+  int dottedRests = 0;
+  int shortenedRests = 0;
+  for (const Note& note : notes) {
+    if (note.rest && note.dotted) {  // the composer has no dotted rest: add the half rest
+      entries.push_back(Entry(note.duration, false, note));
+      if (note.duration < 32) {
+        entries.push_back(Entry(note.duration * 2, false, note));
+        ++dottedRests;
+      } else {
+        ++shortenedRests;  // there is no 64th rest to add
+      }
+      continue;
+    }
+    entries.push_back(Entry(note.duration, note.dotted, note));
+  }
+
+  if (shift != 0) {
+    result.report.push_back("The melody was moved " + Plural(std::abs(shift), "octave", "octaves") +
+                            (shift > 0 ? " up" : " down") + " to fit the composer's range.");
+  }
+  if (folded > 0) {
+    result.report.push_back(Plural(folded, "note", "notes") +
+                            " outside the composer's three octaves moved into the nearest octave.");
+  }
+  if (counts.sharpened > 0) {
+    result.report.push_back(Plural(counts.sharpened, "e# or b# was", "e# or b# were") +
+                            " written as f or c.");
+  }
+  if (counts.shortened64 > 0) {
+    result.report.push_back(Plural(counts.shortened64, "64th note", "64th notes") +
+                            " lengthened to a 32nd.");
+  }
+  if (dottedRests > 0) {
+    result.report.push_back(Plural(dottedRests, "dotted rest", "dotted rests") +
+                            " written as two rests.");
+  }
+  if (shortenedRests > 0) {
+    result.report.push_back(Plural(shortenedRests, "dotted 32nd rest", "dotted 32nd rests") +
+                            " shortened to a 32nd.");
+  }
+  if (entries.size() > kMaxEntries) {
+    result.report.push_back("Only the first 50 of " + std::to_string(entries.size()) +
+                            " notes were kept (the composer holds 50).");
+    entries.resize(kMaxEntries);
+  }
+  result.tempo = NearestTableTempo(defaults.bpm);
+  if (result.tempo != defaults.bpm) {
+    result.report.push_back("Tempo " + std::to_string(defaults.bpm) + " became " +
+                            std::to_string(result.tempo) + ", the nearest tempo available.");
+  }
+  for (const std::string& entry : entries) {
+    if (!result.melody.empty()) result.melody += ' ';
+    result.melody += entry;
+  }
+  result.ok = true;
+  return result;
+}
