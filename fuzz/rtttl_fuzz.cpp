@@ -1,0 +1,22 @@
+// libFuzzer target for the RTTTL reader: any input must be read without a crash, a hang or
+// undefined behaviour, and whatever it accepts must survive a trip through the writer.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "notation/Rtttl.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const RtttlImport first = ImportRtttl(text);
+  if (!first.ok) {
+    if (first.error.empty()) std::abort();
+    return 0;
+  }
+  const std::vector<std::string> entries = SplitMelodyText(first.melody);
+  if (entries.empty() || entries.size() > 50) std::abort();
+  const RtttlImport again = ImportRtttl(ExportRtttl(first.name, first.tempo, entries));
+  if (!again.ok || again.melody != first.melody || again.tempo != first.tempo) std::abort();
+  return 0;
+}
