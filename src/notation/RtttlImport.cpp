@@ -5,11 +5,10 @@
 #include <optional>
 
 #include "notation/Rtttl.h"
+#include "preview/Tempo_Table.h"
 
 namespace {
 
-constexpr std::array<uint8_t, 16> kTableTempos = {40,  45,  50,  56,  63,  70,  80,  90,
-                                                  100, 112, 125, 140, 160, 180, 200, 225};
 constexpr int kMaxEntries = 50;
 constexpr int kLowestOctave = 5;  // RTTTL octave of the composer's octave 1
 constexpr int kHighestOctave = 7;
@@ -263,8 +262,10 @@ std::string Located(const ParseError& error) {
 }  // namespace
 
 uint8_t NearestTableTempo(long bpm) {
-  uint8_t best = kTableTempos.front();
-  for (uint8_t tempo : kTableTempos) {
+  static const TempoArray tempos = PrepareTempoArray();
+  uint8_t best = tempos[1];
+  for (size_t i = 1; i < tempos.size(); ++i) {
+    const uint8_t tempo = tempos[i];
     if (std::labs(bpm - tempo) < std::labs(bpm - best)) best = tempo;
   }
   return best;
