@@ -9,7 +9,8 @@ class ITextBox {
   virtual ~ITextBox() = default;
   virtual std::string GetText() const = 0;
   virtual void SetText(const std::string& strText) = 0;
-  // Positions are 0-based character offsets into the text.
+  // Positions are 0-based character offsets into the text (characters of the UTF-8 text, not
+  // bytes).
   virtual void SetSelStart(long lngStart) = 0;
   virtual void SetSelLength(long lngLength) = 0;
   virtual void SetFocus() = 0;

@@ -1,0 +1,18 @@
+// Splits the checked entries into what sounds (the tone) and how long (the length).
+#pragma once
+
+#include <string>
+
+#include "notation/Melody_Entries.h"
+
+// Tone part of entry i: "-" for a rest, otherwise an optional "#", the note letter and the
+// octave ("c2", "#f3"). Indexed 1 to kMaxEntries like gstrEntries.
+extern MelodyStrings gstrTones;
+// Length part of entry i: the duration and, for a dotted note, the trailing "." ("16", "4.").
+extern MelodyStrings gstrLengths;
+
+// Splits a valid entry; it does no checking of its own.
+void SplitEntry(const std::string& strEntry, std::string& strTone, std::string& strLength);
+
+// Fills gstrTones and gstrLengths for entries 1 to gbytEntriesCount; higher slots are untouched.
+void PrepareTonesAndLengths();
