@@ -1,0 +1,92 @@
+#include "shell/InstanceMessage.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kMark = "TVL1";
+constexpr char kActivate = 'A';
+constexpr char kPoke = 'P';
+
+void AppendField(std::string& out, const std::string& field) {
+  const auto size = static_cast<std::uint32_t>(field.size());
+  for (int shift = 0; shift < 32; shift += 8) {
+    out += static_cast<char>((size >> shift) & 0xFFu);
+  }
+  out += field;
+}
+
+// Reads one length-prefixed field at pos. nullopt with incomplete set: more bytes are needed;
+// nullopt without it: malformed.
+std::optional<std::string> ReadField(std::string_view buffer, std::size_t& pos, bool& incomplete) {
+  if (buffer.size() - pos < 4) {
+    incomplete = true;
+    return std::nullopt;
+  }
+  std::uint32_t size = 0;
+  for (int i = 0; i < 4; ++i) {
+    size |= static_cast<std::uint32_t>(static_cast<unsigned char>(buffer[pos + i])) << (8 * i);
+  }
+  pos += 4;
+  if (size > kMaxInstanceMessageSize - pos) return std::nullopt;
+  if (buffer.size() - pos < size) {
+    incomplete = true;
+    return std::nullopt;
+  }
+  std::string field(buffer.substr(pos, size));
+  pos += size;
+  return field;
+}
+
+}  // namespace
+
+std::string EncodeInstanceMessage(const InstanceMessage& message) {
+  std::string out(kMark);
+  if (message.request == InstanceRequest::Activate) {
+    out += kActivate;
+    return out;
+  }
+  out += kPoke;
+  AppendField(out, message.topic);
+  AppendField(out, message.item);
+  AppendField(out, message.text);
+  return out;
+}
+
+DecodedInstanceMessage DecodeInstanceMessage(std::string_view buffer) {
+  DecodedInstanceMessage result;
+  const std::size_t head = kMark.size() + 1;
+  const std::size_t known = buffer.size() < kMark.size() ? buffer.size() : kMark.size();
+  if (buffer.substr(0, known) != kMark.substr(0, known)) {
+    result.status = DecodeStatus::Malformed;
+    return result;
+  }
+  if (buffer.size() < head) return result;
+  const char request = buffer[kMark.size()];
+  if (request == kActivate) {
+    result.status = DecodeStatus::Complete;
+    result.message.request = InstanceRequest::Activate;
+    result.consumed = head;
+    return result;
+  }
+  if (request != kPoke) {
+    result.status = DecodeStatus::Malformed;
+    return result;
+  }
+  std::size_t pos = head;
+  bool incomplete = false;
+  std::optional<std::string> fields[3];
+  for (auto& field : fields) {
+    field = ReadField(buffer, pos, incomplete);
+    if (!field) {
+      result.status = incomplete ? DecodeStatus::Incomplete : DecodeStatus::Malformed;
+      return result;
+    }
+  }
+  result.status = DecodeStatus::Complete;
+  result.message = {InstanceRequest::Poke, std::move(*fields[0]), std::move(*fields[1]),
+                    std::move(*fields[2])};
+  result.consumed = pos;
+  return result;
+}
