@@ -1,0 +1,47 @@
+// The link between two copies of the program run by the same user: the first copy serves a
+// local socket in a folder only that user can enter; a second start finds it there, asks it to
+// come to the front, pokes its command-line text into the main window's item "txtOpen" of
+// topic "Main", and ends.
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+class InstanceLink : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Role { First, Second };
+
+  // Serves in PrivateSocketFolder().
+  explicit InstanceLink(QObject* parent = nullptr);
+  // Serves in the given folder (tests).
+  InstanceLink(const QString& strFolder, QObject* parent);
+
+  // When another copy of this user's program answers, hands it an activation request and, for a
+  // non-empty text, a poke of the text, then returns Second: the caller ends quietly, whatever
+  // happened after the answer. Otherwise starts serving and returns First. Without a private
+  // folder, or when the socket cannot be served, returns First without serving.
+  Role Claim(const QString& strCommandLine);
+
+  bool IsServing() const { return server_.isListening(); }
+  QString SocketPath() const { return socketPath_; }
+
+  // The folder that holds the socket: $XDG_RUNTIME_DIR when it is a folder of this user's that
+  // no one else may enter, otherwise <temp>/tonvale-<uid>, created so. Empty when neither is.
+  static QString PrivateSocketFolder();
+
+ signals:
+  void ActivateRequested();
+  void Poked(const QString& strTopic, const QString& strItem, const QString& strText);
+
+ private:
+  bool HandToRunningCopy(const QString& strCommandLine);
+  bool Serve();
+  void Accept();
+
+  QString folder_;
+  QString socketPath_;
+  QLocalServer server_;
+};

@@ -1,0 +1,200 @@
+#include "shell/qt/InstanceLink.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+
+#include "shell/InstanceMessage.h"
+
+namespace {
+
+// Run by the parent test in a second process: claims the link in the folder it is given and
+// exits 0 when it found the running copy.
+TEST(InstanceLinkChild, ClaimsAsASecondStart) {
+  const QByteArray folder = qgetenv("TONVALE_TEST_LINK_FOLDER");
+  if (folder.isEmpty()) GTEST_SKIP() << "only run as the second process of InstanceLink tests";
+  InstanceLink link(QString::fromLocal8Bit(folder), nullptr);
+  const auto role = link.Claim(QString::fromLocal8Bit(qgetenv("TONVALE_TEST_LINK_TEXT")));
+  std::exit(role == InstanceLink::Role::Second ? 0 : 7);
+}
+
+int RunSecondStart(const QString& folder, const QString& text, const QString& workingFolder) {
+  QProcess child;
+  auto environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("TONVALE_TEST_LINK_FOLDER", folder);
+  environment.insert("TONVALE_TEST_LINK_TEXT", text);
+  child.setProcessEnvironment(environment);
+  child.setWorkingDirectory(workingFolder);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=InstanceLinkChild.ClaimsAsASecondStart"});
+  // The running copy must keep answering while the second start waits: wait in the event loop.
+  QSignalSpy finished(&child, &QProcess::finished);
+  if (!finished.wait(20000)) return -1;
+  return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
+}
+
+TEST(InstanceLink, ASecondProcessRaisesTheFirstAndPokesItsText) {
+  QTemporaryDir folder;
+  QTemporaryDir elsewhere;
+  QFile relative(elsewhere.filePath("songs.mcf"));
+  ASSERT_TRUE(relative.open(QIODevice::WriteOnly));
+  relative.close();
+
+  InstanceLink first(folder.path(), nullptr);
+  ASSERT_EQ(first.Claim("ignored"), InstanceLink::Role::First);
+  ASSERT_TRUE(first.IsServing());
+  const struct {
+    QString text;
+    QString poked;  // empty: no poke expected
+  } cases[] = {
+      {"", ""},
+      {"/no such/dir/my \"songs\" (2).mcf", "/no such/dir/my \"songs\" (2).mcf"},
+      {"songs.mcf", elsewhere.filePath("songs.mcf")},  // made absolute for the running copy
+      {"missing.mcf", "missing.mcf"},                  // not a file here: handed over as it is
+  };
+  for (const auto& c : cases) {
+    QSignalSpy activated(&first, &InstanceLink::ActivateRequested);
+    QSignalSpy poked(&first, &InstanceLink::Poked);
+    EXPECT_EQ(RunSecondStart(folder.path(), c.text, elsewhere.path()), 0) << c.text.toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(activated.count(), 1) << c.text.toStdString();
+    if (c.poked.isEmpty()) {
+      EXPECT_EQ(poked.count(), 0);
+      continue;
+    }
+    ASSERT_EQ(poked.count(), 1) << c.text.toStdString();
+    EXPECT_EQ(poked[0][0].toString(), "Main");
+    EXPECT_EQ(poked[0][1].toString(), "txtOpen");
+    EXPECT_EQ(poked[0][2].toString(), c.poked);
+  }
+}
+
+TEST(InstanceLink, AFirstStartServesOverWhatACrashedCopyLeft) {
+  QTemporaryDir folder;
+  InstanceLink probe(folder.path(), nullptr);
+  QFile leftover(probe.SocketPath());
+  ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+  leftover.close();
+  EXPECT_EQ(probe.Claim(""), InstanceLink::Role::First);
+  EXPECT_TRUE(probe.IsServing());
+  EXPECT_EQ(RunSecondStart(folder.path(), "", folder.path()), 0);
+}
+
+TEST(InstanceLink, MalformedAndOversizedMessagesAreDroppedUnanswered) {
+  QTemporaryDir folder;
+  InstanceLink first(folder.path(), nullptr);
+  ASSERT_EQ(first.Claim(""), InstanceLink::Role::First);
+  QSignalSpy activated(&first, &InstanceLink::ActivateRequested);
+  QSignalSpy poked(&first, &InstanceLink::Poked);
+
+  std::string growing = "TVL1P";
+  growing += std::string("\xf0\xff\x00\x00", 4);  // a topic just under the limit ...
+  growing += std::string(0xfff0, 't');
+  growing += std::string("\xf0\xff\x00\x00", 4);  // ... and an item that passes it
+  const QByteArray sendings[] = {"hello, who is there?\n", QByteArray(100000, 'T'),
+                                 QByteArray::fromStdString(growing)};
+  for (const QByteArray& bytes : sendings) {
+    QLocalSocket socket;
+    socket.connectToServer(first.SocketPath());
+    ASSERT_TRUE(socket.waitForConnected(1000));
+    socket.write(bytes);
+    socket.flush();
+    for (int i = 0; i < 100 && socket.state() == QLocalSocket::ConnectedState; ++i) {
+      QTest::qWait(10);
+    }
+    EXPECT_EQ(socket.state(), QLocalSocket::UnconnectedState) << bytes.left(20).toStdString();
+    EXPECT_EQ(socket.readAll(), QByteArray());
+  }
+  EXPECT_EQ(activated.count(), 0);
+  EXPECT_EQ(poked.count(), 0);
+}
+
+// Connects to the socket as the user "nobody" in a forked child; the child sends an activation
+// request when it gets in. Returns the errno of the refused connect, or 0 when it got in.
+int ConnectAsAnotherUser(const QString& socketPath) {
+  const QByteArray path = QFile::encodeName(socketPath);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      ::_exit(errno == 0 ? 101 : errno);
+    }
+    const std::string request = EncodeInstanceMessage({});
+    if (::write(fd, request.data(), request.size()) < 0) ::_exit(102);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 103;
+}
+
+TEST(InstanceLink, AnotherUserCannotReachTheRunningCopy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  QTemporaryDir folder;
+  // Even in a folder everybody may enter, the socket itself admits only its owner.
+  ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+  InstanceLink first(folder.path(), nullptr);
+  ASSERT_EQ(first.Claim(""), InstanceLink::Role::First);
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(first.SocketPath()).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 077, 0u);
+  EXPECT_EQ(ConnectAsAnotherUser(first.SocketPath()), EACCES);
+
+  // With the permissions opened behind its back, the copy still ignores a stranger.
+  QSignalSpy activated(&first, &InstanceLink::ActivateRequested);
+  ASSERT_EQ(::chmod(QFile::encodeName(first.SocketPath()).constData(), 0777), 0);
+  EXPECT_EQ(ConnectAsAnotherUser(first.SocketPath()), 0);
+  QTest::qWait(200);
+  EXPECT_EQ(activated.count(), 0);
+}
+
+TEST(InstanceLink, TheSocketFolderIsPrivateOrNotUsed) {
+  QTemporaryDir temp;
+  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+  const QByteArray oldTemp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(temp.path()));
+  const QString own = temp.path() + "/tonvale-" + QString::number(::geteuid());
+
+  const QString runtime = temp.path() + "/runtime";
+  ASSERT_EQ(::mkdir(QFile::encodeName(runtime).constData(), 0700), 0);
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), runtime);
+
+  ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0755), 0);  // others may enter
+  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), own);
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  qunsetenv("XDG_RUNTIME_DIR");
+  ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);  // tampered with
+  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), QString());
+  ASSERT_EQ(::rmdir(QFile::encodeName(own).constData()), 0);
+  ASSERT_EQ(::symlink(QFile::encodeName(runtime).constData(), QFile::encodeName(own).constData()),
+            0);  // someone's link in its place
+  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), QString());
+  InstanceLink unserved(InstanceLink::PrivateSocketFolder(), nullptr);
+  EXPECT_EQ(unserved.Claim(""), InstanceLink::Role::First);
+  EXPECT_FALSE(unserved.IsServing());
+
+  qputenv("TMPDIR", oldTemp);
+  if (!oldRuntime.isEmpty()) qputenv("XDG_RUNTIME_DIR", oldRuntime);
+}
+
+}  // namespace
