@@ -17,7 +17,8 @@ std::string PrepareKeysSeq() {
     if (strTone == "-") {
       // A rest: its duration presses leave the running duration where the last note put it.
       const auto bytDuration = static_cast<uint8_t>(GetLengthValue(strLength));
-      gstrKeysSeq += "0" + GetDurationKeys(bytDuration, bytCurrentDuration, true);
+      gstrKeysSeq += '0';
+      gstrKeysSeq += GetDurationKeys(bytDuration, bytCurrentDuration, true);
       continue;
     }
     const auto bytDuration = static_cast<uint8_t>(GetLengthValue(strLength));
@@ -25,9 +26,11 @@ std::string PrepareKeysSeq() {
     const bool blnSharp = IsSharp(strTone);
     const char chrLetter = GetNoteLetter(strTone, blnSharp);
     const uint8_t bytOctave = GetOctave(strTone);
-    gstrKeysSeq += GetNoteKey(chrLetter) + GetDotKey(blnDotted) + GetSharpKey(blnSharp) +
-                   GetOctaveKeys(bytOctave, bytCurrentOctave) +
-                   GetDurationKeys(bytDuration, bytCurrentDuration, false);
+    gstrKeysSeq += GetNoteKey(chrLetter);
+    gstrKeysSeq += GetDotKey(blnDotted);
+    gstrKeysSeq += GetSharpKey(blnSharp);
+    gstrKeysSeq += GetOctaveKeys(bytOctave, bytCurrentOctave);
+    gstrKeysSeq += GetDurationKeys(bytDuration, bytCurrentDuration, false);
   }
   return FormatKeysSeq(gstrKeysSeq);
 }

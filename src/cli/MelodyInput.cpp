@@ -1,0 +1,32 @@
+#include "cli/MelodyInput.h"
+
+#include <iostream>
+
+#include "notation/Checking_Melody_Validity.h"
+
+namespace cli {
+
+int ReadMelodyArgument(const Args& args, const char* usage, std::string& strText) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << "Usage: tonvale-cli " << usage << '\n';
+    return -1;
+  }
+  if (args.size() > 1) {
+    std::cerr << "tonvale-cli: too many arguments; quote the melody to pass it as one TEXT\n"
+              << "Usage: tonvale-cli " << usage << '\n';
+    return kExitUsage;
+  }
+  strText = args.empty() ? ReadAllStdin() : args[0];
+  return kExitOk;
+}
+
+bool CheckMelodyOnConsole(ConsoleTextBox& box) {
+  const bool blnValid = CheckMelody(box, "");
+  // Only a bad entry is selected and focused; an empty or too long melody is not.
+  if (!blnValid && box.HasFocus()) {
+    std::cerr << "selection " << box.SelStart() << ' ' << box.SelLength() << '\n';
+  }
+  return blnValid;
+}
+
+}  // namespace cli
