@@ -10,5 +10,15 @@ void ShowMessage(MessageIcon icon, const std::string& strTitle, const std::strin
     return;
   }
   (void)icon;
-  std::cerr << strTitle << ": " << strText << '\n';
+  // Line breaks of the texts (CR, CR LF) become plain line feeds: on a terminal a lone CR would
+  // make the second line overwrite the first.
+  std::string text;
+  for (std::size_t i = 0; i < strText.size(); ++i) {
+    if (strText[i] != '\r') {
+      text += strText[i];
+    } else if (i + 1 >= strText.size() || strText[i + 1] != '\n') {
+      text += '\n';
+    }
+  }
+  std::cerr << strTitle << ": " << text << '\n';
 }

@@ -1,0 +1,264 @@
+#include "preview/Preview_File.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "notation/Tones_And_Lengths.h"
+#include "shell/Data_Paths.h"
+#include "shell/MessageBox.h"
+#include "shell/User_Messages.h"
+
+std::array<int16_t, kGapSamples> gintGap{};
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kSamplesPerSecond = 22100.0;
+constexpr double kBaseDuration = 8977.0;  // with kBaseBeats: ms of a dotted whole note at tempo 1
+constexpr double kBaseBeats = 40.0;
+constexpr double kStepMs = 10.0;  // taken off an undotted note and off every halving
+constexpr int32_t kFadeSamples = 200;
+constexpr int32_t kMinShapedSamples = kFadeSamples + 1;
+constexpr int32_t kGapBytes = kGapSamples * 2;
+constexpr std::streamoff kRiffSizeOffset = 4;
+constexpr std::streamoff kDataSizeOffset = 40;
+constexpr int32_t kFirstSamplePosition = 45;  // 1-based: right after the 44-byte header
+constexpr std::streamoff kIndexEntryBytes = 8;
+
+constexpr const char* kNoteNames[] = {"c",  "#c", "d",  "#d", "e",  "f",
+                                      "#f", "g",  "#g", "a",  "#a", "b"};
+
+void ShowUnexpectedError() {
+  ShowMessage(MessageIcon::Error, "Unexpected Error",
+              "Melody Preview can't be generated due to an unexpected file error.");
+}
+
+// Rounds to the nearest integer, halves to the even neighbour.
+double RoundHalfEven(double value) {
+  const double down = std::floor(value);
+  const double fraction = value - down;
+  if (fraction > 0.5) return down + 1.0;
+  if (fraction < 0.5) return down;
+  return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
+}
+
+bool ReadLe32(std::istream& in, std::streamoff offset, uint32_t& value) {
+  unsigned char bytes[4];
+  in.seekg(offset);
+  if (!in.read(reinterpret_cast<char*>(bytes), 4)) return false;
+  value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+  return true;
+}
+
+bool WriteLe32(std::ostream& out, std::streamoff offset, uint32_t value) {
+  const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                         static_cast<char>((value >> 16) & 0xFF),
+                         static_cast<char>((value >> 24) & 0xFF)};
+  out.seekp(offset);
+  return static_cast<bool>(out.write(bytes, 4));
+}
+
+bool ReadSamples(std::istream& in, std::streamoff offset, int32_t count,
+                 std::vector<int16_t>& samples) {
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * 2);
+  in.seekg(offset);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    return false;
+  }
+  samples.resize(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  }
+  return true;
+}
+
+bool WriteSamples(std::ostream& out, std::streamoff offset, const int16_t* samples,
+                  std::size_t count) {
+  std::vector<char> bytes(count * 2);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto u = static_cast<uint16_t>(samples[i]);
+    bytes[2 * i] = static_cast<char>(u & 0xFF);
+    bytes[2 * i + 1] = static_cast<char>(u >> 8);
+  }
+  out.seekp(offset);
+  return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+}
+
+// Adds lngBytes to the data size, then to the RIFF size, writing them back in that order.
+bool GrowSizeFields(std::fstream& wav, uint32_t lngBytes) {
+  uint32_t dataSize = 0;
+  uint32_t riffSize = 0;
+  if (!ReadLe32(wav, kDataSizeOffset, dataSize) || !ReadLe32(wav, kRiffSizeOffset, riffSize)) {
+    return false;
+  }
+  return WriteLe32(wav, kDataSizeOffset, dataSize + lngBytes) &&
+         WriteLe32(wav, kRiffSizeOffset, riffSize + lngBytes);
+}
+
+// The leading decimal number of a length text ("16." gives 16); -1 when it does not fit a byte.
+int DurationValue(const std::string& strLength) {
+  int value = 0;
+  for (char c : strLength) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+    if (value > std::numeric_limits<uint8_t>::max()) return -1;
+  }
+  return value;
+}
+
+bool IsDotted(const std::string& strLength) {
+  return !strLength.empty() && strLength.back() == '.';
+}
+
+// The copied template must hold the whole header: samples written past the end of a shorter
+// one would leave a file without a valid header.
+bool HoldsHeader(std::fstream& wav) {
+  wav.seekg(0, std::ios::end);
+  const std::streamoff size = wav.tellg();
+  return wav && size >= kFirstSamplePosition - 1;
+}
+
+bool AppendEntries(std::ifstream& tones, std::fstream& wav, uint8_t bytTempo,
+                   const std::vector<ToneAndLength>& entries) {
+  if (!HoldsHeader(wav)) return false;
+  int32_t write = kFirstSamplePosition;
+  for (const ToneAndLength& entry : entries) {
+    const int duration = DurationValue(entry.strLength);
+    const int16_t k = ToneNumber(entry.strTone);
+    if (duration < 0 || k == 0) return false;
+    int32_t samples =
+        ToneSampleCount(bytTempo, static_cast<uint8_t>(duration), IsDotted(entry.strLength));
+    if (!AppendTone(tones, wav, k, samples, write)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ClearGapBuffer() {
+  gintGap.fill(0);
+}
+
+int16_t ToneNumber(const std::string& strTone) {
+  if (strTone == "-") return kRestTone;
+  if (strTone.size() < 2) return 0;
+  const char octave = strTone.back();
+  if (octave < '1' || octave > '3') return 0;
+  const std::string name = strTone.substr(0, strTone.size() - 1);
+  for (int index = 1; index <= 12; ++index) {
+    if (name == kNoteNames[index - 1]) return static_cast<int16_t>(index + 12 * (octave - '1'));
+  }
+  return 0;
+}
+
+int32_t ToneSampleCount(uint8_t bytTempo, uint8_t bytDuration, bool blnDotted) {
+  if (bytTempo == 0) return 0;
+  // c and d are kept in single precision; each step is worked out in double precision.
+  float c = static_cast<float>(kBaseDuration / bytTempo * kBaseBeats);
+  if (!blnDotted) c = static_cast<float>(static_cast<double>(c) * 2.0 / 3.0 - kStepMs);
+  float d = c;
+  int n = bytDuration;
+  while (n > 1) {
+    n = static_cast<int>(RoundHalfEven(n / 2.0));
+    d = static_cast<float>(static_cast<double>(d) / 2.0 - kStepMs);
+  }
+  const double samples = std::floor(static_cast<double>(d) / 1000.0 * kSamplesPerSecond);
+  if (samples < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(samples);
+}
+
+void ShapeTone(std::vector<int16_t>& x, int32_t n) {
+  if (n < kMinShapedSamples || static_cast<std::size_t>(n) > x.size()) return;
+  auto scale = [&x](int32_t i, int32_t factor) {
+    const int32_t product = factor * x[static_cast<std::size_t>(i)];
+    x[static_cast<std::size_t>(i)] = static_cast<int16_t>(RoundHalfEven(product / 200.0));
+  };
+  for (int32_t i = 0; i < kFadeSamples; ++i) scale(i, i);
+  for (int32_t i = n - kMinShapedSamples; i < n; ++i) scale(i, n - 1 - i);
+}
+
+bool AppendTone(std::ifstream& tones, std::fstream& wav, int16_t k, int32_t& lngSamples,
+                int32_t& lngWrite) {
+  if (k < 1 || k > kRestTone) return false;
+  uint32_t rawPosition = 0;
+  uint32_t rawLength = 0;
+  const std::streamoff entry = (k - 1) * kIndexEntryBytes;
+  if (!ReadLe32(tones, entry, rawPosition) || !ReadLe32(tones, entry + 4, rawLength)) return false;
+  const auto position = static_cast<int32_t>(rawPosition);
+  const auto length = static_cast<int32_t>(rawLength);
+  if (position < 1 || length < 0) return false;
+
+  if (lngSamples > length / 2) {
+    int32_t half = length / 2;
+    if (length % 2 == 1 && half % 2 == 1) ++half;  // 2n + 1 bytes: n + 1/2 goes to the even one
+    lngSamples = half;
+  }
+  if (lngSamples <= 0) return false;
+  if (k != kRestTone && lngSamples < kMinShapedSamples) return false;
+  const int32_t bytes = 2 * lngSamples;
+
+  std::vector<int16_t> samples;
+  if (!ReadSamples(tones, position - 1, lngSamples, samples)) return false;
+  if (k != kRestTone) ShapeTone(samples, lngSamples);
+
+  const std::streamoff end = static_cast<std::streamoff>(lngWrite) - 1 + bytes + kGapBytes;
+  if (lngWrite < 1 || end > std::numeric_limits<int32_t>::max()) return false;
+  if (!WriteSamples(wav, lngWrite - 1, samples.data(), samples.size())) return false;
+  lngWrite += bytes;
+  if (!WriteSamples(wav, lngWrite - 1, gintGap.data(), gintGap.size())) return false;
+  lngWrite += kGapBytes;
+  return GrowSizeFields(wav, static_cast<uint32_t>(bytes + kGapBytes));
+}
+
+bool CopyPreviewTemplate() {
+  std::error_code error;
+  if (fs::exists(gstrMelodyWav, error) && !fs::remove(gstrMelodyWav, error)) {
+    ShowUnexpectedError();
+    return false;
+  }
+  if (!fs::exists(gstrMelodyDat, error)) {
+    MsgFileNotFound(gstrMelodyDat);
+    return false;
+  }
+  if (!fs::copy_file(gstrMelodyDat, gstrMelodyWav, fs::copy_options::overwrite_existing, error)) {
+    ShowUnexpectedError();
+    return false;
+  }
+  return true;
+}
+
+bool BuildPreviewFile(int16_t intTempo, const std::vector<ToneAndLength>& entries) {
+  ClearGapBuffer();
+  if (!CopyPreviewTemplate()) return false;
+  std::error_code error;
+  if (!fs::exists(gstrTonesFile, error)) {
+    MsgFileNotFound(gstrTonesFile);
+    MsgPreviewInterrupted();
+    return false;
+  }
+  bool built = false;
+  if (intTempo >= 1 && intTempo <= std::numeric_limits<uint8_t>::max()) {
+    std::ifstream tones(gstrTonesFile, std::ios::binary);
+    std::fstream wav(gstrMelodyWav, std::ios::binary | std::ios::in | std::ios::out);
+    built = tones.is_open() && wav.is_open() &&
+            AppendEntries(tones, wav, static_cast<uint8_t>(intTempo), entries);
+    wav.close();
+    built = built && !wav.fail();  // the last writes reach the disk only on closing
+  }
+  if (!built) ShowUnexpectedError();
+  return built;
+}
+
+bool BuildPreviewFile(int16_t intTempo) {
+  std::vector<ToneAndLength> entries;
+  const int count = std::min<int>(gbytEntriesCount, kMaxEntries);
+  for (int i = 1; i <= count; ++i) {
+    entries.push_back(
+        {gstrTones[static_cast<std::size_t>(i)], gstrLengths[static_cast<std::size_t>(i)]});
+  }
+  return BuildPreviewFile(intTempo, entries);
+}

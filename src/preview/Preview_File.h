@@ -1,0 +1,53 @@
+// Builds the preview melody.wav: the template melody.dat, then for every entry of the melody the
+// entry's tone cut to the note's length at the tempo, faded in and out, and a short silent gap.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+inline constexpr int kGapSamples = 287;
+inline constexpr int16_t kRestTone = 37;
+
+// Silence written after every entry.
+extern std::array<int16_t, kGapSamples> gintGap;
+
+// One entry of a split melody: its tone text ("-", "c1", "#f2") and length text ("16", "4.").
+struct ToneAndLength {
+  std::string strTone;
+  std::string strLength;
+};
+
+// Builds gstrMelodyWav from gstrMelodyDat and gstrTonesFile for the last split melody
+// (gstrTones and gstrLengths, 1 to gbytEntriesCount) at the tempo in beats per minute (1 to 255).
+// True when built; false after the user has seen why not.
+bool BuildPreviewFile(int16_t intTempo);
+
+// The same for entries given directly.
+bool BuildPreviewFile(int16_t intTempo, const std::vector<ToneAndLength>& entries);
+
+// Replaces gstrMelodyWav by a copy of gstrMelodyDat. False (after a message) when the template
+// is missing or the copy fails.
+bool CopyPreviewTemplate();
+
+// 1 for "c1" up to 36 for "b3", 37 for the rest "-"; 0 for a text that names no tone.
+int16_t ToneNumber(const std::string& strTone);
+
+// Number of samples (at 22100 per second) of a note of duration value bytDuration (1 whole,
+// 2 half ... 32), dotted or not, at bytTempo beats per minute. 0 for a tempo of 0.
+int32_t ToneSampleCount(uint8_t bytTempo, uint8_t bytDuration, bool blnDotted);
+
+// Appends tone k (lngSamples samples, fewer when the bank holds fewer) and the gap to wav at
+// the 1-based byte position lngWrite, then grows the header's two size fields. lngSamples ends
+// as the count written and lngWrite as the position after the gap. False when the bank or the
+// preview cannot be read or written or holds a damaged entry; nothing is then written outside
+// the tone's place in the file.
+bool AppendTone(std::ifstream& tones, std::fstream& wav, int16_t k, int32_t& lngSamples,
+                int32_t& lngWrite);
+
+// Linear fade over the first and the last 200 samples; needs at least 201 samples.
+void ShapeTone(std::vector<int16_t>& x, int32_t n);
+
+void ClearGapBuffer();

@@ -1,0 +1,35 @@
+#include "shell/User_Messages.h"
+
+#include "shell/MessageBox.h"
+
+namespace {
+
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+
+}  // namespace
+
+std::string FileNotFoundText(const std::string& strFileName) {
+  return "Can't find the file (" + strFileName + ") ." + kCr +
+         "Please, reinstall the program to correct the problem.";
+}
+
+std::string CollectionFormatErrorText(const std::string& strFileName) {
+  return "Can not open (" + strFileName + ")." + kCr + kLf + "It's format is not understood.";
+}
+
+void MsgFileNotFound(const std::string& strFileName) {
+  ShowMessage(MessageIcon::Error, "File Not Found", FileNotFoundText(strFileName));
+}
+
+void MsgPreviewInterrupted() {
+  ShowMessage(MessageIcon::Information, "Operation Failure", kPreviewInterruptedText);
+}
+
+void MsgReadingInterrupted() {
+  ShowMessage(MessageIcon::Information, "Operation Failure", kReadingInterruptedText);
+}
+
+void MsgCollectionFormatError(const std::string& strFileName) {
+  ShowMessage(MessageIcon::Error, "File Error", CollectionFormatErrorText(strFileName));
+}

@@ -1,0 +1,22 @@
+// The program's fixed message boxes for file problems. Each shows its box through ShowMessage
+// and returns when it has been closed.
+#pragma once
+
+#include <string>
+
+// The texts, for callers that need them without showing a box (and for tests).
+std::string FileNotFoundText(const std::string& strFileName);
+std::string CollectionFormatErrorText(const std::string& strFileName);
+inline constexpr const char* kPreviewInterruptedText =
+    "Melody Preview generation process has been interrupted due to file error.";
+inline constexpr const char* kReadingInterruptedText =
+    "Reading Keys Sequence has been interrupted due to file error.";
+
+// A file the program needs is missing (a data file, a voice clip, the help page).
+void MsgFileNotFound(const std::string& strFileName);
+// Follows MsgFileNotFound when a preview build stops.
+void MsgPreviewInterrupted();
+// Follows MsgFileNotFound when the reading of the key presses stops.
+void MsgReadingInterrupted();
+// A file given to be opened as a collection is not one.
+void MsgCollectionFormatError(const std::string& strFileName);

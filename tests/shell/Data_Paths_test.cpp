@@ -1,0 +1,131 @@
+#include "shell/Data_Paths.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Sets environment variables for one test and puts the old values back afterwards.
+class ScopedEnvironment {
+ public:
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+  void Set(const std::string& name, const std::optional<std::string>& value) {
+    const char* old = std::getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+const UserPlaces kPlaces{"/home/u/.cache/tonvale", "/home/u/Documents"};
+
+}  // namespace
+
+TEST(DataPaths, BesideTheProgramWhenItsFolderIsWritable) {
+  BuildDataPaths("/opt/ton vale", true, kPlaces);
+  EXPECT_EQ(gstrKeysFolder, "/opt/ton vale/keys/");
+  EXPECT_EQ(gstrTonesFile, "/opt/ton vale/tones.dat");
+  EXPECT_EQ(gstrMelodyWav, "/opt/ton vale/melody.wav");
+  EXPECT_EQ(gstrMelodyDat, "/opt/ton vale/melody.dat");
+  EXPECT_EQ(gstrHelpFile, "/opt/ton vale/help.htm");
+  EXPECT_EQ(gstrTempMCF, "/opt/ton vale/gstrTempMCF.tmp");
+  EXPECT_EQ(gstrMelodiesFolder, "/opt/ton vale/melodies");
+}
+
+TEST(DataPaths, WrittenFilesMoveToTheUserWhenTheFolderIsReadOnly) {
+  BuildDataPaths("/usr/lib/tonvale", false, kPlaces);
+  EXPECT_EQ(gstrMelodyWav, "/home/u/.cache/tonvale/melody.wav");
+  EXPECT_EQ(gstrTempMCF, "/home/u/.cache/tonvale/gstrTempMCF.tmp");
+  EXPECT_EQ(gstrMelodiesFolder, "/home/u/Documents");
+  // What the program only reads stays beside it.
+  EXPECT_EQ(gstrKeysFolder, "/usr/lib/tonvale/keys/");
+  EXPECT_EQ(gstrTonesFile, "/usr/lib/tonvale/tones.dat");
+  EXPECT_EQ(gstrMelodyDat, "/usr/lib/tonvale/melody.dat");
+  EXPECT_EQ(gstrHelpFile, "/usr/lib/tonvale/help.htm");
+}
+
+TEST(DataPaths, RootFolderIsJoinedAsItIs) {
+  BuildDataPaths("/", true, kPlaces);
+  EXPECT_EQ(gstrKeysFolder, "//keys/");
+  EXPECT_EQ(gstrTonesFile, "//tones.dat");
+}
+
+TEST(DataPaths, WritableFolderIsTriedNotGuessed) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tonvale-writable-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(IsFolderWritable(folder.string()));
+  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "the probe file must not stay behind";
+  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(IsFolderWritable(folder.string()));  // gone
+  EXPECT_FALSE(IsFolderWritable("/proc"));          // not writable even for root
+  EXPECT_FALSE(IsFolderWritable(""));
+}
+
+TEST(DataPaths, UserPlacesFollowTheEnvironment) {
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("tonvale-home-" + std::to_string(getpid()));
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home);
+  ScopedEnvironment env;
+  env.Set("HOME", home.string());
+  env.Set("XDG_CACHE_HOME", std::nullopt);
+  env.Set("XDG_DOCUMENTS_DIR", std::nullopt);
+  UserPlaces places = UserPlacesFromEnvironment();
+  EXPECT_EQ(places.strCacheFolder, home.string() + "/.cache/tonvale");
+  EXPECT_EQ(places.strDocumentsFolder, home.string()) << "no Documents folder: home itself";
+
+  std::filesystem::create_directories(home / "Documents");
+  EXPECT_EQ(UserPlacesFromEnvironment().strDocumentsFolder, home.string() + "/Documents");
+
+  env.Set("XDG_CACHE_HOME", "/var/cache/u");
+  env.Set("XDG_DOCUMENTS_DIR", "/data/docs");
+  places = UserPlacesFromEnvironment();
+  EXPECT_EQ(places.strCacheFolder, "/var/cache/u/tonvale");
+  EXPECT_EQ(places.strDocumentsFolder, "/data/docs");
+
+  env.Set("XDG_CACHE_HOME", "relative/cache");  // not absolute: ignored, as the XDG rules say
+  env.Set("XDG_DOCUMENTS_DIR", "");
+  places = UserPlacesFromEnvironment();
+  EXPECT_EQ(places.strCacheFolder, home.string() + "/.cache/tonvale");
+  EXPECT_EQ(places.strDocumentsFolder, home.string() + "/Documents");
+  std::filesystem::remove_all(home);
+}
+
+TEST(DataPaths, InitializeCreatesTheCacheOnlyWhenItIsUsed) {
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("tonvale-home2-" + std::to_string(getpid()));
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home / "program");
+  ScopedEnvironment env;
+  env.Set("HOME", home.string());
+  env.Set("XDG_CACHE_HOME", std::nullopt);
+  InitializeDataPaths((home / "program").string());
+  EXPECT_EQ(gstrMelodyWav, (home / "program").string() + "/melody.wav");
+  EXPECT_FALSE(std::filesystem::exists(home / ".cache"));
+
+  InitializeDataPaths("/proc");  // a folder nobody can write
+  EXPECT_EQ(gstrMelodyWav, home.string() + "/.cache/tonvale/melody.wav");
+  EXPECT_TRUE(std::filesystem::is_directory(home / ".cache" / "tonvale"));
+  EXPECT_EQ(gstrTonesFile, "/proc/tones.dat");
+  std::filesystem::remove_all(home);
+}
