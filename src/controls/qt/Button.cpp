@@ -1,0 +1,172 @@
+#include "controls/qt/Button.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include "controls/qt/MaskedPicture.h"
+
+Button::Button(QWidget* parent) : QWidget(parent) {
+  m_MaskColor = QApplication::palette().color(QPalette::Button);
+  setMouseTracking(true);
+}
+
+void Button::SetEnabled(bool blnEnabled) {
+  if (blnEnabled == m_Enabled) return;
+  m_Enabled = blnEnabled;
+  Show(m_Enabled ? Shown::Up : Shown::Disabled);
+}
+
+void Button::SetPictureUp(const QPixmap& picture) {
+  imgUp = picture;
+  ShowPicture(imgUp);
+  m_Shown = Shown::Up;
+  resize(imgUp.size());
+}
+
+void Button::SetPictureDown(const QPixmap& picture) {
+  imgDown = picture;
+  if (m_Shown == Shown::Down) ShowPicture(imgDown);
+}
+
+void Button::SetPictureDisabled(const QPixmap& picture) {
+  imgDisabled = picture;
+  if (m_Shown == Shown::Disabled) ShowPicture(imgDisabled);
+}
+
+void Button::SetMaskColor(const QColor& color) {
+  m_MaskColor = color;
+  ShowPicture(imgShow);
+}
+
+bool Button::IsOverPicture(float X, float Y) const {
+  const int x = static_cast<int>(X);
+  const int y = static_cast<int>(Y);
+  if (X < 0 || Y < 0 || !m_ShownImage.valid(x, y)) return false;
+  return m_ShownImage.pixelColor(x, y).rgb() != m_MaskColor.rgb();
+}
+
+void Button::DoToggle() {
+  blnForcedPress = true;
+  Press(1, 0, static_cast<float>(imgShow.width()) / 2, static_cast<float>(imgShow.height()) / 2);
+  Release(1, 0, 0, 0);
+}
+
+void Button::DoDown() {
+  Press(1, 0, static_cast<float>(imgShow.width()) / 2, static_cast<float>(imgShow.height()) / 2);
+}
+
+void Button::DoUp() {
+  Release(1, 0, static_cast<float>(imgShow.width()) / 2, static_cast<float>(imgShow.height()) / 2);
+}
+
+QSize Button::sizeHint() const {
+  return imgUp.isNull() ? QWidget::sizeHint() : imgUp.size();
+}
+
+void Button::Press(short intButton, short intShift, float X, float Y) {
+  if (!m_Enabled || m_Locked || intButton != 1) return;
+  if (!IsOverPicture(X, Y) && !blnForcedPress) return;
+  blnClickArmed = true;
+  blnForcedPress = false;
+  const bool was = blnLatched;
+  blnLatched = !was;
+  m_ButtonDown = !m_ButtonDown;
+  // The second press of a latched toggle button only arms its release.
+  if ((was && m_Toggle) || blnPressed) return;
+  Show(Shown::Down);
+  blnPressed = true;
+  emit MouseDown(intButton, intShift, X, Y);
+}
+
+void Button::Release(short intButton, short intShift, float X, float Y) {
+  if (!m_Enabled || m_Locked || !blnPressed || intButton != 1) return;
+  if (blnLatched && m_Toggle) return;  // a toggle button stays down after its first click
+  Show(Shown::Up);
+  blnLatched = false;
+  m_ButtonDown = false;
+  blnPressed = false;
+  emit MouseUp(intButton, intShift, X, Y);
+}
+
+void Button::PlatformClick() {
+  if (!m_Enabled || !blnClickArmed) return;
+  blnClickArmed = false;
+  emit Click();
+}
+
+void Button::Show(Shown shown) {
+  m_Shown = shown;
+  switch (shown) {
+    case Shown::Up:
+      ShowPicture(imgUp);
+      break;
+    case Shown::Down:
+      ShowPicture(imgDown);
+      break;
+    case Shown::Disabled:
+      ShowPicture(imgDisabled);
+      break;
+  }
+}
+
+void Button::ShowPicture(const QPixmap& picture) {
+  imgShow = picture;
+  m_ShownImage = picture.toImage().convertToFormat(QImage::Format_RGB32);
+  m_ShownDisplay = SeeThroughMask(picture, m_MaskColor);
+  update();
+}
+
+void Button::paintEvent(QPaintEvent*) {
+  if (m_ShownDisplay.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, m_ShownDisplay);
+}
+
+void Button::mousePressEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  Press(MouseButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(p.x()),
+        static_cast<float>(p.y()));
+}
+
+// A quick second click is one more press: hosts such as the pad count every click.
+void Button::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  Release(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+          static_cast<float>(p.x()), static_cast<float>(p.y()));
+  // The platform's click: the left button pressed and released over the control.
+  if (event->button() == Qt::LeftButton && rect().contains(p.toPoint())) PlatformClick();
+}
+
+void Button::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  const auto X = static_cast<float>(p.x());
+  const auto Y = static_cast<float>(p.y());
+  if (IsOverPicture(X, Y))
+    emit MouseMove(MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()), X, Y);
+}
+
+short MouseButtonCode(Qt::MouseButton button) {
+  return MouseButtonsCode(button);
+}
+
+short MouseButtonsCode(Qt::MouseButtons buttons) {
+  short code = 0;
+  if (buttons & Qt::LeftButton) code |= 1;
+  if (buttons & Qt::RightButton) code |= 2;
+  if (buttons & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+short ShiftCode(Qt::KeyboardModifiers modifiers) {
+  short code = 0;
+  if (modifiers & Qt::ShiftModifier) code |= 1;
+  if (modifiers & Qt::ControlModifier) code |= 2;
+  if (modifiers & Qt::AltModifier) code |= 4;
+  return code;
+}

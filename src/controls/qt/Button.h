@@ -1,0 +1,115 @@
+// The picture button every window is built from. It shows one of three pictures supplied by its
+// host (up, down, disabled), treats pixels of the mask colour as not belonging to the button, and
+// turns left-button presses into MouseDown, MouseUp and Click through a small state machine that
+// serves plain buttons, latching toggle buttons and locked buttons.
+//
+// Mouse coordinates are pixels within the control. Button codes: 1 left, 2 right, 4 middle; Shift
+// codes: 1 Shift, 2 Ctrl, 4 Alt.
+//
+// The control's Enabled property is its own: a disabled Button still receives the mouse (so
+// MouseMove keeps reaching the host) but ignores presses and shows its disabled picture. Calling
+// setEnabled on a Button pointer sets this property; QWidget's own enabled state is left alone.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class Button : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Button(QWidget* parent = nullptr);
+
+  bool Enabled() const { return m_Enabled; }
+  void SetEnabled(bool blnEnabled);
+  // Same as SetEnabled, so that the usual Qt call does the right thing on a Button.
+  void setEnabled(bool blnEnabled) { SetEnabled(blnEnabled); }
+
+  QPixmap PictureUp() const { return imgUp; }
+  // Shows the picture at once, whatever the state, and sizes the control to it.
+  void SetPictureUp(const QPixmap& picture);
+  QPixmap PictureDown() const { return imgDown; }
+  void SetPictureDown(const QPixmap& picture);
+  QPixmap PictureDisabled() const { return imgDisabled; }
+  void SetPictureDisabled(const QPixmap& picture);
+
+  bool Toggle() const { return m_Toggle; }
+  void SetToggle(bool blnToggle) { m_Toggle = blnToggle; }
+  // Reflects the latch; setting it moves nothing.
+  bool ButtonDown() const { return m_ButtonDown; }
+  void SetButtonDown(bool blnDown) { m_ButtonDown = blnDown; }
+  bool Locked() const { return m_Locked; }
+  void SetLocked(bool blnLocked) { m_Locked = blnLocked; }
+
+  QColor MaskColor() const { return m_MaskColor; }
+  void SetMaskColor(const QColor& color);
+  // Hosts read it (the pad types it); the control never draws it.
+  QString Caption() const { return m_Caption; }
+  void SetCaption(const QString& strCaption) { m_Caption = strCaption; }
+  QPixmap MaskPicture() const { return m_MaskPicture; }
+  void SetMaskPicture(const QPixmap& picture) { m_MaskPicture = picture; }
+
+  // Drive the state machine from code: DoToggle presses without the hit test and releases;
+  // DoDown presses at the centre (hit test applies); DoUp releases at the centre.
+  void DoToggle();
+  void DoDown();
+  void DoUp();
+
+  // Which picture imgShow holds now; for hosts and tests.
+  enum class Shown { Up, Down, Disabled };
+  Shown ShownPicture() const { return m_Shown; }
+  // True when the shown picture at (X, Y) is on the control and not of the mask colour.
+  bool IsOverPicture(float X, float Y) const;
+
+  QSize sizeHint() const override;
+
+ signals:
+  void Click();
+  void DblClick();  // declared for hosts; never raised
+  void MouseDown(short Button, short Shift, float X, float Y);
+  void MouseMove(short Button, short Shift, float X, float Y);
+  void MouseUp(short Button, short Shift, float X, float Y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void Press(short intButton, short intShift, float X, float Y);
+  void Release(short intButton, short intShift, float X, float Y);
+  void PlatformClick();
+  void Show(Shown shown);
+  void ShowPicture(const QPixmap& picture);
+
+  QPixmap imgShow;  // the picture on view
+  QPixmap imgUp;
+  QPixmap imgDown;
+  QPixmap imgDisabled;
+  QImage m_ShownImage;     // imgShow as pixels, for the hit test
+  QPixmap m_ShownDisplay;  // imgShow with the mask colour see-through
+
+  bool m_Enabled = true;
+  bool m_Toggle = false;
+  bool m_ButtonDown = false;
+  bool m_Locked = false;
+  QColor m_MaskColor;
+  QString m_Caption;
+  QPixmap m_MaskPicture;
+  Shown m_Shown = Shown::Up;
+
+  bool blnLatched = false;
+  bool blnPressed = false;
+  bool blnForcedPress = false;
+  bool blnClickArmed = false;
+};
+
+// The mouse button and modifier codes the controls' events carry.
+short MouseButtonCode(Qt::MouseButton button);
+short MouseButtonsCode(Qt::MouseButtons buttons);
+short ShiftCode(Qt::KeyboardModifiers modifiers);

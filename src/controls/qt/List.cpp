@@ -1,0 +1,677 @@
+#include "controls/qt/List.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+#include "controls/qt/Button.h"
+#include "controls/qt/MaskedPicture.h"
+#include "shell/MessageBox.h"
+
+namespace {
+
+constexpr int kRows = 6;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kArrowSize = 495 / kTwipsPerPixel;
+constexpr int kScrollStartInterval = 100;
+constexpr int kFocusBoxLeft = 10000 / kTwipsPerPixel;  // outside the visible area
+
+int Pixels(long lngTwips) {
+  return static_cast<int>(lngTwips / kTwipsPerPixel);
+}
+
+}  // namespace
+
+List::List(QWidget* parent) : QWidget(parent) {
+  m_BackColor = QApplication::palette().color(QPalette::Button);
+  for (int i = 0; i < kRows; ++i) {
+    auto* row = new QLabel(this);
+    row->setObjectName(QStringLiteral("ListItem%1").arg(i));
+    row->setMouseTracking(true);
+    row->setTextFormat(Qt::PlainText);
+    row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->installEventFilter(this);
+    m_Rows[static_cast<size_t>(i)] = row;
+  }
+  btnUpArrow = new Button(this);
+  btnUpArrow->setObjectName(QStringLiteral("btnUpArrow"));
+  btnDownArrow = new Button(this);
+  btnDownArrow->setObjectName(QStringLiteral("btnDownArrow"));
+  for (Button* arrow : {btnUpArrow, btnDownArrow}) {
+    arrow->resize(kArrowSize, kArrowSize);
+    arrow->installEventFilter(this);
+    connect(arrow, &Button::MouseMove, this, &List::MouseMove);
+  }
+  connect(btnUpArrow, &Button::MouseDown, this, [this](short b, short, float, float) {
+    if (b == 1) ArrowPressed(0);
+  });
+  connect(btnDownArrow, &Button::MouseDown, this, [this](short b, short, float, float) {
+    if (b == 1) ArrowPressed(1);
+  });
+
+  tmrScroll = new QTimer(this);
+  tmrScroll->setObjectName(QStringLiteral("tmrScroll"));
+  tmrScroll->setInterval(kScrollStartInterval);
+  connect(tmrScroll, &QTimer::timeout, this, &List::ScrollTick);
+
+  txtEdit = new QLineEdit(this);
+  txtEdit->setObjectName(QStringLiteral("txtEdit"));
+  txtEdit->setFrame(false);
+  txtEdit->hide();
+  txtEdit->setEnabled(false);
+  txtEdit->installEventFilter(this);
+
+  txtFocus = new QLineEdit(this);
+  txtFocus->setObjectName(QStringLiteral("txtFocus"));
+  txtFocus->setGeometry(kFocusBoxLeft, 0, 20, 20);
+  txtFocus->installEventFilter(this);
+
+  ArrangeItems();
+  CenterArrows();
+  AlignArrowsRight();
+}
+
+// ---- properties -------------------------------------------------------------------------------
+
+void List::SetFont(const QFont& newFont) {
+  setFont(newFont);
+}
+
+QString List::GetList(int Index) const {
+  if (Index < 0 || Index >= ListCount()) return {};
+  return ItemsList.at(Index);
+}
+
+void List::SetList(int Index, const QString& strItem) {
+  if (Index < 0 || Index >= ListCount()) return;
+  ItemsList[Index] = strItem;
+  ShowItems();
+}
+
+void List::SetBackColor(const QColor& color) {
+  m_BackColor = color;
+  update();
+}
+
+QColor List::MaskColor() const {
+  return btnUpArrow->MaskColor();
+}
+
+void List::SetMaskColor(const QColor& color) {
+  btnUpArrow->SetMaskColor(color);
+  btnDownArrow->SetMaskColor(color);
+  m_PictureShown = SeeThroughMask(m_Picture, color);
+  update();
+}
+
+void List::SetPicture(const QPixmap& picture) {
+  m_Picture = picture;
+  m_PictureShown = SeeThroughMask(picture, MaskColor());
+  update();
+}
+
+void List::SetForeColor(const QColor& color) {
+  m_ForeColor = color;
+  ArrangeItems();
+}
+
+QPixmap List::PictureUpArrowUp() const {
+  return btnUpArrow->PictureUp();
+}
+QPixmap List::PictureUpArrowDown() const {
+  return btnUpArrow->PictureDown();
+}
+QPixmap List::PictureUpArrowDisabled() const {
+  return btnUpArrow->PictureDisabled();
+}
+QPixmap List::PictureDownArrowUp() const {
+  return btnDownArrow->PictureUp();
+}
+QPixmap List::PictureDownArrowDown() const {
+  return btnDownArrow->PictureDown();
+}
+QPixmap List::PictureDownArrowDisabled() const {
+  return btnDownArrow->PictureDisabled();
+}
+
+void List::SetPictureUpArrowUp(const QPixmap& picture) {
+  btnUpArrow->SetPictureUp(picture);
+  AlignArrowsRight();
+  CenterArrows();
+}
+void List::SetPictureUpArrowDown(const QPixmap& picture) {
+  btnUpArrow->SetPictureDown(picture);
+}
+void List::SetPictureUpArrowDisabled(const QPixmap& picture) {
+  btnUpArrow->SetPictureDisabled(picture);
+}
+void List::SetPictureDownArrowUp(const QPixmap& picture) {
+  btnDownArrow->SetPictureUp(picture);
+  AlignArrowsRight();
+  CenterArrows();
+}
+void List::SetPictureDownArrowDown(const QPixmap& picture) {
+  btnDownArrow->SetPictureDown(picture);
+}
+void List::SetPictureDownArrowDisabled(const QPixmap& picture) {
+  btnDownArrow->SetPictureDisabled(picture);
+}
+
+void List::SetItemsLeft(long lngTwips) {
+  m_ItemsLeft = lngTwips;
+  ArrangeItems();
+  AlignArrowsRight();
+  CenterArrows();
+}
+
+void List::SetItemsTop(long lngTwips) {
+  m_ItemsTop = lngTwips;
+  ArrangeItems();
+  AlignArrowsRight();
+  CenterArrows();
+}
+
+void List::SetItemsWidth(long lngTwips) {
+  m_ItemsWidth = lngTwips;
+  ArrangeItems();
+}
+
+void List::SetListIndex(int v) {
+  if (v == -1) {
+    if (intSelectedRow >= 0 && intSelectedRow < kRows) SetRowLook(intSelectedRow, false);
+    m_ListIndex = -1;
+    m_StoreIndex = -1;
+    intSelectedRow = -1 - intTopItem;
+    return;
+  }
+  if (v < 0 || v >= ListCount()) return;
+  m_ListIndex = v;
+  SelectItem(v);
+}
+
+QString List::Text() const {
+  return GetList(m_StoreIndex);
+}
+
+void List::SetText(const QString& strText) {
+  const int index = static_cast<int>(ItemsList.indexOf(strText));
+  if (index >= 0) m_StoreIndex = index;
+  ShowItems();
+}
+
+void List::SetOLEDropMode(int intMode) {
+  m_DropMode = intMode;
+  setAcceptDrops(intMode == 1);
+}
+
+void List::SetFocus() {
+  txtFocus->setFocus();
+}
+
+QStringList List::DroppedFiles(const QMimeData* Data) {
+  QStringList files;
+  if (Data == nullptr || !Data->hasUrls()) return files;
+  for (const QUrl& url : Data->urls()) {
+    if (url.isLocalFile()) files << url.toLocalFile();
+  }
+  return files;
+}
+
+bool List::IsRowHighlighted(int i) const {
+  return i >= 0 && i < kRows && m_Highlighted[static_cast<size_t>(i)];
+}
+
+// ---- layout and display -----------------------------------------------------------------------
+
+void List::ArrangeItems() {
+  const int h = QFontMetrics(font()).height();
+  for (int i = 0; i < kRows; ++i) {
+    QLabel* row = m_Rows[static_cast<size_t>(i)];
+    row->setFont(font());
+    row->setGeometry(Pixels(m_ItemsLeft), i * h + Pixels(m_ItemsTop), Pixels(m_ItemsWidth), h);
+  }
+  ResetItems();
+}
+
+void List::CenterArrows() {
+  const QLabel* first = m_Rows[0];
+  const int m = first->y() + kRows * first->height() / 2;
+  btnUpArrow->move(btnUpArrow->x(), m - btnUpArrow->height());
+  btnDownArrow->move(btnDownArrow->x(), m);
+  btnDownArrow->SetMaskColor(btnUpArrow->MaskColor());
+  if (ListCount() < kRows) {
+    btnUpArrow->SetEnabled(false);
+    btnDownArrow->SetEnabled(false);
+  }
+}
+
+void List::AlignArrowsRight() {
+  for (Button* arrow : {btnUpArrow, btnDownArrow})
+    arrow->move(width() - arrow->width(), arrow->y());
+}
+
+void List::ResetItems() {
+  for (int i = 0; i < kRows; ++i) {
+    m_Rows[static_cast<size_t>(i)]->clear();
+    SetRowLook(i, false);
+  }
+  btnUpArrow->SetEnabled(false);
+  btnDownArrow->SetEnabled(false);
+  intTopItem = 0;
+  intSelectedRow = -1;
+  blnAtTop = true;
+  blnAtBottom = true;
+}
+
+void List::ShowItems() {
+  const int n = std::min(kRows, ListCount() - intTopItem);
+  for (int i = 0; i < kRows; ++i) {
+    QLabel* row = m_Rows[static_cast<size_t>(i)];
+    if (i < n)
+      row->setText(ItemsList.at(intTopItem + i));
+    else
+      row->clear();
+  }
+}
+
+void List::UpdateArrows() {
+  btnUpArrow->SetEnabled(!blnAtTop);
+  btnDownArrow->SetEnabled(!blnAtBottom);
+}
+
+void List::SetRowLook(int i, bool blnHighlighted) {
+  QLabel* row = m_Rows[static_cast<size_t>(i)];
+  m_Highlighted[static_cast<size_t>(i)] = blnHighlighted;
+  QPalette palette = row->palette();
+  palette.setColor(QPalette::WindowText, blnHighlighted ? m_HighlightTextColor : m_ForeColor);
+  palette.setColor(QPalette::Window, m_HighlightColor);
+  row->setPalette(palette);
+  row->setAutoFillBackground(blnHighlighted);
+}
+
+bool List::RowEmpty(int i) const {
+  return i < 0 || i >= kRows || m_Rows[static_cast<size_t>(i)]->text().isEmpty();
+}
+
+void List::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (m_BackColor.rgb() != MaskColor().rgb()) painter.fillRect(rect(), m_BackColor);
+  if (!m_PictureShown.isNull()) painter.drawPixmap(0, 0, m_PictureShown);
+}
+
+void List::resizeEvent(QResizeEvent*) {
+  AlignArrowsRight();
+}
+
+void List::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    ArrangeItems();
+    CenterArrows();
+  }
+  QWidget::changeEvent(event);
+}
+
+// ---- rows -------------------------------------------------------------------------------------
+
+void List::RowPress(int i, short intButton) {
+  txtFocus->setFocus();
+  blnRowPressed = true;
+  // Only the press that ends an edit may swallow the Click of its own release.
+  blnEditJustEnded = false;
+  if (intButton != 1) return;
+  if (!txtEdit->isHidden()) {
+    EditItemInPlace(true);
+    blnEditJustEnded = true;
+    return;
+  }
+  if (RowEmpty(i)) return;
+  if (intSelectedRow >= 0 && intSelectedRow < kRows) SetRowLook(intSelectedRow, false);
+  SetRowLook(i, true);
+  intSelectedRow = i;
+  m_StoreIndex = intTopItem + i;
+  m_ListIndex = intTopItem + i;
+}
+
+void List::RowRelease(int i, short intButton) {
+  if (RowEmpty(i) || !blnRowPressed) return;
+  blnRowPressed = false;
+  if (intButton != 1) return;
+  if (blnEditJustEnded) {
+    blnEditJustEnded = false;
+    return;
+  }
+  emit Click();
+}
+
+bool List::RowFilter(int i, QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      RowPress(i, MouseButtonCode(mouse->button()));
+      return true;
+    case QEvent::MouseButtonRelease:
+      RowRelease(i, MouseButtonCode(mouse->button()));
+      return true;
+    case QEvent::MouseButtonDblClick:
+      emit DblClick();
+      return true;
+    case QEvent::MouseMove: {
+      const QPointF p = mouse->position();
+      emit MouseMove(MouseButtonsCode(mouse->buttons()), ShiftCode(mouse->modifiers()),
+                     static_cast<float>(p.x()), static_cast<float>(p.y()));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// ---- selection and scrolling ------------------------------------------------------------------
+
+void List::SelectItem(int v) {
+  const int d = v - intTopItem;
+  int row = d;
+  if (d < 0) {
+    intTopItem = v;
+    row = 0;
+    ShowItems();
+  } else if (d > kRows - 1) {
+    intTopItem = v - (kRows - 1);
+    row = kRows - 1;
+    ShowItems();
+  }
+  blnAtTop = intTopItem == 0;
+  blnAtBottom = intTopItem >= ListCount() - kRows;
+  UpdateArrows();
+  RowPress(row, 1);
+  RowRelease(row, 1);
+}
+
+void List::ScrollItems(int direction) {
+  if (direction == 0) {
+    if (intTopItem == 0) return;
+    --intTopItem;
+    ShowItems();
+    if (intSelectedRow >= -1 && intSelectedRow <= kRows - 2) {
+      RowPress(intSelectedRow + 1, 1);
+    } else {
+      if (intSelectedRow >= 0 && intSelectedRow < kRows) SetRowLook(intSelectedRow, false);
+      ++intSelectedRow;
+    }
+  } else {
+    if (intTopItem >= ListCount() - kRows) return;
+    ++intTopItem;
+    ShowItems();
+    if (intSelectedRow >= 1 && intSelectedRow <= kRows) {
+      RowPress(intSelectedRow - 1, 1);
+    } else {
+      if (intSelectedRow >= 0 && intSelectedRow < kRows) SetRowLook(intSelectedRow, false);
+      --intSelectedRow;
+    }
+  }
+  blnAtTop = intTopItem == 0;
+  blnAtBottom = intTopItem >= ListCount() - kRows;
+}
+
+void List::MoveSelection(int direction) {
+  // With an edit open, the key only commits it: moving first would let the commit write the
+  // name into whatever item the move brought onto the edited row.
+  if (!txtEdit->isHidden()) {
+    RowPress(intSelectedRow, 1);
+    RowRelease(intSelectedRow, 1);
+    return;
+  }
+  int r = intSelectedRow;
+  if (direction == 0) {
+    if (m_StoreIndex <= 0) return;  // at the first item, or nothing selected
+    if (r >= 1 && r <= kRows - 1) {
+      --r;
+    } else if (r == 0) {
+      ScrollItems(0);
+    } else {
+      SelectItem(intTopItem + intSelectedRow - 1);
+    }
+  } else {
+    if (m_StoreIndex == ListCount() - 1) return;
+    if (r >= 0 && r <= kRows - 2) {
+      ++r;
+    } else if (r == kRows - 1) {
+      ScrollItems(1);
+    } else {
+      SelectItem(intTopItem + intSelectedRow + 1);
+    }
+  }
+  btnUpArrow->SetEnabled(intTopItem != 0);
+  btnDownArrow->SetEnabled(intTopItem < ListCount() - kRows);
+  if (r >= 0 && r <= kRows - 1) {
+    RowPress(r, 1);
+    RowRelease(r, 1);
+  }
+}
+
+void List::ArrowPressed(int direction) {
+  ScrollItems(direction);
+  UpdateArrows();
+  blnArrowPressed = true;
+  lngArrowDirection = direction;
+  tmrScroll->start();
+}
+
+void List::ArrowReleased() {
+  UpdateArrows();
+  tmrScroll->stop();
+  tmrScroll->setInterval(kScrollStartInterval);
+}
+
+void List::ScrollTick() {
+  ScrollItems(static_cast<int>(lngArrowDirection));
+  if (tmrScroll->interval() > 3) tmrScroll->setInterval(tmrScroll->interval() - 2);
+}
+
+// ---- editing ----------------------------------------------------------------------------------
+
+void List::EditItem() {
+  EditItemInPlace(false);
+}
+
+void List::EditItemInPlace(bool finish) {
+  if (m_ListIndex == -1) return;
+  if (!finish) {
+    if (intSelectedRow < 0) {
+      intTopItem += intSelectedRow;
+      intSelectedRow = 0;
+      ShowItems();
+    } else if (intSelectedRow > kRows - 1) {
+      intTopItem += intSelectedRow - (kRows - 1);
+      intSelectedRow = kRows - 1;
+      ShowItems();
+    }
+    const QLabel* row = m_Rows[static_cast<size_t>(intSelectedRow)];
+    txtEdit->setEnabled(true);
+    txtEdit->setGeometry(row->geometry());
+    QPalette palette = txtEdit->palette();
+    // A background of the mask colour would be see-through: edit on the display's black.
+    const bool seeThrough = m_BackColor.rgb() == MaskColor().rgb();
+    palette.setColor(QPalette::Base, seeThrough ? QColor(Qt::black) : m_BackColor);
+    palette.setColor(QPalette::Text, m_ForeColor);
+    txtEdit->setPalette(palette);
+    txtEdit->setFont(font());
+    txtEdit->show();
+    txtEdit->raise();
+    txtEdit->setText(row->text());
+    txtEdit->selectAll();
+    txtEdit->setFocus();
+    txtEdit->update();
+    btnUpArrow->SetEnabled(false);
+    btnDownArrow->SetEnabled(false);
+    return;
+  }
+  if (txtEdit->text().isEmpty()) {
+    ShowMessage(MessageIcon::Error, "Melody Name", "You must type a name for the melody.");
+    txtEdit->setFocus();
+    txtEdit->update();
+    return;
+  }
+  m_Rows[static_cast<size_t>(intSelectedRow)]->setText(txtEdit->text());
+  ItemsList[intTopItem + intSelectedRow] = txtEdit->text();
+  txtEdit->hide();
+  txtEdit->setEnabled(false);
+  btnUpArrow->SetEnabled(intTopItem > 0);
+  btnDownArrow->SetEnabled(ListCount() - intTopItem > kRows);
+  emit EditComplete();
+}
+
+// ---- items ------------------------------------------------------------------------------------
+
+void List::AddItem(const QString& Item, int Index) {
+  if (intSelectedRow >= 0 && intSelectedRow < kRows) SetRowLook(intSelectedRow, false);
+  if (Index >= 0 && Index <= ListCount()) {
+    ItemsList.insert(Index, Item);
+    if (m_StoreIndex >= Index) ++m_StoreIndex;
+  } else {
+    ItemsList.append(Item);
+  }
+  if (ListCount() > kRows) {
+    intSelectedRow += intTopItem;
+    intTopItem = ListCount() - kRows;
+    intSelectedRow -= intTopItem;
+    if (intSelectedRow >= 0 && intSelectedRow < kRows) RowPress(intSelectedRow, 1);
+  }
+  ShowItems();
+  blnAtTop = intTopItem <= 0;
+  blnAtBottom = true;
+  btnUpArrow->SetEnabled(intTopItem != 0);
+  btnDownArrow->SetEnabled(intTopItem < ListCount() - kRows);
+}
+
+void List::RemoveItem(int Index) {
+  if (Index < 0 || Index >= ListCount()) return;
+  const bool hadSelection = m_ListIndex >= 0;
+  ItemsList.removeAt(Index);
+  if (m_StoreIndex == Index)
+    m_StoreIndex = -1;
+  else if (m_StoreIndex > Index)
+    --m_StoreIndex;
+  if (intTopItem > 0 && ListCount() - intTopItem <= kRows) --intTopItem;
+  ShowItems();
+  btnUpArrow->SetEnabled(intTopItem != 0);
+  btnDownArrow->SetEnabled(intTopItem < ListCount() - kRows);
+  if (ListCount() == 0) {
+    m_ListIndex = -1;
+    m_StoreIndex = -1;
+    ResetItems();
+    return;
+  }
+  int r = intSelectedRow;
+  if (r > ListCount() - intTopItem - 1) r = intSelectedRow - 1;
+  if (r >= 0 && r < kRows) {
+    RowPress(r, 1);
+    RowRelease(r, 1);
+  } else if (hadSelection) {
+    // The selected item was scrolled out of view: select the item that took the removed one's
+    // place (or the new last one), bringing it into view.
+    m_ListIndex = std::min(Index, ListCount() - 1);
+    SelectItem(m_ListIndex);
+  } else {
+    intSelectedRow = -1 - intTopItem;
+  }
+}
+
+void List::Clear() {
+  ItemsList.clear();
+  SetListIndex(-1);
+  ResetItems();
+}
+
+// ---- keys, arrows and drops -------------------------------------------------------------------
+
+bool List::KeyFilter(QObject* watched, QEvent* event) {
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Up) {
+    MoveSelection(0);
+    return true;
+  }
+  if (key->key() == Qt::Key_Down) {
+    MoveSelection(1);
+    return true;
+  }
+  if (watched == txtEdit) {
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      EditItemInPlace(true);
+      return true;
+    }
+    return false;
+  }
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+  const QString text = key->text();
+  if (text.isEmpty()) return true;
+  const char16_t c = text.at(0).unicode();
+  txtFocus->clear();
+  emit KeyPress(static_cast<short>(c <= 0xff ? c : u'?'));
+  return true;
+}
+
+bool List::eventFilter(QObject* watched, QEvent* event) {
+  for (int i = 0; i < kRows; ++i) {
+    if (watched == m_Rows[static_cast<size_t>(i)]) return RowFilter(i, event);
+  }
+  if ((watched == txtFocus || watched == txtEdit) && event->type() == QEvent::KeyPress)
+    return KeyFilter(watched, event);
+  if ((watched == btnUpArrow || watched == btnDownArrow) &&
+      event->type() == QEvent::MouseButtonRelease && !m_InArrowRelease) {
+    // Let the button finish its own release first (refreshing the arrows before would leave a
+    // disabled button waiting for its release), then stop the repeat.
+    const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    m_InArrowRelease = true;
+    QCoreApplication::sendEvent(watched, event);
+    m_InArrowRelease = false;
+    if (left && blnArrowPressed) ArrowReleased();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void List::dragEnterEvent(QDragEnterEvent* event) {
+  event->acceptProposedAction();
+  const QPointF p = event->position();
+  emit OLEDragOver(event->mimeData(), static_cast<int>(event->dropAction()),
+                   MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()),
+                   static_cast<float>(p.x()), static_cast<float>(p.y()), 0);
+}
+
+void List::dragMoveEvent(QDragMoveEvent* event) {
+  event->acceptProposedAction();
+  const QPointF p = event->position();
+  emit OLEDragOver(event->mimeData(), static_cast<int>(event->dropAction()),
+                   MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()),
+                   static_cast<float>(p.x()), static_cast<float>(p.y()), 2);
+}
+
+void List::dragLeaveEvent(QDragLeaveEvent*) {
+  emit OLEDragOver(nullptr, 0, 0, 0, 0, 0, 1);
+}
+
+void List::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  const QPointF p = event->position();
+  emit OLEDragDrop(event->mimeData(), static_cast<int>(event->dropAction()),
+                   MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()),
+                   static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void List::PositionToListTop() {
+  intTopItem = 0;
+  intSelectedRow = -1;
+  btnUpArrow->SetEnabled(false);
+  btnDownArrow->SetEnabled(ListCount() > kRows);
+  ShowItems();
+}

@@ -1,0 +1,221 @@
+#include "controls/qt/List.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "controls/qt/Button.h"
+#include "shell/MessageBox.h"
+
+namespace {
+
+QPixmap Solid(QColor color) {
+  QPixmap picture(33, 33);
+  picture.fill(color);
+  return picture;
+}
+
+struct RecordingMessageBox : IMessageBox {
+  void Show(MessageIcon icon, const std::string& strTitle, const std::string& strText) override {
+    shown.push_back({icon, strTitle, strText});
+  }
+  struct Box {
+    MessageIcon icon;
+    std::string title;
+    std::string text;
+  };
+  std::vector<Box> shown;
+};
+
+struct ListFixture : ::testing::Test {
+  ListFixture() {
+    list.resize(319, 114);
+    list.SetMaskColor(QColor(0, 0, 255));
+    list.SetPictureUpArrowUp(Solid(Qt::white));
+    list.SetPictureUpArrowDown(Solid(Qt::gray));
+    list.SetPictureUpArrowDisabled(Solid(Qt::darkGray));
+    list.SetPictureDownArrowUp(Solid(Qt::white));
+    list.SetPictureDownArrowDown(Solid(Qt::gray));
+    list.SetPictureDownArrowDisabled(Solid(Qt::darkGray));
+    list.SetItemsLeft(190);
+    list.SetItemsTop(145);
+    list.SetItemsWidth(4075);
+    list.show();
+    gMessageBox = &messages;
+  }
+  ~ListFixture() override { gMessageBox = nullptr; }
+
+  void Fill(int n) {
+    for (int i = 0; i < n; ++i) list.AddItem(QStringLiteral("item %1").arg(i));
+    list.PositionToListTop();
+  }
+  QStringList Rows() const {
+    QStringList rows;
+    for (int i = 0; i < 6; ++i) rows << list.ListItem(i)->text();
+    return rows;
+  }
+  static QStringList Items(int first, int last) {
+    QStringList items;
+    for (int i = first; i <= last; ++i) items << QStringLiteral("item %1").arg(i);
+    return items;
+  }
+  void PressRow(int i, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mousePress(list.ListItem(i), b, Qt::NoModifier, QPoint(5, 5));
+  }
+  void ClickRow(int i, Qt::MouseButton b = Qt::LeftButton) {
+    PressRow(i, b);
+    QTest::mouseRelease(list.ListItem(i), b, Qt::NoModifier, QPoint(5, 5));
+  }
+  int HighlightedRow() const {
+    for (int i = 0; i < 6; ++i)
+      if (list.IsRowHighlighted(i)) return i;
+    return -1;
+  }
+  void Key(Qt::Key key) { QTest::keyClick(list.FocusBox(), key); }
+
+  List list;
+  RecordingMessageBox messages;
+  QSignalSpy click{&list, &List::Click};
+  QSignalSpy dblClick{&list, &List::DblClick};
+  QSignalSpy editComplete{&list, &List::EditComplete};
+};
+
+TEST_F(ListFixture, ListIndexSelectsShowsAndClicks) {
+  Fill(4);
+  list.SetListIndex(2);
+  EXPECT_EQ(HighlightedRow(), 2);
+  EXPECT_EQ(click.count(), 1);
+  EXPECT_FALSE(list.UpArrow()->Enabled());
+  EXPECT_FALSE(list.DownArrow()->Enabled());
+  EXPECT_EQ(list.Text(), "item 2");
+
+  list.Clear();
+  Fill(10);
+  click.clear();
+  list.SetListIndex(8);
+  EXPECT_EQ(Rows(), Items(3, 8));
+  EXPECT_EQ(HighlightedRow(), 5);
+  EXPECT_EQ(click.count(), 1);
+  EXPECT_TRUE(list.UpArrow()->Enabled());
+  EXPECT_TRUE(list.DownArrow()->Enabled());
+
+  list.SetListIndex(-1);
+  EXPECT_EQ(HighlightedRow(), -1);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.Text(), "");
+  EXPECT_EQ(Rows(), Items(3, 8));
+  EXPECT_EQ(click.count(), 1);
+}
+
+TEST_F(ListFixture, MouseSelectionAndIgnoredClicks) {
+  Fill(3);
+  ClickRow(1, Qt::RightButton);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(click.count(), 0);
+  ClickRow(4);  // empty row
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(click.count(), 0);
+  ClickRow(1);
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(click.count(), 1);
+  // A double-click: the press and release of the first click, then the double-click event and
+  // the second release.
+  ClickRow(2);
+  QTest::mouseDClick(list.ListItem(2), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(click.count(), 2);
+  EXPECT_EQ(dblClick.count(), 1);
+  EXPECT_EQ(list.ListIndex(), 2);
+}
+
+TEST_F(ListFixture, HoldingTheDownArrowAccelerates) {
+  Fill(20);
+  ASSERT_TRUE(list.DownArrow()->Enabled());
+  const QPoint centre(16, 16);
+  QTest::mousePress(list.DownArrow(), Qt::LeftButton, Qt::NoModifier, centre);
+  EXPECT_EQ(list.TopItem(), 1);  // one item at once
+  EXPECT_TRUE(list.ScrollTimer()->isActive());
+  EXPECT_EQ(list.ScrollTimer()->interval(), 100);
+  std::vector<int> intervals;
+  for (int tick = 0; tick < 60; ++tick) {
+    intervals.push_back(list.ScrollTimer()->interval());
+    QMetaObject::invokeMethod(list.ScrollTimer(), "timeout");
+  }
+  EXPECT_EQ(intervals[0], 100);
+  EXPECT_EQ(intervals[1], 98);
+  EXPECT_EQ(intervals[2], 96);
+  EXPECT_EQ(intervals[49], 2);
+  EXPECT_EQ(intervals[59], 2);
+  EXPECT_EQ(list.TopItem(), 14);
+  EXPECT_EQ(Rows(), Items(14, 19));
+  QTest::mouseRelease(list.DownArrow(), Qt::LeftButton, Qt::NoModifier, centre);
+  EXPECT_FALSE(list.ScrollTimer()->isActive());
+  EXPECT_EQ(list.ScrollTimer()->interval(), 100);
+  EXPECT_FALSE(list.DownArrow()->Enabled());
+  EXPECT_TRUE(list.UpArrow()->Enabled());
+}
+
+TEST_F(ListFixture, EditCommitsRefusesEmptyAndSwallowsTheClick) {
+  Fill(3);
+  list.SetListIndex(1);
+  list.EditItem();
+  ASSERT_FALSE(list.EditBox()->isHidden());
+  EXPECT_EQ(list.EditBox()->selectedText(), "item 1");
+  list.EditBox()->clear();
+  QTest::keyClick(list.EditBox(), Qt::Key_Return);
+  ASSERT_EQ(messages.shown.size(), 1U);
+  EXPECT_EQ(messages.shown[0].title, "Melody Name");
+  EXPECT_EQ(messages.shown[0].text, "You must type a name for the melody.");
+  EXPECT_FALSE(list.EditBox()->isHidden());
+  EXPECT_EQ(editComplete.count(), 0);
+
+  QTest::keyClicks(list.EditBox(), "Waltz");
+  click.clear();
+  ClickRow(0);
+  EXPECT_TRUE(list.EditBox()->isHidden());
+  EXPECT_EQ(editComplete.count(), 1);
+  EXPECT_EQ(click.count(), 0);
+  EXPECT_EQ(list.GetList(1), "Waltz");
+  EXPECT_EQ(list.Text(), "Waltz");
+  // The next click selects as usual.
+  ClickRow(0);
+  EXPECT_EQ(click.count(), 1);
+  EXPECT_EQ(list.ListIndex(), 0);
+}
+
+TEST_F(ListFixture, AddAndRemove) {
+  Fill(6);
+  list.AddItem("item 6");
+  EXPECT_EQ(Rows(), Items(1, 6));
+  list.Clear();
+  Fill(1);
+  list.SetListIndex(0);
+  list.RemoveItem(0);
+  EXPECT_EQ(Rows(), QStringList(6, QString()));
+  EXPECT_FALSE(list.UpArrow()->Enabled());
+  EXPECT_FALSE(list.DownArrow()->Enabled());
+}
+
+TEST_F(ListFixture, TypingRaisesKeyPressAndEmptiesFocusBox) {
+  QSignalSpy keyPress(&list, &List::KeyPress);
+  QTest::keyClicks(list.FocusBox(), "a");
+  ASSERT_EQ(keyPress.count(), 1);
+  EXPECT_EQ(keyPress.at(0).at(0).value<short>(), 'a');
+  EXPECT_TRUE(list.FocusBox()->text().isEmpty());
+}
+
+TEST_F(ListFixture, DroppedFilesOnlyFromFileLists) {
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile("/tmp/a.mcf"), QUrl::fromLocalFile("/tmp/b.txt")});
+  EXPECT_EQ(List::DroppedFiles(&files), QStringList({"/tmp/a.mcf", "/tmp/b.txt"}));
+  QMimeData text;
+  text.setText("/tmp/a.mcf");
+  EXPECT_TRUE(List::DroppedFiles(&text).isEmpty());
+}
+
+}  // namespace
