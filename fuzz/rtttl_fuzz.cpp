@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "notation/Checking_Melody_Validity.h"
+#include "notation/ConsoleTextBox.h"
 #include "notation/Rtttl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::vector<std::string> entries = SplitMelodyText(first.melody);
   if (entries.empty() || entries.size() > 50) std::abort();
+  ConsoleTextBox box(first.melody);
+  if (!CheckMelody(box)) std::abort();  // every converted melody is valid notation
   const RtttlImport again = ImportRtttl(ExportRtttl(first.name, first.tempo, entries));
   if (!again.ok || again.melody != first.melody || again.tempo != first.tempo) std::abort();
   return 0;

@@ -1,0 +1,59 @@
+// tonvale-cli rtttl-export [--name N] [--tempo T] MELODY: a checked melody as RTTTL.
+#include <iostream>
+
+#include "cli/CliCommand.h"
+#include "cli/MelodyInput.h"
+#include "notation/Melody_Entries.h"
+#include "notation/Rtttl.h"
+
+namespace {
+
+constexpr const char* kUsage = "rtttl-export [--name N] [--tempo T] MELODY";
+
+int Usage(const std::string& problem) {
+  std::cerr << "tonvale-cli: " << problem << "\nUsage: tonvale-cli " << kUsage << '\n';
+  return cli::kExitUsage;
+}
+
+// A tempo of 1 to 255 written as plain digits, or -1.
+int ParseTempo(const std::string& text) {
+  if (text.empty() || text.size() > 3) return -1;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value >= 1 && value <= 255 ? value : -1;
+}
+
+int RunRtttlExport(const cli::Args& args) {
+  std::string strName;
+  int intTempo = 100;
+  cli::Args melody;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--name" || args[i] == "--tempo") {
+      if (i + 1 >= args.size()) return Usage(args[i] + " needs a value");
+      if (args[i] == "--name") {
+        strName = args[++i];
+      } else if ((intTempo = ParseTempo(args[++i])) < 0) {
+        return Usage("the tempo must be a whole number from 1 to 255");
+      }
+    } else {
+      melody.push_back(args[i]);
+    }
+  }
+  std::string strText;
+  const int intRead = cli::ReadMelodyArgument(melody, kUsage, strText);
+  if (intRead < 0) return cli::kExitOk;
+  if (intRead != cli::kExitOk) return intRead;
+  ConsoleTextBox box(strText);
+  if (!cli::CheckMelodyOnConsole(box)) return cli::kExitInvalid;
+  const std::vector<std::string> entries(gstrEntries.begin() + 1,
+                                         gstrEntries.begin() + 1 + gbytEntriesCount);
+  std::cout << ExportRtttl(strName, intTempo, entries) << '\n';
+  return cli::kExitOk;
+}
+
+}  // namespace
+
+TONVALE_CLI_COMMAND("rtttl-export", kUsage, RunRtttlExport);
