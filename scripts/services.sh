@@ -36,7 +36,7 @@ start_pulse() {
   HOME="$rt" PULSE_RUNTIME_PATH="$rt" PULSE_STATE_PATH="$rt" XDG_RUNTIME_DIR="$rt" \
     pulseaudio --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit -n \
     --load="module-native-protocol-unix socket=$rt/native auth-anonymous=1" \
-    --load="module-null-sink sink_name=tonvale_null rate=44100" \
+    --load="module-null-sink sink_name=tonvale_null rate=44100 norewinds=1" \
     --load="module-always-sink" >"$TONVALE_SERVICES_DIR/pulse.log" 2>&1 &
   TONVALE_PULSE_PID=$!
   local i

@@ -1,0 +1,182 @@
+// Plays through the private PulseAudio daemon that scripts/test starts (a null sink named
+// "tonvale_null"), records the sink's monitor, and checks that what arrived is the file.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QMediaDevices>
+#include <QTest>
+#include <cmath>
+#include <iostream>
+
+#include "preview/MciInterpreter.h"
+#include "preview/Mci_Commands.h"
+#include "preview/WaveFixture.h"
+#include "preview/qt/AMovie.h"
+#include "preview/qt/MonitorRecorder.h"
+#include "preview/qt/QtWaveDevice.h"
+#include "preview/qt/SoundServices.h"
+
+namespace {
+
+using wave_fixture::TempFolder;
+
+bool HavePrivatePulse() {
+  return qEnvironmentVariableIsSet("TONVALE_TEST_PULSE");
+}
+
+#define REQUIRE_PRIVATE_PULSE()                                                   \
+  if (!HavePrivatePulse())                                                        \
+  GTEST_SKIP() << "needs the private PulseAudio daemon that scripts/test starts " \
+                  "(TONVALE_TEST_PULSE is unset)"
+
+struct PlaybackCase {
+  const char* name;
+  uint16_t channels;
+  uint32_t rate;
+  uint16_t bits;
+};
+
+// What the file holds, as the 16-bit values that should arrive (8-bit samples widened).
+struct Expected {
+  std::vector<uint8_t> file;
+  std::vector<std::vector<int32_t>> channels;  // per channel
+};
+
+Expected MakeSweepFile(const PlaybackCase& c, int ms) {
+  const std::vector<int16_t> sweep = wave_fixture::SweepSamples(c.rate, ms);
+  Expected e;
+  e.channels.assign(c.channels, {});
+  std::vector<uint8_t> data;
+  for (int16_t s : sweep) {
+    for (uint16_t ch = 0; ch < c.channels; ++ch) {
+      // The second channel carries the sweep at half strength and inverted.
+      const int32_t v = ch == 0 ? s : -s / 2;
+      if (c.bits == 8) {
+        const auto byte = static_cast<uint8_t>(std::clamp(v / 256 + 128, 0, 255));
+        data.push_back(byte);
+        e.channels[ch].push_back((int32_t{byte} - 128) * 256);
+      } else {
+        wave_fixture::PutU16(data, static_cast<uint16_t>(static_cast<int16_t>(v)));
+        e.channels[ch].push_back(v);
+      }
+    }
+  }
+  e.file = wave_fixture::MakeWave(c.channels, c.rate, c.bits, data);
+  return e;
+}
+
+// The offset in the recording where the expected signal fits best, and how well it fits there
+// (normalised correlation, 1 = identical shape) and the loudness ratio (1 = same loudness).
+struct Fit {
+  size_t offset = 0;
+  double correlation = 0;
+  double gain = 0;
+};
+
+Fit Align(const MonitorRecorder& rec, const std::vector<int32_t>& expected, int channel,
+          size_t roughStart) {
+  Fit best;
+  const size_t from = roughStart > 400 ? roughStart - 400 : 0;
+  for (size_t offset = from; offset < roughStart + 400; ++offset) {
+    if (offset + expected.size() > rec.Frames()) break;
+    double xy = 0, xx = 0, yy = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const double x = expected[i];
+      const double y = rec.Sample(offset + i, channel);
+      xy += x * y;
+      xx += x * x;
+      yy += y * y;
+    }
+    const double r = xy / std::sqrt(xx * yy + 1e-9);
+    if (r > best.correlation) best = {offset, r, std::sqrt(yy / xx)};
+  }
+  return best;
+}
+
+// First and last frame louder than the threshold on any channel; {0, 0} when none is.
+std::pair<size_t, size_t> LoudSpan(const MonitorRecorder& rec, int channels, int threshold) {
+  size_t first = 0, last = 0;
+  bool any = false;
+  for (size_t f = 0; f < rec.Frames(); ++f) {
+    for (int ch = 0; ch < channels; ++ch) {
+      if (std::abs(rec.Sample(f, ch)) > threshold) {
+        if (!any) first = f;
+        any = true;
+        last = f;
+      }
+    }
+  }
+  return {first, last};
+}
+
+class PulsePlaybackTest : public testing::TestWithParam<PlaybackCase> {
+ protected:
+  void SetUp() override {
+    REQUIRE_PRIVATE_PULSE();
+    InstallSoundServices();
+    DefaultMciInterpreter().SetFactory(&devices);
+    ASSERT_FALSE(QMediaDevices::defaultAudioOutput().isNull())
+        << "the private sound server offers no output";
+  }
+  void TearDown() override { DefaultMciInterpreter().CloseAll(); }
+
+  QtWaveDeviceFactory devices;
+  TempFolder folder;
+};
+
+TEST_P(PulsePlaybackTest, TheSamplesThatReachTheSinkAreTheFile) {
+  const PlaybackCase& c = GetParam();
+  constexpr int kMs = 600;
+  const Expected expected = MakeSweepFile(c, kMs);
+  const std::string path = folder.Write(std::string(c.name) + ".wav", expected.file);
+
+  QElapsedTimer clock;
+  clock.start();
+  MonitorRecorder rec(static_cast<int>(c.rate), c.channels, clock);
+  ASSERT_TRUE(rec.WaitUntilRecording(5000)) << "parec delivered nothing";
+
+  AMovie movie;
+  double runMs = 0, stoppedMs = 0;
+  std::vector<std::pair<int32_t, int32_t>> changes;
+  QObject::connect(&movie, &AMovie::StateChange, [&](int32_t o, int32_t n) {
+    changes.emplace_back(o, n);
+    if (n == 0) stoppedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  });
+  movie.SetFileName(path);
+  QTest::qWait(200);  // a stretch of silence before the sound
+  runMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  movie.Run();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return movie.State() == 0; }, kMs + 5000));
+  EXPECT_EQ(changes, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {1, 0}}));
+  QTest::qWait(300);  // whatever might still come
+
+  const auto [first, last] = LoudSpan(rec, c.channels, 300);
+  ASSERT_GT(last, first) << "nothing was heard at the sink";
+  for (int ch = 0; ch < c.channels; ++ch) {
+    SCOPED_TRACE(ch);
+    const Fit fit = Align(rec, expected.channels[static_cast<size_t>(ch)], ch, first);
+    // The server resamples to the sink's rate and back, which blurs the shape a little; a gap
+    // or a repeated stretch of even a millisecond brings the figure far lower.
+    EXPECT_GT(fit.correlation, 0.95) << "the recording does not have the file's shape";
+    EXPECT_NEAR(fit.gain, 1.0, 0.1) << "the recording is not as loud as the file";
+    // Nothing before the file's first sample and nothing after its last: each sample came once.
+    EXPECT_LE(fit.offset, first + 5);
+    EXPECT_LE(last, fit.offset + expected.channels[static_cast<size_t>(ch)].size() + 5);
+  }
+
+  const double firstSampleMs = rec.FrameTimeMs(first);
+  const double lastSampleMs = rec.FrameTimeMs(last);
+  std::cout << "[ measure  ] " << c.name << ": Run -> first sample at the sink "
+            << firstSampleMs - runMs << " ms; last sample -> StateChange to 0 "
+            << stoppedMs - lastSampleMs << " ms\n";
+  RecordProperty("RunToFirstSampleMs", static_cast<int>(std::lround(firstSampleMs - runMs)));
+  RecordProperty("LastSampleToStopMs", static_cast<int>(std::lround(stoppedMs - lastSampleMs)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PulsePlaybackTest,
+                         testing::Values(PlaybackCase{"mono16_22100", 1, 22100, 16},
+                                         PlaybackCase{"stereo8_11025", 2, 11025, 8},
+                                         PlaybackCase{"stereo16_44100", 2, 44100, 16}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
