@@ -1,138 +1,93 @@
 // tonvale-cli wav: builds the preview WAV file of a melody, as the Generate button does.
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
 
 #include "cli/CliCommand.h"
-#include "notation/Checking_Melody_Validity.h"
+#include "cli/MelodyInput.h"
 #include "notation/ConsoleTextBox.h"
 #include "notation/Tones_And_Lengths.h"
 #include "preview/Preview_File.h"
 #include "shell/Data_Paths.h"
-#include "shell/Interface_Forms.h"
 
 namespace {
 
+constexpr const char* kUsage = "wav [--tempo T] [--data DIR] -o OUT [TEXT]";
 constexpr int kDefaultTempo = 100;
 
-// Keeps the melody error the checker shows over the editor, so it can be printed.
-class MelodyErrorCatcher : public IMainWindow {
- public:
-  void IntrfcMelodyPreviewFinished() override {}
-  void IntrfcPreviewOpeningComplete() override {}
-  void IntrfcMelodyGenerationError() override {}
-  void IntrfcShowMelodyError() override {}
-  void IntrfcHideMelodyError() override {}
-  void IntrfcPronounceKeysSeqFinished() override {}
-  void IntrfcNewKeyPronounced(bool&) override {}
-  void SetMelodyErrorsCaption(const std::string& strCaption) override { caption = strCaption; }
-  std::string caption;
-};
-
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\r' || c == '\n') c = ' ';
-  }
-  std::string joined;
-  for (char c : text) {
-    if (c == ' ' && !joined.empty() && joined.back() == ' ') continue;
-    joined += c;
-  }
-  return joined;
-}
-
-// The folder that holds this executable.
+// The folder that holds this executable, where the data files lie beside it.
 std::string ExecutableFolder() {
   std::error_code error;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return ".";
-  return exe.parent_path().string();
+  return error ? std::string(".") : exe.parent_path().string();
 }
 
-int Usage(const std::string& problem) {
-  std::cerr << "tonvale-cli wav: " << problem
-            << "\nusage: tonvale-cli wav [--tempo T] [--data DIR] -o OUT MELODY\n";
+int Usage(const std::string& strProblem) {
+  std::cerr << "tonvale-cli wav: " << strProblem << "\nUsage: tonvale-cli " << kUsage << '\n';
   return cli::kExitUsage;
 }
 
 // 1 to 255 from a whole decimal number; 0 for anything else.
-int ParseTempo(const std::string& text) {
-  if (text.empty() || text.size() > 3) return 0;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-    value = value * 10 + (c - '0');
+int ParseTempo(const std::string& strText) {
+  if (strText.empty() || strText.size() > 3) return 0;
+  int intValue = 0;
+  for (char chr : strText) {
+    if (chr < '0' || chr > '9') return 0;
+    intValue = intValue * 10 + (chr - '0');
   }
-  return value <= 255 ? value : 0;
-}
-
-// Checks the melody and splits it into tones and lengths. Prints why when it is not valid.
-bool CheckAndSplit(const std::string& strMelody) {
-  ConsoleTextBox box(strMelody);
-  MelodyErrorCatcher catcher;
-  IMainWindow* previous = gfrmMain;
-  gfrmMain = &catcher;
-  const bool valid = CheckMelody(box);
-  gfrmMain = previous;
-  if (valid) {
-    PrepareTonesAndLengths();
-    return true;
-  }
-  if (box.Text().empty()) {
-    std::cerr << "tonvale-cli wav: the melody is empty\n";
-  } else if (box.SelLength() > 0) {
-    const auto start = static_cast<std::size_t>(box.SelStart());
-    const std::string entry = box.Text().substr(start, static_cast<std::size_t>(box.SelLength()));
-    const auto number =
-        std::count(box.Text().begin(), box.Text().begin() + static_cast<long>(start), ' ') + 1;
-    std::cerr << "tonvale-cli wav: " << OneLine(catcher.caption) << ": entry " << number << " \""
-              << entry << "\"\n";
-  } else {
-    std::cerr << "tonvale-cli wav: " << OneLine(catcher.caption) << '\n';
-  }
-  return false;
+  return intValue <= 255 ? intValue : 0;
 }
 
 int RunWav(const cli::Args& args) {
-  int tempo = kDefaultTempo;
-  std::string dataFolder;
-  std::string output;
-  std::string melody;
-  bool melodyGiven = false;
+  int intTempo = kDefaultTempo;
+  std::string strDataFolder;
+  std::string strOutput;
+  cli::Args melody;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (arg == "--tempo" || arg == "-t") {
-      if (!hasValue) return Usage("--tempo needs a value");
-      tempo = ParseTempo(args[++i]);
-      if (tempo == 0) return Usage("the tempo must be a whole number from 1 to 255");
+    const bool blnHasValue = i + 1 < args.size();
+    if (arg == "--help" || arg == "-h") {
+      std::cout << "Usage: tonvale-cli " << kUsage << "\n"
+                << "Builds the preview of the melody TEXT (or of standard input) as a WAV file.\n"
+                << "T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds\n"
+                << "tones.dat and melody.dat (default: the folder of tonvale-cli).\n";
+      return cli::kExitOk;
+    } else if (arg == "--tempo" || arg == "-t") {
+      if (!blnHasValue) return Usage("--tempo needs a value");
+      intTempo = ParseTempo(args[++i]);
+      if (intTempo == 0) return Usage("the tempo must be a whole number from 1 to 255");
     } else if (arg == "--data") {
-      if (!hasValue) return Usage("--data needs a folder");
-      dataFolder = args[++i];
+      if (!blnHasValue) return Usage("--data needs a folder");
+      strDataFolder = args[++i];
     } else if (arg == "-o" || arg == "--output") {
-      if (!hasValue) return Usage("-o needs a file name");
-      output = args[++i];
-    } else if (arg.size() > 1 && arg.front() == '-') {  // entries start with a digit
+      if (!blnHasValue) return Usage("-o needs a file name");
+      strOutput = args[++i];
+    } else if (arg.size() > 1 && arg.front() == '-') {  // an entry never starts with "-"
       return Usage("unknown option " + arg);
     } else {
-      melody += (melodyGiven ? " " : "") + arg;
-      melodyGiven = true;
+      melody.push_back(arg);
     }
   }
-  if (output.empty()) return Usage("no output file (-o OUT)");
-  if (!melodyGiven) return Usage("no melody");
-  if (melody == "-") melody = cli::ReadAllStdin();
+  if (strOutput.empty()) return Usage("no output file (-o OUT)");
+  std::string strText;
+  const int intRead = cli::ReadMelodyArgument(melody, kUsage, strText);
+  if (intRead != cli::kExitOk) return intRead;
 
-  if (!CheckAndSplit(melody)) return cli::kExitInvalid;
+  ConsoleTextBox box(strText);
+  if (!cli::CheckMelodyOnConsole(box)) {
+    if (box.Text().empty()) std::cerr << "tonvale-cli wav: the melody is empty\n";
+    return cli::kExitInvalid;
+  }
+  PrepareTonesAndLengths();
 
-  BuildDataPaths(dataFolder.empty() ? ExecutableFolder() : dataFolder, true, UserPlaces{});
-  gstrMelodyWav = output;
-  if (!BuildPreviewFile(static_cast<int16_t>(tempo))) return cli::kExitFileSystem;
+  BuildDataPaths(strDataFolder.empty() ? ExecutableFolder() : strDataFolder, true, UserPlaces{});
+  gstrMelodyWav = strOutput;
+  // The builder has shown (on standard error) why it could not build the file.
+  if (!BuildPreviewFile(static_cast<int16_t>(intTempo))) return cli::kExitFileSystem;
   return cli::kExitOk;
 }
 
 }  // namespace
 
-TONVALE_CLI_COMMAND("wav", "wav [--tempo T] [--data DIR] -o OUT MELODY", RunWav);
+TONVALE_CLI_COMMAND("wav", kUsage, RunWav);
