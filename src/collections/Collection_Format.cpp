@@ -1,0 +1,95 @@
+#include "collections/Collection_Format.h"
+
+#include <algorithm>
+
+#include "collections/Latin1_Text.h"
+
+namespace {
+
+constexpr std::size_t kSignatureOffset = 290;
+constexpr std::size_t kCountOffset = 296;
+constexpr std::size_t kTempoOffset = 48;
+constexpr std::size_t kEntriesCountOffset = 49;
+constexpr std::size_t kToneBytesOffset = 50;
+constexpr std::size_t kLengthBytesOffset = 100;
+
+// Copies a text into a fixed field: cut to the width, padded with spaces.
+template <std::size_t N>
+void PutText(std::array<std::uint8_t, N>& bytes, std::size_t offset, std::size_t width,
+             const std::string& strText) {
+  for (std::size_t i = 0; i < width; ++i)
+    bytes[offset + i] = i < strText.size() ? static_cast<std::uint8_t>(strText[i]) : ' ';
+}
+
+template <std::size_t N>
+std::string GetText(const std::array<std::uint8_t, N>& bytes, std::size_t offset,
+                    std::size_t width) {
+  return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(offset + width));
+}
+
+}  // namespace
+
+HeaderBytes HeaderToBytes(const CollectionHeader& header) {
+  HeaderBytes bytes{};
+  PutText(bytes, 0, kTextASize, header.strTextA);
+  PutText(bytes, kTextASize, kTextBSize, header.strTextB);
+  PutText(bytes, kSignatureOffset, kSignatureSize, header.strSignature);
+  const auto count = static_cast<std::uint32_t>(header.lngMelodiesCount);
+  for (std::size_t i = 0; i < 4; ++i)
+    bytes[kCountOffset + i] = static_cast<std::uint8_t>(count >> (8 * i));
+  return bytes;
+}
+
+CollectionHeader HeaderFromBytes(const HeaderBytes& bytes) {
+  CollectionHeader header;
+  header.strTextA = GetText(bytes, 0, kTextASize);
+  header.strTextB = GetText(bytes, kTextASize, kTextBSize);
+  header.strSignature = GetText(bytes, kSignatureOffset, kSignatureSize);
+  std::uint32_t count = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    count |= static_cast<std::uint32_t>(bytes[kCountOffset + i]) << (8 * i);
+  header.lngMelodiesCount = static_cast<std::int32_t>(count);
+  return header;
+}
+
+RecordBytes RecordToBytes(const MelodyRecord& record) {
+  RecordBytes bytes{};
+  PutText(bytes, 0, kNameSize, record.strName);
+  bytes[kTempoOffset] = record.bytTempo;
+  bytes[kEntriesCountOffset] = record.bytEntriesCount;
+  for (std::size_t i = 0; i < kMaxMelodyEntries; ++i) {
+    bytes[kToneBytesOffset + i] = record.bytEntries[i][0];
+    bytes[kLengthBytesOffset + i] = record.bytEntries[i][1];
+  }
+  return bytes;
+}
+
+MelodyRecord RecordFromBytes(const RecordBytes& bytes) {
+  MelodyRecord record;
+  record.strName = GetText(bytes, 0, kNameSize);
+  record.bytTempo = bytes[kTempoOffset];
+  record.bytEntriesCount = bytes[kEntriesCountOffset];
+  for (std::size_t i = 0; i < kMaxMelodyEntries; ++i) {
+    record.bytEntries[i][0] = bytes[kToneBytesOffset + i];
+    record.bytEntries[i][1] = bytes[kLengthBytesOffset + i];
+  }
+  return record;
+}
+
+bool IsCollectionSignature(const std::string& strSignature) {
+  return strSignature.compare(0, 3, "mcf") == 0;
+}
+
+void SetRecordName(MelodyRecord& record, const std::string& strName) {
+  std::string latin1 = Utf8ToLatin1(strName);
+  latin1.resize(kNameSize, ' ');
+  record.strName = std::move(latin1);
+}
+
+std::string TrimmedRecordName(const MelodyRecord& record) {
+  const std::size_t first = record.strName.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const std::size_t last = record.strName.find_last_not_of(' ');
+  return Latin1ToUtf8(record.strName.substr(first, last - first + 1));
+}

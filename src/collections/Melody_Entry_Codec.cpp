@@ -1,0 +1,104 @@
+#include "collections/Melody_Entry_Codec.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint8_t kRestNote = 8;
+constexpr std::uint8_t kSharpBit = 16;
+constexpr std::uint8_t kOctaveUnit = 32;
+constexpr std::uint8_t kDottedBit = 64;
+
+// The value of the leading decimal digits, as the duration prefix "16.#" gives 16.
+std::uint8_t LeadingNumber(const std::string& strText) {
+  unsigned value = 0;
+  for (const char c : strText) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+    if (value > 255) return 255;
+  }
+  return static_cast<std::uint8_t>(value);
+}
+
+bool Contains(const std::string& strText, char c) {
+  return strText.find(c) != std::string::npos;
+}
+
+MelodyEntry ParseEntry(const std::string& strEntry) {
+  MelodyEntry entry;
+  const std::size_t length = strEntry.size();
+  if (length < 2) return entry;
+  const bool blnRest = Contains(strEntry, '-');
+  entry.chrNote = blnRest ? '-' : strEntry[length - 2];
+  entry.bytDuration = LeadingNumber(strEntry.substr(0, length - (blnRest ? 1 : 2)));
+  entry.blnSharp = Contains(strEntry, '#');
+  entry.blnDotted = Contains(strEntry, '.');
+  const char last = strEntry[length - 1];
+  entry.bytOctave = (last >= '0' && last <= '9') ? static_cast<std::uint8_t>(last - '0') : 0;
+  return entry;
+}
+
+}  // namespace
+
+std::vector<MelodyEntry> ParseEntries(std::span<const std::string> strEntries) {
+  std::vector<MelodyEntry> entries;
+  entries.reserve(strEntries.size());
+  for (const std::string& strEntry : strEntries) entries.push_back(ParseEntry(strEntry));
+  return entries;
+}
+
+void EncodeEntries(std::span<const MelodyEntry> entries, MelodyRecord& record) {
+  const std::size_t count = std::min(entries.size(), kMaxMelodyEntries);
+  for (std::size_t i = 0; i < count; ++i) record.bytEntries[i] = EncodeEntry(entries[i]);
+}
+
+std::vector<MelodyEntry> DecodeEntries(const MelodyRecord& record, std::uint8_t bytCount) {
+  const std::size_t count = std::min<std::size_t>(bytCount, kMaxMelodyEntries);
+  std::vector<MelodyEntry> entries;
+  entries.reserve(count);
+  for (std::size_t i = 0; i < count; ++i)
+    entries.push_back(DecodeEntry(record.bytEntries[i][0], record.bytEntries[i][1]));
+  return entries;
+}
+
+std::vector<std::string> FormatEntries(std::span<const MelodyEntry> entries) {
+  std::vector<std::string> texts;
+  texts.reserve(entries.size());
+  for (const MelodyEntry& entry : entries) {
+    std::string text = std::to_string(entry.bytDuration);
+    if (entry.blnDotted) text += '.';
+    if (entry.blnSharp) text += '#';
+    text += entry.chrNote;
+    if (entry.chrNote != '-') text += std::to_string(entry.bytOctave);
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+std::string JoinEntries(std::span<const std::string> strEntries) {
+  std::string melody;
+  for (const std::string& strEntry : strEntries) {
+    melody += strEntry;
+    melody += ' ';
+  }
+  return melody;
+}
+
+std::array<std::uint8_t, 2> EncodeEntry(const MelodyEntry& entry) {
+  const unsigned note =
+      entry.chrNote == '-' ? kRestNote : static_cast<unsigned>(entry.chrNote - 96);
+  const unsigned tone = note + (entry.blnSharp ? kSharpBit : 0u) + kOctaveUnit * entry.bytOctave;
+  const unsigned length = entry.bytDuration + (entry.blnDotted ? kDottedBit : 0u);
+  return {static_cast<std::uint8_t>(tone), static_cast<std::uint8_t>(length)};
+}
+
+MelodyEntry DecodeEntry(std::uint8_t bytTone, std::uint8_t bytLength) {
+  MelodyEntry entry;
+  const unsigned note = bytTone & 15u;
+  entry.chrNote = note == kRestNote ? '-' : static_cast<char>(96 + note);
+  entry.blnSharp = (bytTone & kSharpBit) != 0;
+  entry.bytOctave = static_cast<std::uint8_t>((bytTone & 224u) / kOctaveUnit);
+  entry.bytDuration = static_cast<std::uint8_t>(bytLength & 63u);
+  entry.blnDotted = (bytLength & kDottedBit) != 0;
+  return entry;
+}
