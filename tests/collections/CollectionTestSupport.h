@@ -1,0 +1,92 @@
+// Shared helpers of the collection tests: a private folder per test, file bytes, melodies.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "collections/Melodies_Collection_File.h"
+#include "collections/RecordFile.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::vector<std::string> Split(const std::string& strMelody) {
+  std::istringstream in(strMelody);
+  std::vector<std::string> entries;
+  for (std::string entry; in >> entry;) entries.push_back(entry);
+  return entries;
+}
+
+inline void Add(const std::string& strMelody, const std::string& strName, std::uint8_t bytTempo) {
+  const std::vector<std::string> entries = Split(strMelody);
+  AddMelody(entries, static_cast<std::uint8_t>(entries.size()), strName, bytTempo);
+}
+
+inline void Update(std::int32_t n, const std::string& strMelody, std::uint8_t bytTempo) {
+  const std::vector<std::string> entries = Split(strMelody);
+  UpdateMelody(n, entries, static_cast<std::uint8_t>(entries.size()), bytTempo);
+}
+
+// Runs the checks as a user without write permission on files the test made read-only. The
+// superuser may write anything, so under it the checks run in a child that drops to "nobody".
+inline void RunWithoutWritePermission(const std::function<void()>& checks) {
+  if (::getuid() != 0) {
+    checks();
+    return;
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+    if (dropped) checks();
+    ::_exit(dropped && !::testing::Test::HasFailure() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "checks failed as user nobody";
+}
+
+// A fresh folder per test; the open collection and any test hook are dropped afterwards.
+class CollectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    folder_ = std::filesystem::temp_directory_path() /
+              ("tonvale-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    SetFileChangeHook(nullptr);
+    CloseCollection();
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::remove_all(folder_);
+  }
+  std::string PathOf(const std::string& strName) const { return (folder_ / strName).string(); }
+
+  std::filesystem::path folder_;
+};

@@ -1,0 +1,114 @@
+#include "collections/Melody_Entry_Codec.h"
+
+#include <gtest/gtest.h>
+
+#include "collections/Collection_Format.h"
+
+namespace {
+
+std::string RoundTrip(const std::string& strEntry) {
+  const std::vector<std::string> texts{strEntry};
+  MelodyRecord record;
+  EncodeEntries(ParseEntries(texts), record);
+  return FormatEntries(DecodeEntries(record, 1)).at(0);
+}
+
+TEST(EntryCodec, EncodesTheDocumentedExamples) {
+  const struct {
+    const char* entry;
+    std::uint8_t tone;
+    std::uint8_t length;
+  } cases[] = {
+      {"8#c2", 0x53, 0x08},   {"4.d1", 0x24, 0x44}, {"16-", 0x08, 0x10},
+      {"32.#f3", 0x76, 0x60}, {"1a1", 0x21, 0x01},  {"16.#g3", 0x77, 0x50},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> texts{c.entry};
+    const std::array<std::uint8_t, 2> bytes = EncodeEntry(ParseEntries(texts).at(0));
+    EXPECT_EQ(bytes[0], c.tone) << c.entry;
+    EXPECT_EQ(bytes[1], c.length) << c.entry;
+    EXPECT_EQ(FormatEntries(std::vector{DecodeEntry(c.tone, c.length)}).at(0), c.entry);
+  }
+}
+
+TEST(EntryCodec, EveryEntryShapeSurvivesTheRoundTrip) {
+  for (const char* duration : {"1", "2", "4", "8", "16", "32"}) {
+    EXPECT_EQ(RoundTrip(std::string(duration) + "-"), std::string(duration) + "-");
+    for (const char* dot : {"", "."}) {
+      for (const char letter : std::string("abcdefg")) {
+        for (const char* sharp : {"", "#"}) {
+          if (*sharp && (letter == 'e' || letter == 'b')) continue;
+          for (const char octave : std::string("123")) {
+            const std::string entry = std::string(duration) + dot + sharp + letter + octave;
+            EXPECT_EQ(RoundTrip(entry), entry);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(EntryCodec, DottedSharpKeepsTheDotFirst) {
+  EXPECT_EQ(RoundTrip("8.#f2"), "8.#f2");
+  const std::vector<std::string> texts{"8.#f2"};
+  const MelodyEntry entry = ParseEntries(texts).at(0);
+  EXPECT_EQ(entry, (MelodyEntry{'f', true, 2, 8, true}));
+}
+
+TEST(EntryCodec, JoinEndsEveryEntryWithOneSpace) {
+  EXPECT_EQ(JoinEntries(std::vector<std::string>{"8#c2", "4.d1", "16-"}), "8#c2 4.d1 16- ");
+  EXPECT_EQ(JoinEntries(std::vector<std::string>{}), "");
+}
+
+TEST(EntryCodec, EncodeLeavesLaterSlotsAndDecodeReadsAtMostFifty) {
+  MelodyRecord record;
+  record.bytEntries[3] = {0x55, 0x66};
+  EncodeEntries(ParseEntries(std::vector<std::string>{"4c1", "4d1", "4e1"}), record);
+  EXPECT_EQ(record.bytEntries[3], (std::array<std::uint8_t, 2>{0x55, 0x66}));
+  // A damaged record may claim more entries than a record can hold.
+  EXPECT_EQ(DecodeEntries(record, 255).size(), kMaxMelodyEntries);
+}
+
+TEST(EntryCodec, DamagedBytesDecodeWithoutValidation) {
+  // Note code 0 and 9..15 have no letter of their own; they decode to neighbouring characters.
+  EXPECT_EQ(DecodeEntry(0x20, 0x04).chrNote, '`');
+  EXPECT_EQ(DecodeEntry(0x2F, 0x04).chrNote, 'o');
+  EXPECT_EQ(DecodeEntry(0xE8, 0xFF), (MelodyEntry{'-', false, 7, 63, true}));
+}
+
+TEST(NameField, StoresLatin1CutToFortyEightAndSpaceFilled) {
+  const struct {
+    std::string name;
+    std::string stored;  // first bytes of the field; the rest are spaces
+  } cases[] = {
+      {"Untitled", "Untitled"},
+      {"Caf\xC3\xA9 \xC3\xBC", "Caf\xE9 \xFC"},      // é and ü are Latin-1
+      {"\xE2\x82\xAC 5 \xF0\x9F\x8E\xB5", "? 5 ?"},  // euro sign and an emoji are not
+      {"bad \xC3 \xFF", "bad ? ?"},                  // malformed UTF-8
+      {std::string(60, 'x'), std::string(48, 'x')},
+  };
+  for (const auto& c : cases) {
+    MelodyRecord record;
+    SetRecordName(record, c.name);
+    EXPECT_EQ(record.strName.size(), kNameSize);
+    EXPECT_EQ(record.strName, c.stored + std::string(kNameSize - c.stored.size(), ' ')) << c.name;
+  }
+  MelodyRecord record;
+  SetRecordName(record, "  Caf\xC3\xA9  ");
+  EXPECT_EQ(record.strName.substr(0, 8), "  Caf\xE9  ");
+  EXPECT_EQ(TrimmedRecordName(record), "Caf\xC3\xA9");
+}
+
+TEST(HeaderBytes, CountIsSignedLittleEndian) {
+  CollectionHeader header;
+  header.lngMelodiesCount = -2;
+  const HeaderBytes bytes = HeaderToBytes(header);
+  EXPECT_EQ(bytes[296], 0xFE);
+  EXPECT_EQ(bytes[299], 0xFF);
+  EXPECT_EQ(HeaderFromBytes(bytes).lngMelodiesCount, -2);
+  header.lngMelodiesCount = 0x01020304;
+  EXPECT_EQ(HeaderToBytes(header)[296], 0x04);
+  EXPECT_EQ(HeaderToBytes(header)[299], 0x01);
+}
+
+}  // namespace
