@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr std::size_t kMaxMelodyEntries = 50;
+#include "notation/Melody_Entries.h"
+
+inline constexpr std::size_t kMaxMelodyEntries = kMaxEntries;
 inline constexpr std::int64_t kRecordSize = 150;
 inline constexpr std::int64_t kHeaderSize = 2 * kRecordSize;
 inline constexpr std::size_t kTextASize = 50;

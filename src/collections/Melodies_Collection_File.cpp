@@ -25,6 +25,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 RecordFile gCollection;
+// Why the open collection may only be read, for the message of a refused edit.
+std::string gstrReadOnlyCause;
 
 // Records moved with one read and one write while a gap is closed.
 constexpr std::int64_t kMoveBlock = 1024;
@@ -35,8 +37,7 @@ void RequireOpen() {
 
 void RequireWritable() {
   RequireOpen();
-  if (gCollection.IsReadOnly())
-    throw CollectionFileError(gstrCollectionFile, "the collection is open for reading only");
+  if (gCollection.IsReadOnly()) throw CollectionFileError(gstrCollectionFile, gstrReadOnlyCause);
 }
 
 void RequireMelody(std::int64_t n) {
@@ -45,11 +46,11 @@ void RequireMelody(std::int64_t n) {
     throw std::out_of_range("melody " + std::to_string(n) + " is not in the collection");
 }
 
-std::span<const std::string> UsedEntries(std::span<const std::string> strEntries,
+// Entries 1 to bytEntriesCount of a 1-based entries array.
+std::span<const std::string> UsedEntries(const MelodyStrings& strEntries,
                                          std::uint8_t bytEntriesCount) {
-  const std::size_t count =
-      std::min({strEntries.size(), std::size_t{bytEntriesCount}, kMaxMelodyEntries});
-  return strEntries.first(count);
+  const std::size_t count = std::min(std::size_t{bytEntriesCount}, kMaxMelodyEntries);
+  return std::span<const std::string>(strEntries).subspan(1, count);
 }
 
 void SetEntries(MelodyRecord& record, std::span<const std::string> strEntries) {
@@ -264,6 +265,12 @@ bool OpenCollection(const std::string& strPath, bool blnReadOnly) {
   if (!IsCountInFile(header.lngMelodiesCount, size)) return false;
 
   if (blnLockedElsewhere) file.KeepReadOnly();
+  if (blnLockedElsewhere)
+    gstrReadOnlyCause = "the file is open for editing in another program";
+  else if (blnReadOnly)
+    gstrReadOnlyCause = "the collection was opened for reading only";
+  else
+    gstrReadOnlyCause = "you have no permission to write the file";
   glngMelodiesCount = header.lngMelodiesCount;
   gblnCollectionReadOnly = file.IsReadOnly();
   gCollection = std::move(file);
@@ -301,7 +308,7 @@ StoredMelody ReadMelody(std::int32_t n) {
   return {JoinEntries(FormatEntries(entries)), record.bytTempo};
 }
 
-void AddMelody(std::span<const std::string> strEntries, std::uint8_t bytEntriesCount,
+void AddMelody(const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
                const std::string& strName, std::uint8_t bytTempo) {
   RequireWritable();
   MelodyRecord record;
@@ -333,8 +340,8 @@ void AddMelody(std::span<const std::string> strEntries, std::uint8_t bytEntriesC
   }
 }
 
-void UpdateMelody(std::int32_t n, std::span<const std::string> strEntries,
-                  std::uint8_t bytEntriesCount, std::uint8_t bytTempo) {
+void UpdateMelody(std::int32_t n, const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
+                  std::uint8_t bytTempo) {
   RequireMelody(n);
   RequireWritable();
   const MelodyRecord old = ReadMelodyRecord(gCollection, n);

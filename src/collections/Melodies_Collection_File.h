@@ -12,10 +12,10 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "collections/ICollectionList.h"
+#include "notation/Melody_Entries.h"
 
 // Path of the collection last created or opened (also a refused one); kept after closing.
 extern std::string gstrCollectionFile;
@@ -50,12 +50,13 @@ void FillCollectionList(ICollectionList& list);
 // Melody numbers are 1-based; a number outside 1..glngMelodiesCount throws std::out_of_range.
 StoredMelody ReadMelody(std::int32_t n);
 
-// strEntries holds the checked entries: element 0 is entry 1. bytEntriesCount of them are used.
-void AddMelody(std::span<const std::string> strEntries, std::uint8_t bytEntriesCount,
+// strEntries and bytEntriesCount are gstrEntries and gbytEntriesCount as a successful
+// CheckMelody left them (entries 1 to bytEntriesCount).
+void AddMelody(const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
                const std::string& strName, std::uint8_t bytTempo);
 // Replaces the tempo and the first bytEntriesCount entries; the name and later slots stay.
-void UpdateMelody(std::int32_t n, std::span<const std::string> strEntries,
-                  std::uint8_t bytEntriesCount, std::uint8_t bytTempo);
+void UpdateMelody(std::int32_t n, const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
+                  std::uint8_t bytTempo);
 void RenameMelody(std::int32_t n, const std::string& strName);
 // Deletes melody n, closing the gap, and shortens the file.
 void RemoveMelody(std::int32_t n);

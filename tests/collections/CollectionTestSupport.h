@@ -30,21 +30,27 @@ inline void WriteFileBytes(const std::filesystem::path& path, const Bytes& bytes
             static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::vector<std::string> Split(const std::string& strMelody) {
+// Entries 1 to k of a melody given as valid entries separated by single spaces.
+struct Entries {
+  MelodyStrings strEntries;
+  std::uint8_t bytCount = 0;
+};
+
+inline Entries Split(const std::string& strMelody) {
   std::istringstream in(strMelody);
-  std::vector<std::string> entries;
-  for (std::string entry; in >> entry;) entries.push_back(entry);
+  Entries entries;
+  for (std::string entry; in >> entry;) entries.strEntries.at(++entries.bytCount) = entry;
   return entries;
 }
 
 inline void Add(const std::string& strMelody, const std::string& strName, std::uint8_t bytTempo) {
-  const std::vector<std::string> entries = Split(strMelody);
-  AddMelody(entries, static_cast<std::uint8_t>(entries.size()), strName, bytTempo);
+  const Entries entries = Split(strMelody);
+  AddMelody(entries.strEntries, entries.bytCount, strName, bytTempo);
 }
 
 inline void Update(std::int32_t n, const std::string& strMelody, std::uint8_t bytTempo) {
-  const std::vector<std::string> entries = Split(strMelody);
-  UpdateMelody(n, entries, static_cast<std::uint8_t>(entries.size()), bytTempo);
+  const Entries entries = Split(strMelody);
+  UpdateMelody(n, entries.strEntries, entries.bytCount, bytTempo);
 }
 
 // Runs the checks as a user without write permission on files the test made read-only. The

@@ -1,0 +1,185 @@
+// tonvale-cli collection ...: creates, lists and edits collection files (*.mcf) through the same
+// operations the program's collection panel uses.
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "cli/CliCommand.h"
+#include "cli/MelodyInput.h"
+#include "collections/CollectionFileError.h"
+#include "collections/Melodies_Collection_File.h"
+#include "notation/Melody_Entries.h"
+#include "shell/User_Messages.h"
+
+namespace {
+
+constexpr const char* kUsage = "collection new|list|add|update|rename|remove|swap FILE ...";
+constexpr const char* kDetails =
+    "Usage:\n"
+    "  tonvale-cli collection new FILE\n"
+    "  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separated by tabs)\n"
+    "  tonvale-cli collection add FILE NAME TEMPO MELODY\n"
+    "  tonvale-cli collection update FILE N TEMPO MELODY\n"
+    "  tonvale-cli collection rename FILE N NAME\n"
+    "  tonvale-cli collection remove FILE N\n"
+    "  tonvale-cli collection swap FILE A B\n"
+    "Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.\n";
+
+// Thrown for a wrong argument; ends the command with the usage exit code.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// Thrown for an argument that is well formed but not acceptable (exit code 1).
+struct InvalidError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::optional<long> Number(const std::string& strText) {
+  long value = 0;
+  const char* end = strText.data() + strText.size();
+  const auto [ptr, ec] = std::from_chars(strText.data(), end, value);
+  if (ec != std::errc() || ptr != end || strText.empty()) return std::nullopt;
+  return value;
+}
+
+std::int32_t MelodyNumber(const std::string& strText) {
+  const std::optional<long> n = Number(strText);
+  if (!n) throw UsageError("\"" + strText + "\" is not a melody number");
+  if (*n < 1 || *n > glngMelodiesCount)
+    throw InvalidError("there is no melody " + strText + " in " + gstrCollectionFile +
+                       " (it holds " + std::to_string(glngMelodiesCount) + " melodies)");
+  return static_cast<std::int32_t>(*n);
+}
+
+std::uint8_t Tempo(const std::string& strText) {
+  const std::optional<long> tempo = Number(strText);
+  if (!tempo || *tempo < 1 || *tempo > 255)
+    throw UsageError("the tempo must be a number from 1 to 255, not \"" + strText + "\"");
+  return static_cast<std::uint8_t>(*tempo);
+}
+
+std::string Name(const std::string& strText) {
+  if (strText.find_first_not_of(' ') == std::string::npos)
+    throw UsageError("a melody needs a name");
+  return strText;
+}
+
+// Checks the melody as the editor would; on success gstrEntries holds it.
+void CheckedMelody(const std::string& strText) {
+  ConsoleTextBox box(strText);
+  if (!cli::CheckMelodyOnConsole(box)) throw InvalidError("");
+}
+
+// Opens the collection or ends the command: a file that is not a collection gets the program's
+// "File Error" message and the invalid exit code.
+void Open(const std::string& strPath, bool blnReadOnly) {
+  if (!OpenCollection(strPath, blnReadOnly)) {
+    MsgCollectionFormatError(strPath);
+    throw InvalidError("");
+  }
+}
+
+class ListPrinter : public ICollectionList {
+ public:
+  void AddItem(const std::string& strItem) override { names.push_back(strItem); }
+  void PositionToListTop() override {}
+  std::vector<std::string> names;
+};
+
+void List(const cli::Args& args) {
+  Open(args[0], true);
+  ListPrinter list;
+  FillCollectionList(list);
+  for (std::size_t i = 0; i < list.names.size(); ++i) {
+    const auto n = static_cast<std::int32_t>(i + 1);
+    StoredMelody melody = ReadMelody(n);
+    if (!melody.strMelody.empty()) melody.strMelody.pop_back();
+    std::cout << n << '\t' << list.names[i] << '\t' << int{melody.bytTempo} << '\t'
+              << melody.strMelody << '\n';
+  }
+}
+
+void Add(const cli::Args& args) {
+  const std::string strName = Name(args[1]);
+  const std::uint8_t bytTempo = Tempo(args[2]);
+  Open(args[0], false);
+  CheckedMelody(args[3]);
+  AddMelody(gstrEntries, gbytEntriesCount, strName, bytTempo);
+}
+
+void Update(const cli::Args& args) {
+  const std::uint8_t bytTempo = Tempo(args[2]);
+  Open(args[0], false);
+  const std::int32_t n = MelodyNumber(args[1]);
+  CheckedMelody(args[3]);
+  UpdateMelody(n, gstrEntries, gbytEntriesCount, bytTempo);
+}
+
+void Rename(const cli::Args& args) {
+  const std::string strName = Name(args[2]);
+  Open(args[0], false);
+  RenameMelody(MelodyNumber(args[1]), strName);
+}
+
+void Remove(const cli::Args& args) {
+  Open(args[0], false);
+  RemoveMelody(MelodyNumber(args[1]));
+}
+
+void Swap(const cli::Args& args) {
+  Open(args[0], false);
+  SwapMelodies(MelodyNumber(args[1]), MelodyNumber(args[2]));
+}
+
+struct Action {
+  std::size_t argumentCount;  // after the action's name, FILE included
+  void (*run)(const cli::Args&);
+};
+
+const std::map<std::string, Action>& Actions() {
+  static const std::map<std::string, Action> actions{
+      {"new", {1, [](const cli::Args& args) { CreateCollectionFile(args[0]); }}},
+      {"list", {1, List}},
+      {"add", {4, Add}},
+      {"update", {4, Update}},
+      {"rename", {3, Rename}},
+      {"remove", {2, Remove}},
+      {"swap", {3, Swap}},
+  };
+  return actions;
+}
+
+int RunCollection(const cli::Args& args) {
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kDetails;
+    return cli::kExitOk;
+  }
+  const auto action = args.empty() ? Actions().end() : Actions().find(args[0]);
+  if (action == Actions().end() || args.size() - 1 != action->second.argumentCount) {
+    std::cerr << "tonvale-cli: wrong arguments for \"collection\"\n" << kDetails;
+    return cli::kExitUsage;
+  }
+  int exitCode = cli::kExitOk;
+  try {
+    action->second.run(cli::Args(args.begin() + 1, args.end()));
+  } catch (const UsageError& error) {
+    std::cerr << "tonvale-cli: " << error.what() << '\n' << kDetails;
+    exitCode = cli::kExitUsage;
+  } catch (const InvalidError& error) {
+    if (*error.what()) std::cerr << "tonvale-cli: " << error.what() << '\n';
+    exitCode = cli::kExitInvalid;
+  } catch (const CollectionFileError& error) {
+    std::cerr << "tonvale-cli: " << error.what() << '\n';
+    exitCode = cli::kExitFileSystem;
+  }
+  CloseCollection();
+  return exitCode;
+}
+
+}  // namespace
+
+TONVALE_CLI_COMMAND("collection", kUsage, RunCollection);
