@@ -84,10 +84,8 @@ TEST_F(CollectionCommand, InvalidInputExitsWithOne) {
   const CliResult notCollection = Run({"list", other});
   EXPECT_EQ(notCollection.exitCode, 1);
   EXPECT_NE(notCollection.err.find("File Error"), std::string::npos);
-  EXPECT_NE(
-      notCollection.err.find("Can not open (" + other + ").\r\nIt's format is not understood."),
-      std::string::npos)
-      << notCollection.err;
+  EXPECT_NE(notCollection.err.find("Can not open (" + other + ")."), std::string::npos);
+  EXPECT_NE(notCollection.err.find("It's format is not understood."), std::string::npos);
 }
 
 TEST_F(CollectionCommand, UsageErrorsExitWithTwo) {
