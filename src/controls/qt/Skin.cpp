@@ -1,0 +1,103 @@
+#include "controls/qt/Skin.h"
+
+#include <QHash>
+#include <QPainter>
+
+#include "controls/qt/SkinArt.h"
+
+namespace Skin {
+
+namespace {
+
+const SkinArt* Find(const QString& strName) {
+  for (const SkinArt& art : SkinCatalog())
+    if (art.strName == strName) return &art;
+  return nullptr;
+}
+
+// Turns a painted picture into one with crisp edges and the exact mask colour outside: inside a
+// window's region every pixel is made opaque over the rim colour; for controls, a pixel at least
+// half covered keeps its own colour and the rest becomes the mask colour.
+void Finish(QImage& image, const QRegion& shape) {
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb mask = kMaskColor.rgb();
+  const QColor rim(0, 10, 60);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = line[x];
+      const int alpha = qAlpha(pixel);
+      bool inside = alpha >= 128;
+      if (!shape.isEmpty()) inside = shape.contains(QPoint(x, y));
+      if (!inside) {
+        line[x] = mask;
+        continue;
+      }
+      QRgb colour;
+      if (!shape.isEmpty() && alpha < 255) {
+        // Over the rim colour.
+        const auto blend = [alpha](int c, int under) {
+          return (c * alpha + under * (255 - alpha)) / 255;
+        };
+        colour = qRgb(blend(qRed(pixel), rim.red()), blend(qGreen(pixel), rim.green()),
+                      blend(qBlue(pixel), rim.blue()));
+      } else {
+        colour = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+      }
+      // The mask colour belongs to nothing: a face of that very blue moves one step off it.
+      if (colour == mask) colour = qRgb(0, 0, 254);
+      line[x] = colour | 0xff000000u;
+    }
+  }
+}
+
+QImage Render(const SkinArt& art, State state) {
+  QImage image(art.size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    art.draw(painter, art.blnStates ? state : Up);
+  }
+  // Un-premultiply before finishing, so half-covered pixels keep their true colour.
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  Finish(image, art.shape);
+  return image;
+}
+
+}  // namespace
+
+QImage Image(const QString& strName, State state) {
+  static QHash<QString, QImage> cache;
+  const SkinArt* art = Find(strName);
+  if (art == nullptr) return {};
+  const State used = art->blnStates ? state : Up;
+  const QString key = strName + QLatin1Char('/') + QString::number(used);
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.insert(key, Render(*art, used));
+  return *it;
+}
+
+QPixmap Picture(const QString& strName, State state) {
+  const QImage image = Image(strName, state);
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QStringList Names() {
+  QStringList names;
+  for (const SkinArt& art : SkinCatalog()) names << art.strName;
+  return names;
+}
+
+bool HasStates(const QString& strName) {
+  const SkinArt* art = Find(strName);
+  return art != nullptr && art->blnStates;
+}
+
+QSize Size(const QString& strName) {
+  const SkinArt* art = Find(strName);
+  return art == nullptr ? QSize() : art->size;
+}
+
+}  // namespace Skin

@@ -1,0 +1,30 @@
+// The skin's catalogue: every picture by name, with its size, whether it has the three button
+// states, and the code that paints it.
+#pragma once
+
+#include <QRegion>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "controls/qt/Skin.h"
+
+class QPainter;
+
+struct SkinArt {
+  QString strName;
+  QSize size;
+  bool blnStates;
+  // Paints the picture onto a transparent canvas of the picture's size.
+  std::function<void(QPainter&, Skin::State)> draw;
+  // For window backgrounds: the window's shape; everything outside it is mask colour.
+  QRegion shape;
+};
+
+const std::vector<SkinArt>& SkinCatalog();
+
+// Each adds its part of the catalogue.
+void AddWindowArt(std::vector<SkinArt>& catalog);
+void AddButtonArt(std::vector<SkinArt>& catalog);
+void AddImageArt(std::vector<SkinArt>& catalog);
