@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "cli/CollectionRtttl.h"
 #include "cli/MelodyInput.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "collection new|list|add|update|rename|remove|swap FILE ...";
+constexpr const char* kUsage =
+    "collection new|list|add|update|rename|remove|swap|import-rtttl|export-rtttl FILE ...";
 constexpr const char* kDetails =
     "Usage:\n"
     "  tonvale-cli collection new FILE\n"
@@ -27,6 +29,8 @@ constexpr const char* kDetails =
     "  tonvale-cli collection rename FILE N NAME\n"
     "  tonvale-cli collection remove FILE N\n"
     "  tonvale-cli collection swap FILE A B\n"
+    "  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (one tune per line; stdin if none)\n"
+    "  tonvale-cli collection export-rtttl FILE                (one RTTTL line per melody)\n"
     "Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.\n";
 
 // Thrown for a wrong argument; ends the command with the usage exit code.
@@ -135,9 +139,24 @@ void Swap(const cli::Args& args) {
   SwapMelodies(MelodyNumber(args[1]), MelodyNumber(args[2]));
 }
 
+void ImportRtttl(const cli::Args& args) {
+  Open(args[0], false);
+  const int failed = cli::ImportRtttlLines(args.size() > 1 ? args[1] : "");
+  if (failed > 0) {
+    throw InvalidError(std::to_string(failed) + (failed == 1 ? " line was" : " lines were") +
+                       " not added");
+  }
+}
+
+void ExportRtttl(const cli::Args& args) {
+  Open(args[0], true);
+  cli::ExportRtttlLines();
+}
+
 struct Action {
   std::size_t argumentCount;  // after the action's name, FILE included
   void (*run)(const cli::Args&);
+  std::size_t optionalCount = 0;  // further arguments it may take
 };
 
 const std::map<std::string, Action>& Actions() {
@@ -149,6 +168,8 @@ const std::map<std::string, Action>& Actions() {
       {"rename", {3, Rename}},
       {"remove", {2, Remove}},
       {"swap", {3, Swap}},
+      {"import-rtttl", {1, ImportRtttl, 1}},
+      {"export-rtttl", {1, ExportRtttl}},
   };
   return actions;
 }
@@ -159,7 +180,8 @@ int RunCollection(const cli::Args& args) {
     return cli::kExitOk;
   }
   const auto action = args.empty() ? Actions().end() : Actions().find(args[0]);
-  if (action == Actions().end() || args.size() - 1 != action->second.argumentCount) {
+  if (action == Actions().end() || args.size() - 1 < action->second.argumentCount ||
+      args.size() - 1 > action->second.argumentCount + action->second.optionalCount) {
     std::cerr << "tonvale-cli: wrong arguments for \"collection\"\n" << kDetails;
     return cli::kExitUsage;
   }

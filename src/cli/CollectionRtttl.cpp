@@ -1,0 +1,72 @@
+#include "cli/CollectionRtttl.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "cli/MelodyInput.h"
+#include "collections/CollectionFileError.h"
+#include "collections/Melodies_Collection_File.h"
+#include "notation/Rtttl.h"
+
+namespace cli {
+
+namespace {
+
+std::string ReadRtttlText(const std::string& strPath) {
+  if (strPath.empty()) return ReadAllStdin();
+  std::ifstream file(strPath, std::ios::binary);
+  if (!file) throw CollectionFileError(strPath, std::strerror(errno));
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// A tune without a name is stored as "Untitled", like a melody added in the program.
+std::string MelodyName(const std::string& strName) {
+  return strName.empty() ? "Untitled" : strName;
+}
+
+}  // namespace
+
+int ImportRtttlLines(const std::string& strRtttlPath) {
+  std::istringstream lines(ReadRtttlText(strRtttlPath));
+  std::string line;
+  int failed = 0;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const RtttlImport tune = ImportRtttl(line);
+    const std::string where = "line " + std::to_string(number) + ": ";
+    if (!tune.ok) {
+      std::cerr << where << tune.error << '\n';
+      ++failed;
+      continue;
+    }
+    ConsoleTextBox box(tune.melody);
+    if (!CheckMelodyOnConsole(box)) {  // cannot happen for a converted tune; guard the file
+      ++failed;
+      continue;
+    }
+    for (const std::string& change : tune.report) std::cerr << where << change << '\n';
+    AddMelody(gstrEntries, gbytEntriesCount, MelodyName(tune.name), tune.tempo);
+  }
+  return failed;
+}
+
+void ExportRtttlLines() {
+  struct NameList : ICollectionList {
+    void AddItem(const std::string& strItem) override { names.push_back(strItem); }
+    void PositionToListTop() override {}
+    std::vector<std::string> names;
+  } list;
+  FillCollectionList(list);
+  for (std::size_t i = 0; i < list.names.size(); ++i) {
+    const StoredMelody melody = ReadMelody(static_cast<std::int32_t>(i + 1));
+    std::cout << ExportRtttl(list.names[i], melody.bytTempo, SplitMelodyText(melody.strMelody))
+              << '\n';
+  }
+}
+
+}  // namespace cli

@@ -1,0 +1,18 @@
+// The RTTTL actions of "tonvale-cli collection": import-rtttl and export-rtttl.
+#pragma once
+
+#include <string>
+
+#include "cli/CliCommand.h"
+
+namespace cli {
+
+// Adds one melody per RTTTL line of strRtttlPath (standard input when empty) to the open
+// collection. Lines that are not RTTTL are reported on standard error and skipped; returns the
+// number of such lines.
+int ImportRtttlLines(const std::string& strRtttlPath);
+
+// Prints one RTTTL line per melody of the open collection.
+void ExportRtttlLines();
+
+}  // namespace cli
