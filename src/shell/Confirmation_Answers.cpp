@@ -1,0 +1,4 @@
+#include "shell/Confirmation_Answers.h"
+
+bool gblnDiscardAnswer = true;
+bool gblnRemoveAnswer = false;

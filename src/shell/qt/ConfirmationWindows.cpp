@@ -1,0 +1,135 @@
+#include "shell/qt/ConfirmationWindows.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "controls/qt/Button.h"
+#include "shell/Confirmation_Answers.h"
+#include "shell/Instant_Help.h"
+#include "shell/SystemSound.h"
+#include "shell/qt/CenterOverWindow.h"
+#include "shell/qt/MainWindowSkin.h"
+#include "shell/qt/ShowInstantHelp.h"
+#include "shell/qt/Twips.h"
+#include "shell/qt/WindowDrag.h"
+#include "shell/qt/WindowRegions.h"
+
+namespace {
+
+constexpr int kDragStripTwips = 600;
+constexpr int kHeightTwips = 2310;
+constexpr int kShapeHeight = 150;
+constexpr int kSystemQuestion = 4;
+
+}  // namespace
+
+ConfirmationWindow::ConfirmationWindow(const char* name, int widthTwips, int yesLeftTwips,
+                                       int topTwips, bool& blnAnswer)
+    : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint), answer_(blnAnswer) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle("Tonvale");
+  setModal(true);
+  setFixedSize(Px(widthTwips), Px(kHeightTwips));
+  setMouseTracking(true);
+  background_ = SkinPicture(QString::fromLatin1(name), size());
+
+  btnYes = new Button(this);
+  btnYes->setObjectName("btnYes");
+  btnYes->SetMaskColor(QColor(0, 0, 255));
+  ApplyButtonSkin(btnYes, "btnYes", QSize(Px(1050), Px(600)));
+  btnYes->move(Px(yesLeftTwips), Px(topTwips));
+  btnNo = new Button(this);
+  btnNo->setObjectName("btnNo");
+  btnNo->SetMaskColor(QColor(0, 0, 255));
+  ApplyButtonSkin(btnNo, "btnNo", QSize(Px(1050), Px(600)));
+  btnNo->move(Px(yesLeftTwips + 1140), Px(topTwips));
+  connect(btnYes, &Button::Click, this, &ConfirmationWindow::btnYes_Click);
+  connect(btnNo, &Button::Click, this, &ConfirmationWindow::btnNo_Click);
+
+  SetTabWindowRegion(this, kShapeHeight);
+}
+
+void ConfirmationWindow::AskOver(QWidget* owner) {
+  ++timesAsked_;
+  if (nextAnswer_) {
+    answer_ = *nextAnswer_;
+    nextAnswer_.reset();
+    return;
+  }
+  CenterOverWindow(this, owner);
+  blnAnswered_ = false;
+  exec();
+}
+
+void ConfirmationWindow::btnYes_Click() {
+  Answer(true);
+}
+
+void ConfirmationWindow::btnNo_Click() {
+  Answer(false);
+}
+
+void ConfirmationWindow::Answer(bool blnAnswer) {
+  answer_ = blnAnswer;
+  blnAnswered_ = true;
+  done(blnAnswer ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void ConfirmationWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaySystemSound(kSystemQuestion);
+}
+
+void ConfirmationWindow::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, background_);
+}
+
+void ConfirmationWindow::mousePressEvent(QMouseEvent* event) {
+  DragPress(this, event, kDragStripTwips, blnDragging, intDragX, intDragY);
+}
+
+void ConfirmationWindow::mouseMoveEvent(QMouseEvent* event) {
+  ShowInstantHelp(kHelpEmpty);
+  DragMove(this, event, blnDragging, intDragX, intDragY);
+}
+
+void ConfirmationWindow::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+}
+
+void ConfirmationWindow::closeEvent(QCloseEvent* event) {
+  // Only Yes and No end the question.
+  if (!blnAnswered_) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+frmConfirmDiscard::frmConfirmDiscard()
+    : ConfirmationWindow("frmConfirmDiscard", 5295, 1530, 1500, gblnDiscardAnswer) {}
+
+frmConfirmDiscard& frmConfirmDiscard::Instance() {
+  // Lives for the whole run, like the other windows loaded at start-up.
+  static auto* window = new frmConfirmDiscard();
+  return *window;
+}
+
+frmConfirmRemove::frmConfirmRemove()
+    : ConfirmationWindow("frmConfirmRemove", 5310, 1545, 1515, gblnRemoveAnswer) {}
+
+frmConfirmRemove& frmConfirmRemove::Instance() {
+  static auto* window = new frmConfirmRemove();
+  return *window;
+}
+
+bool AskConfirmDiscard(QWidget* owner) {
+  frmConfirmDiscard::Instance().AskOver(owner);
+  return gblnDiscardAnswer;
+}
+
+bool AskConfirmRemove(QWidget* owner) {
+  frmConfirmRemove::Instance().AskOver(owner);
+  return gblnRemoveAnswer;
+}

@@ -1,0 +1,65 @@
+#include "shell/qt/QtMessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace {
+
+int gintPreloadedAnswers = 0;
+std::vector<QtMessageBox::Shown> gAnswered;
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::Information:
+      break;
+  }
+  return QMessageBox::Information;
+}
+
+}  // namespace
+
+void QtMessageBox::Show(MessageIcon icon, const std::string& strTitle, const std::string& strText) {
+  if (gintPreloadedAnswers > 0) {
+    --gintPreloadedAnswers;
+    gAnswered.push_back({icon, strTitle, strText});
+    return;
+  }
+  QMessageBox box(ToQtIcon(icon), QString::fromStdString(strTitle),
+                  QString::fromStdString(DisplayText(strText)), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  // Paths may hold characters that rich text would swallow ("<", "&").
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void QtMessageBox::PreloadAnswers(int count) {
+  gintPreloadedAnswers = count;
+}
+
+const std::vector<QtMessageBox::Shown>& QtMessageBox::Answered() {
+  return gAnswered;
+}
+
+void QtMessageBox::Reset() {
+  gintPreloadedAnswers = 0;
+  gAnswered.clear();
+}
+
+std::string QtMessageBox::DisplayText(const std::string& strText) {
+  std::string result;
+  result.reserve(strText.size());
+  for (size_t i = 0; i < strText.size(); ++i) {
+    if (strText[i] == '\r') {
+      result += '\n';
+      if (i + 1 < strText.size() && strText[i + 1] == '\n') ++i;
+    } else {
+      result += strText[i];
+    }
+  }
+  return result;
+}

@@ -1,0 +1,32 @@
+// The program's message boxes: a QMessageBox with the icon, title and text asked for and one OK
+// button, shown modally over the active window.
+//
+// Tests preload answers so that no box ever waits for a click: a preloaded box is not shown but
+// recorded, and the record can be read back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/MessageBox.h"
+
+class QtMessageBox : public IMessageBox {
+ public:
+  struct Shown {
+    MessageIcon icon;
+    std::string strTitle;
+    std::string strText;
+  };
+
+  void Show(MessageIcon icon, const std::string& strTitle, const std::string& strText) override;
+
+  // The next count boxes are answered with OK at once instead of being shown.
+  static void PreloadAnswers(int count);
+  // Every box that was answered from the preload, oldest first.
+  static const std::vector<Shown>& Answered();
+  // Forgets the preload and the record.
+  static void Reset();
+
+  // The text as a QMessageBox shows it: CR LF and lone CR become line breaks.
+  static std::string DisplayText(const std::string& strText);
+};

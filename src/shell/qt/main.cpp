@@ -1,0 +1,42 @@
+// The tonvale program: builds the data paths, binds the message boxes and system sounds, loads
+// the main window and the two confirmation windows, and runs until the main window ends it.
+#include <QApplication>
+#include <QStringList>
+
+#include "shell/Confirmation_Answers.h"
+#include "shell/Data_Paths.h"
+#include "shell/Interface_Forms.h"
+#include "shell/MessageBox.h"
+#include "shell/SystemSound.h"
+#include "shell/qt/CanberraSoundPlayer.h"
+#include "shell/qt/ConfirmationWindows.h"
+#include "shell/qt/QtMessageBox.h"
+#include "shell/qt/frmMainGraphics.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Tonvale");
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+
+  InitializeDataPaths(QApplication::applicationDirPath().toStdString());
+  gblnDiscardAnswer = true;
+  QtMessageBox messageBox;
+  gMessageBox = &messageBox;
+  gSystemSoundPlayer = &CanberraSoundPlayer::Instance();
+
+  frmMainGraphics main;
+  gfrmMain = &main;
+  main.strCommandLine = arguments.join(' ').toStdString();
+  main.Load();
+  frmConfirmDiscard::Instance();
+  frmConfirmRemove::Instance();
+  main.show();
+  const int result = QApplication::exec();
+
+  gfrmMain = nullptr;
+  gMessageBox = nullptr;
+  gSystemSoundPlayer = nullptr;
+  CanberraSoundPlayer::Instance().Shutdown();
+  return result;
+}

@@ -1,0 +1,117 @@
+// A loaded main window on a fresh data folder, with recording stand-ins for the system sounds
+// and the two player windows, and the message boxes preloaded so that none waits for a click.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/qt/Button.h"
+#include "shell/Data_Paths.h"
+#include "shell/Interface_Forms.h"
+#include "shell/MessageBox.h"
+#include "shell/SystemSound.h"
+#include "shell/qt/QtMessageBox.h"
+#include "shell/qt/frmMainGraphics.h"
+
+struct RecordingSounds : ISystemSoundPlayer {
+  std::vector<int32_t> codes;
+  void Play(int32_t lngCode) override { codes.push_back(lngCode); }
+};
+
+struct RecordingPreviewPlayer : IPreviewPlayer {
+  std::vector<std::string> calls;
+  void LoadMelody() override { calls.push_back("load"); }
+  void UnloadMelody() override { calls.push_back("unload"); }
+  void PlayMelody() override { calls.push_back("play"); }
+  void StopMelody() override { calls.push_back("stop"); }
+};
+
+struct RecordingReader : IKeyStrokeReader {
+  std::vector<std::string> calls;
+  void PlayPronouncing(int16_t begin) override { calls.push_back("play " + std::to_string(begin)); }
+  void ResumePronouncing() override { calls.push_back("resume"); }
+  void PasuePronouncing() override { calls.push_back("pause"); }
+  void StopPronouncing() override { calls.push_back("stop"); }
+  void PronouncingSpeed(int16_t speed) override {
+    calls.push_back("speed " + std::to_string(speed));
+  }
+};
+
+class MainWindowTest : public testing::Test {
+ public:
+  // A left-button press and release at the centre of a picture button.
+  static void Click(QWidget* button, Qt::MouseButton which = Qt::LeftButton) {
+    QTest::mouseClick(button, which, {}, button->rect().center());
+  }
+
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    BuildDataPaths(folder.path().toStdString(), true, {});
+    QDir(folder.path()).mkpath("melodies");
+    for (const char* name : {"melody.dat", "tones.dat", "melody.wav"}) WriteFile(name);
+    QtMessageBox::Reset();
+    gMessageBox = &messageBox;
+    gSystemSoundPlayer = &sounds;
+    gfrmPreviewMelodyAMovie = &player;
+    gfrmPronounceKeyStrokesAMovie = &reader;
+    window = std::make_unique<frmMainGraphics>();
+    gfrmMain = window.get();
+    ended = 0;
+    window->EndProgram = [this] { ++ended; };
+    window->Load();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  void TearDown() override {
+    window.reset();
+    gMessageBox = nullptr;
+    gSystemSoundPlayer = nullptr;
+    gfrmPreviewMelodyAMovie = nullptr;
+    gfrmPronounceKeyStrokesAMovie = nullptr;
+    QtMessageBox::Reset();
+  }
+
+  void WriteFile(const char* name) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("data");
+  }
+
+  static void Press(QWidget* button, Qt::MouseButton which = Qt::LeftButton) {
+    QTest::mousePress(button, which, {}, button->rect().center());
+  }
+  static void Release(QWidget* button, Qt::MouseButton which = Qt::LeftButton) {
+    QTest::mouseRelease(button, which, {}, button->rect().center());
+  }
+
+  // A mouse move over a widget, with the given buttons held.
+  static void MoveOver(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::NoButton) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                     held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+  }
+  static void MoveOver(QWidget* widget) { MoveOver(widget, widget->rect().center()); }
+
+  QString HelpLine() const { return window->lblInstantHelp->text(); }
+  QString Melody() const { return window->txtMelody->toPlainText(); }
+
+  QTemporaryDir folder;
+  QtMessageBox messageBox;
+  RecordingSounds sounds;
+  RecordingPreviewPlayer player;
+  RecordingReader reader;
+  std::unique_ptr<frmMainGraphics> window;
+  int ended = 0;
+};
