@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "shell/MessageBox.h"
+#include "shell/User_Messages.h"
 
 namespace {
 
@@ -40,9 +40,7 @@ void OpenWithShell(const QString& strDocument, QWidget* /*owner*/) {
           QUrl::fromLocalFile(QFileInfo(LocalPath(strDocument)).absoluteFilePath()));
       return;
     case ShellTarget::FileNotFound:
-      ShowMessage(MessageIcon::Error, "File Not Found",
-                  "Can't find the file (" + strDocument.toStdString() +
-                      ") .\nPlease, reinstall the program to correct the problem.");
+      MsgFileNotFound(strDocument.toStdString());
       return;
     case ShellTarget::FolderNotFound:
       return;
