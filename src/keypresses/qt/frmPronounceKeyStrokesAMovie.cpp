@@ -1,0 +1,98 @@
+#include "keypresses/qt/frmPronounceKeyStrokesAMovie.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include "keypresses/Key_Stroke_Steps.h"
+#include "keypresses/Prepare_Keys_Seq.h"
+#include "keypresses/Reading_Speed.h"
+#include "preview/qt/AMovie.h"
+#include "shell/Data_Paths.h"
+#include "shell/User_Messages.h"
+
+frmPronounceKeyStrokesAMovie::frmPronounceKeyStrokesAMovie(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName("frmPronounceKeyStrokesAMovie");
+  setWindowTitle("Pronounce Key Strokes");
+  AM = new AMovie(this);
+  AM->setObjectName("AM");
+  Timer = new QTimer(this);
+  Timer->setObjectName("Timer");
+  // The pause after a clip is what the user paces the key presses by; keep it exact.
+  Timer->setTimerType(Qt::PreciseTimer);
+  Timer->setInterval(1);
+  connect(Timer, &QTimer::timeout, this, &frmPronounceKeyStrokesAMovie::Timer_Timer);
+  connect(AM, &AMovie::OpenComplete, this, &frmPronounceKeyStrokesAMovie::AM_OpenComplete);
+  connect(AM, &AMovie::StateChange, this, &frmPronounceKeyStrokesAMovie::AM_StateChange);
+}
+
+void frmPronounceKeyStrokesAMovie::PlayPronouncing(int16_t KeyStrokeBegin) {
+  intCurrentKeyNo = KeyStrokeBegin;
+  blnReadingHalted = false;
+  Timer_Timer();
+}
+
+void frmPronounceKeyStrokesAMovie::ResumePronouncing() {
+  blnReadingHalted = false;
+  Timer->start();
+}
+
+void frmPronounceKeyStrokesAMovie::PasuePronouncing() {
+  Timer->stop();
+  blnReadingHalted = true;
+}
+
+void frmPronounceKeyStrokesAMovie::StopPronouncing() {
+  Timer->stop();
+  intCurrentKeyNo = 0;
+  blnReadingHalted = true;
+}
+
+void frmPronounceKeyStrokesAMovie::PronouncingSpeed(int16_t Speed) {
+  Timer->setInterval(PronouncingInterval(Speed));
+}
+
+bool frmPronounceKeyStrokesAMovie::PronounceKeyStroke(const std::string& KeyStroke) {
+  const std::string path = KeyClipPath(gstrKeysFolder, KeyStroke);
+  if (QFileInfo(QString::fromStdString(path)).isFile()) {
+    AM->SetFileName(path);
+    return true;
+  }
+  MsgFileNotFound(path);
+  return false;
+}
+
+void frmPronounceKeyStrokesAMovie::Timer_Timer() {
+  Timer->stop();
+  const KeyStrokeStep step = NextKeyStroke(gstrKeysSeq, intCurrentKeyNo);
+  intCurrentKeyNo = step.intCurrentKeyNo;
+  if (step.blnFinish) {
+    // The finish clip plays out on its own; a missing one has been reported and changes nothing.
+    PronounceKeyStroke(step.strClip);
+    FinishReading();
+    return;
+  }
+  bool blnInitialize = false;
+  NotifyNewKeyPronounced(blnInitialize);
+  if (PronounceKeyStroke(step.strClip)) return;
+  MsgReadingInterrupted();
+  FinishReading();
+}
+
+void frmPronounceKeyStrokesAMovie::FinishReading() {
+  intCurrentKeyNo = 0;
+  blnReadingHalted = true;
+  NotifyPronounceKeysSeqFinished();
+}
+
+void frmPronounceKeyStrokesAMovie::AM_OpenComplete() {
+  AM->Run();
+}
+
+void frmPronounceKeyStrokesAMovie::AM_StateChange(int32_t /*OldState*/, int32_t NewState) {
+  if (NewState == 0 && !blnReadingHalted) {
+    Timer->start();
+  } else {
+    Timer->stop();
+  }
+}

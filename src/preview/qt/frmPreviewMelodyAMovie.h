@@ -1,0 +1,33 @@
+// The hidden window that plays the melody preview. The main window drives it by numbered
+// commands (PreviewMelodyCommand) and hears back through the command layer's notifications.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "shell/Interface_Forms.h"
+
+class AMovie;
+
+class frmPreviewMelodyAMovie : public QWidget, public IPreviewPlayer {
+  Q_OBJECT
+
+ public:
+  explicit frmPreviewMelodyAMovie(QWidget* parent = nullptr);
+
+  // Opens melody.wav; the open handling below runs before this returns.
+  void LoadMelody() override;
+  // Closes the device so that melody.wav can be rebuilt.
+  void UnloadMelody() override;
+  // Starts playing; a start that fails is carried out when the next open completes.
+  void PlayMelody() override;
+  // Stops and rewinds; a stop that fails closes the device.
+  void StopMelody() override;
+
+  AMovie* AM = nullptr;
+  bool blnPlayPending = false;
+
+ private:
+  void AM_OpenComplete();
+  void AM_StateChange(int32_t OldState, int32_t NewState);
+};
