@@ -1,68 +1,53 @@
 #include "shell/qt/MainWindowSkin.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
+#include <QtGlobal>
 
 #include "controls/qt/Button.h"
 #include "controls/qt/List.h"
+#include "controls/qt/MaskedPicture.h"
+#include "controls/qt/Skin.h"
 
 namespace {
 
-// Plain stand-in pictures: a rounded plate with the control's name on a mask-blue ground.
-QPixmap Plate(QSize size, const QString& strText, const QColor& face, const QColor& ink) {
-  QPixmap picture(size);
-  picture.fill(QColor(0, 0, 255));
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  QPainterPath path;
-  path.addRoundedRect(QRectF(0, 0, size.width() - 1, size.height() - 1), 5, 5);
-  painter.fillPath(path, face);
-  QFont font("Liberation Sans");
-  font.setBold(true);
-  font.setPixelSize(std::max(9, std::min(size.height() / 3, 14)));
-  painter.setFont(font);
-  painter.setPen(ink);
-  painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap, strText);
+// A picture of the skin; a name the skin does not know is a programming error worth seeing.
+QPixmap Lookup(const QString& strName, Skin::State state = Skin::Up) {
+  const QPixmap picture = Skin::Picture(strName, state);
+  if (picture.isNull()) qWarning("The skin has no picture named %s", qPrintable(strName));
   return picture;
 }
 
 }  // namespace
 
 void ApplyButtonSkin(Button* button, const QString& strName, QSize size) {
-  button->SetPictureDown(Plate(size, strName, QColor(150, 150, 170), QColor(0, 0, 90)));
-  button->SetPictureDisabled(Plate(size, strName, QColor(130, 130, 130), QColor(170, 170, 170)));
-  button->SetPictureUp(Plate(size, strName, QColor(215, 215, 225), QColor(0, 0, 120)));
+  button->SetPictureDown(Lookup(strName, Skin::Down));
+  button->SetPictureDisabled(Lookup(strName, Skin::Disabled));
+  button->SetPictureUp(Lookup(strName, Skin::Up));
+  if (button->PictureUp().isNull()) button->resize(size);
 }
 
 QPixmap SkinPicture(const QString& strName, QSize size) {
-  QPixmap picture(size);
-  QPainter painter(&picture);
-  QLinearGradient body(0, 0, 0, size.height());
-  body.setColorAt(0, QColor(40, 80, 200));
-  body.setColorAt(1, QColor(0, 20, 110));
-  painter.fillRect(picture.rect(), body);
-  if (strName == "frmMainGraphics") {
-    painter.fillRect(QRect(0, 0, size.width(), 35), QColor(60, 100, 220));
-    painter.setBrush(Qt::black);
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRect(24, 50, 246, 110), 10, 10);
-    painter.fillRect(QRect(16, 366, 466, 18), QColor(0, 10, 60));
+  QPixmap picture = Lookup(strName);
+  if (picture.isNull()) {
+    picture = QPixmap(size);
+    picture.fill(Skin::kMaskColor);
   }
   return picture;
 }
 
+QPixmap SkinImage(const QString& strName, QSize size) {
+  return SeeThroughMask(SkinPicture(strName, size), Skin::kMaskColor);
+}
+
 void ApplyListSkin(List* list) {
-  const QSize arrow(33, 33);
-  list->SetPictureUpArrowUp(Plate(arrow, "^", QColor(215, 215, 225), QColor(0, 0, 120)));
-  list->SetPictureUpArrowDown(Plate(arrow, "^", QColor(150, 150, 170), QColor(0, 0, 90)));
-  list->SetPictureUpArrowDisabled(Plate(arrow, "^", QColor(130, 130, 130), QColor(170, 170, 170)));
-  list->SetPictureDownArrowUp(Plate(arrow, "v", QColor(215, 215, 225), QColor(0, 0, 120)));
-  list->SetPictureDownArrowDown(Plate(arrow, "v", QColor(150, 150, 170), QColor(0, 0, 90)));
-  list->SetPictureDownArrowDisabled(
-      Plate(arrow, "v", QColor(130, 130, 130), QColor(170, 170, 170)));
+  list->SetPicture(Lookup("lstCollection"));
+  list->SetPictureUpArrowUp(Lookup("btnUpArrow", Skin::Up));
+  list->SetPictureUpArrowDown(Lookup("btnUpArrow", Skin::Down));
+  list->SetPictureUpArrowDisabled(Lookup("btnUpArrow", Skin::Disabled));
+  list->SetPictureDownArrowUp(Lookup("btnDownArrow", Skin::Up));
+  list->SetPictureDownArrowDown(Lookup("btnDownArrow", Skin::Down));
+  list->SetPictureDownArrowDisabled(Lookup("btnDownArrow", Skin::Disabled));
 }
 
 QIcon SkinIcon() {
-  return QIcon(SkinPicture("icon", QSize(32, 32)));
+  return QIcon(SeeThroughMask(Lookup("frmSplashScreenGraphics"), Skin::kMaskColor));
 }

@@ -12,8 +12,10 @@ class List;
 
 // Gives a button its up, down and disabled pictures.
 void ApplyButtonSkin(Button* button, const QString& strName, QSize size);
-// A window background or a decorative picture.
+// A window background, mask colour outside the window's shape (the window's region cuts it).
 QPixmap SkinPicture(const QString& strName, QSize size);
+// A decorative picture on a panel, see-through where it has the mask colour.
+QPixmap SkinImage(const QString& strName, QSize size);
 // Gives the collection list its background and arrow pictures.
 void ApplyListSkin(List* list);
 // The program's icon.

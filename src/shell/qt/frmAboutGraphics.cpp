@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "controls/qt/Button.h"
 #include "shell/Instant_Help.h"
@@ -31,21 +32,13 @@ QString ShownAddress(const char* address) {
   return text;
 }
 
+// A transparent label over the address printed in the window's picture.
 QLabel* NewLink(QWidget* parent, const char* name, const QRect& place, const char* address) {
-  auto* label = new QLabel(ShownAddress(address), parent);
+  auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(place);
-  label->setAlignment(Qt::AlignCenter);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(PointsToPixels(8.25));
-  font.setBold(true);
-  font.setUnderline(true);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
-  label->setPalette(palette);
   label->setCursor(Qt::PointingHandCursor);
-  label->setToolTip(QString::fromUtf8(address));
+  label->setToolTip(ShownAddress(address));
   return label;
 }
 

@@ -91,7 +91,7 @@ QLabel* NewPicture(QWidget* parent, const char* name, int left, int top, int wid
   auto* picture = new QLabel(parent);
   picture->setObjectName(QString::fromLatin1(name));
   picture->setGeometry(TwipsRect(left, top, width, height));
-  picture->setPixmap(SkinPicture(QString::fromLatin1(name), picture->size()));
+  picture->setPixmap(SkinImage(QString::fromLatin1(name), picture->size()));
   picture->setAttribute(Qt::WA_TranslucentBackground);
   return picture;
 }
@@ -240,30 +240,28 @@ void frmMainGraphics::CreateKeyPressesPanel() {
 void frmMainGraphics::CreateButtonsPad() {
   struct PadKey {
     const char* caption;
-    const char* skin;
     int left, top, width;
   };
   static constexpr std::array<PadKey, kPadButtonCount> kPad = {{
-      {"1", "pad 1", 705, 45, 750},         {"2", "pad 2", 1410, 45, 750},
-      {"3", "pad 3", 2130, 45, 750},        {"4", "pad 4", 2835, 45, 750},
-      {"6", "pad 6", 3540, 45, 750},        {"8", "pad 8", 4230, 45, 750},
-      {"a", "pad a", 15, 720, 750},         {"b", "pad b", 705, 720, 750},
-      {"c", "pad c", 1410, 720, 750},       {"d", "pad d", 2115, 720, 750},
-      {"e", "pad e", 2835, 720, 750},       {"f", "pad f", 3540, 720, 750},
-      {"g", "pad g", 4230, 720, 750},       {"-", "pad rest", 4950, 720, 750},
-      {".", "pad dot", 405, 1410, 750},     {"BS", "pad BS", 1125, 1410, 750},
-      {" ", "pad space", 1860, 1410, 1950}, {"Del", "pad Del", 3780, 1410, 750},
-      {"#", "pad sharp", 4500, 1410, 750},
+      {"1", 705, 45, 750},     {"2", 1410, 45, 750},    {"3", 2130, 45, 750},
+      {"4", 2835, 45, 750},    {"6", 3540, 45, 750},    {"8", 4230, 45, 750},
+      {"a", 15, 720, 750},     {"b", 705, 720, 750},    {"c", 1410, 720, 750},
+      {"d", 2115, 720, 750},   {"e", 2835, 720, 750},   {"f", 3540, 720, 750},
+      {"g", 4230, 720, 750},   {"-", 4950, 720, 750},   {".", 405, 1410, 750},
+      {"BS", 1125, 1410, 750}, {" ", 1860, 1410, 1950}, {"Del", 3780, 1410, 750},
+      {"#", 4500, 1410, 750},
   }};
   fraButtonsPad = NewFrame(this, "fraButtonsPad", 195, 3255, 5880, 2145);
   for (int i = 0; i < kPadButtonCount; ++i) {
     const PadKey& key = kPad[static_cast<size_t>(i)];
     auto* button = new Button(fraButtonsPad);
-    button->setObjectName(QString("btnButtonsPadButton(%1)").arg(i));
+    // The control array btnButtonsPadButton(i): each element is named with its index.
+    const QString name = QString("btnButtonsPadButton%1").arg(i);
+    button->setObjectName(name);
     button->setProperty("Index", i);
     button->SetMaskColor(kMaskBlue);
     button->SetCaption(QString::fromLatin1(key.caption));
-    ApplyButtonSkin(button, QString::fromLatin1(key.skin), QSize(Px(key.width), Px(735)));
+    ApplyButtonSkin(button, name, QSize(Px(key.width), Px(735)));
     button->move(Px(key.left), Px(key.top));
     button->setMouseTracking(true);
     btnButtonsPadButton[static_cast<size_t>(i)] = button;

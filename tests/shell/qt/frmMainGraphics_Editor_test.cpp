@@ -66,20 +66,13 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPlace) {
     const char* name;
     int left, top, width, height;
   } places[] = {
-      {"txtMelody", 450, 1020, 3510, 1365},
-      {"btnKeyPresses", 300, 2595, 1935, 705},
-      {"btnMelodyPreview", 2220, 2595, 1920, 705},
-      {"fraMelodyPreview", 4905, 630, 2355, 2325},
-      {"fraKeyPresses", 4905, 630, 2355, 2325},
-      {"fraButtonsPad", 195, 3255, 5880, 2145},
-      {"fraCollection", 195, 3255, 5880, 2145},
-      {"lblInstantHelp", 315, 5520, 6825, 210},
-      {"btnCloseApp", 7020, 120, 330, 330},
-      {"btnPreview", 390, 120, 1500, 1500},
-      {"btnStopReading", 390, 135, 1500, 780},
-      {"lstCollection", 120, -30, 4785, 1710},
-      {"btnItemDown", 4185, 1650, 780, 480},
-      {"btnButtonsPadButton(16)", 1860, 1410, 1950, 735},
+      {"txtMelody", 450, 1020, 3510, 1365},        {"btnKeyPresses", 300, 2595, 1935, 705},
+      {"btnMelodyPreview", 2220, 2595, 1920, 705}, {"fraMelodyPreview", 4905, 630, 2355, 2325},
+      {"fraKeyPresses", 4905, 630, 2355, 2325},    {"fraButtonsPad", 195, 3255, 5880, 2145},
+      {"fraCollection", 195, 3255, 5880, 2145},    {"lblInstantHelp", 315, 5520, 6825, 210},
+      {"btnCloseApp", 7020, 120, 330, 330},        {"btnPreview", 390, 120, 1500, 1500},
+      {"btnStopReading", 390, 135, 1500, 780},     {"lstCollection", 120, -30, 4785, 1710},
+      {"btnItemDown", 4185, 1650, 780, 480},       {"btnButtonsPadButton16", 1860, 1410, 1950, 735},
   };
   for (const auto& p : places) {
     auto* control = window->findChild<QWidget*>(p.name);

@@ -150,8 +150,8 @@ TEST_F(MainWindowTest, TheAboutWindowOpensCentredEachTimeAndPlaysTheStartSound) 
       seen = true;
       EXPECT_LE((Centre(about) - Centre(&w)).manhattanLength(), 2);
       EXPECT_EQ(about->size(), QSize(353, 353));
-      EXPECT_FALSE(about->lblWebSite->text().isEmpty());
-      EXPECT_FALSE(about->lblEmail->text().isEmpty());
+      EXPECT_EQ(about->lblWebSite->cursor().shape(), Qt::PointingHandCursor);
+      EXPECT_FALSE(about->lblEmail->toolTip().isEmpty());
       about->move(about->pos() + QPoint(60, 40));  // dragged away before closing
       Click(about->btnOk);
     });
