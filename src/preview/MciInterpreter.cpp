@@ -64,6 +64,10 @@ std::string MciInterpreter::Execute(const std::string& strCommand) {
 std::string MciInterpreter::Open(const Words& words) {
   if (words.size() < 2) return mci_reply::kMissingFile;
   const std::string& path = words[1];
+  // A command that names no file reads "type" where the file would be.
+  if (path.empty() || MciLowerCase(path) == "type" || MciLowerCase(path) == "alias") {
+    return mci_reply::kMissingFile;
+  }
   std::string alias = path;
   for (size_t i = 2; i < words.size(); i += 2) {
     if (i + 1 >= words.size()) return mci_reply::kBadArguments;
@@ -75,10 +79,6 @@ std::string MciInterpreter::Open(const Words& words) {
     } else {
       return mci_reply::kBadArguments;
     }
-  }
-  // A command that names no file reads "type" where the file would be.
-  if (path.empty() || MciLowerCase(path) == "type" || MciLowerCase(path) == "alias") {
-    return mci_reply::kMissingFile;
   }
   if (alias.empty()) return mci_reply::kBadArguments;
   if (Find(alias)) return mci_reply::kAliasInUse;

@@ -1,0 +1,82 @@
+// System sounds through libcanberra, heard at the private PulseAudio daemon's null sink that
+// scripts/test starts.
+#include "shell/qt/CanberraSoundPlayer.h"
+
+#include <canberra.h>
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "preview/qt/MonitorRecorder.h"
+#include "preview/qt/SoundServices.h"
+#include "shell/SystemSound.h"
+
+namespace {
+
+class SystemSoundAtTheSinkTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qEnvironmentVariableIsSet("TONVALE_TEST_PULSE")) {
+      GTEST_SKIP() << "needs the private PulseAudio daemon that scripts/test starts "
+                      "(TONVALE_TEST_PULSE is unset)";
+    }
+    InstallSoundServices();
+    clock.start();
+  }
+
+  // Waits until the sink has played something louder than a whisper.
+  static bool Heard(const MonitorRecorder& rec, size_t fromFrame) {
+    for (size_t f = fromFrame; f < rec.Frames(); ++f) {
+      if (std::abs(rec.Sample(f, 0)) > 300 || std::abs(rec.Sample(f, 1)) > 300) return true;
+    }
+    return false;
+  }
+  static bool WaitUntilQuiet() {
+    return QTest::qWaitFor([] { return !CanberraSoundPlayer::Instance().Busy(); }, 10000);
+  }
+
+  QElapsedTimer clock;
+};
+
+TEST_F(SystemSoundAtTheSinkTest, EverySoundIsHeardAndTheQuestionFallsBackToInformation) {
+  ASSERT_EQ(gSystemSoundPlayer, &CanberraSoundPlayer::Instance());
+  MonitorRecorder rec(44100, 2, clock);
+  ASSERT_TRUE(rec.WaitUntilRecording(5000)) << "parec delivered nothing";
+  for (int32_t code = 0; code <= 4; ++code) {
+    SCOPED_TRACE(SystemSoundAlias(code));
+    ASSERT_TRUE(WaitUntilQuiet());
+    QTest::qWait(100);
+    const size_t from = rec.Frames();
+    QElapsedTimer call;
+    call.start();
+    PlaySystemSound(code);
+    EXPECT_EQ(CanberraSoundPlayer::Instance().LastResult(), CA_SUCCESS)
+        << ca_strerror(CanberraSoundPlayer::Instance().LastResult());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Heard(rec, from); }, 5000))
+        << "nothing reached the sink";
+  }
+}
+
+TEST_F(SystemSoundAtTheSinkTest, ASoundStillPlayingIsNotCutOffByTheNext) {
+  ASSERT_TRUE(WaitUntilQuiet());
+  PlaySystemSound(0);
+  ASSERT_EQ(CanberraSoundPlayer::Instance().LastResult(), CA_SUCCESS);
+  EXPECT_TRUE(CanberraSoundPlayer::Instance().Busy());
+  PlaySystemSound(2);
+  EXPECT_EQ(CanberraSoundPlayer::Instance().LastResult(), CA_ERROR_STATE) << "skipped";
+  ASSERT_TRUE(WaitUntilQuiet()) << "the end of the first sound was never reported";
+  PlaySystemSound(2);
+  EXPECT_EQ(CanberraSoundPlayer::Instance().LastResult(), CA_SUCCESS);
+}
+
+TEST(SystemSoundOutsideTheTableTest, CodesOutsideZeroToFourPlayNothing) {
+  InstallSoundServices();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !CanberraSoundPlayer::Instance().Busy(); }, 10000));
+  for (int32_t code : {-1, 5, 99}) {
+    PlaySystemSound(code);
+    EXPECT_FALSE(CanberraSoundPlayer::Instance().Busy()) << code;
+  }
+}
+
+}  // namespace
