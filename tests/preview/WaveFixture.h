@@ -1,6 +1,7 @@
 // Small wave files made on the spot for the sound tests, and a temporary folder to hold them.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -60,19 +61,29 @@ inline std::vector<uint8_t> SilentWave(int milliseconds) {
   return MakeWave(1, 22050, 16, std::vector<uint8_t>(frames * 2, 0));
 }
 
-// A sweep from 300 Hz to 3000 Hz with a rising then falling loudness: no two stretches of it
-// look alike, so a recording of it can be lined up with the file exactly.
-inline std::vector<int16_t> SweepSamples(uint32_t rate, int milliseconds) {
-  const auto frames = static_cast<size_t>(rate * static_cast<uint32_t>(milliseconds) / 1000u);
-  std::vector<int16_t> out(frames);
-  const double seconds = static_cast<double>(frames) / rate;
-  double phase = 0;
-  for (size_t i = 0; i < frames; ++i) {
-    const double t = static_cast<double>(i) / rate;
-    const double f = 300.0 + (3000.0 - 300.0) * t / seconds;
-    phase += 2 * M_PI * f / rate;
+// A sweep from 300 Hz up to 3000 Hz (or a fifth of the sample rate, if lower), with a rising then
+// falling loudness: no two stretches of it look alike, so a recording of it can be lined up with
+// the file exactly. SweepValue gives it at any instant, for lining up between samples.
+struct Sweep {
+  uint32_t rate;
+  double seconds;
+
+  double TopHz() const { return std::min(3000.0, rate / 5.0); }
+  double Value(double t) const {
+    if (t < 0 || t >= seconds) return 0;
+    const double f0 = 300.0;
+    const double phase = 2 * M_PI * (f0 * t + (TopHz() - f0) * t * t / (2 * seconds));
     const double envelope = 0.2 + 0.5 * std::sin(M_PI * t / seconds);
-    out[i] = static_cast<int16_t>(std::lround(20000.0 * envelope * std::sin(phase)));
+    return 20000.0 * envelope * std::sin(phase);
+  }
+  size_t Frames() const { return static_cast<size_t>(std::lround(rate * seconds)); }
+};
+
+inline std::vector<int16_t> SweepSamples(uint32_t rate, int milliseconds) {
+  const Sweep sweep{rate, milliseconds / 1000.0};
+  std::vector<int16_t> out(sweep.Frames());
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i] = static_cast<int16_t>(std::lround(sweep.Value(static_cast<double>(i) / rate)));
   }
   return out;
 }

@@ -1,19 +1,12 @@
 #include "preview/qt/QtWaveDevice.h"
 
-#include <QAudio>
-#include <QAudioSink>
 #include <QMediaDevices>
 #include <algorithm>
 
 namespace {
 
-// The sink's buffer: long enough to ride out a busy user-interface thread. It costs no delay at
-// the end: the silence after the sound is what fills it then.
-constexpr int64_t kSinkBufferUs = 300'000;
-// Silence after the sound beyond the buffer the server grants.
-constexpr int64_t kSilenceMarginUs = 40'000;
-// How long past the end (and its silence) the device waits for a stalled sound server before it
-// ends by the clock alone.
+// How long past the end the device waits for a stalled sound server before it ends by the
+// clock alone.
 constexpr int64_t kStallGraceUs = 1'000'000;
 
 QByteArray ToPcm16(const WaveSound& sound) {
@@ -36,41 +29,16 @@ QByteArray ToPcm16(const WaveSound& sound) {
 
 QtWaveDevice::QtWaveDevice(const QAudioDevice& output, const QAudioFormat& format, QByteArray pcm,
                            int64_t lengthUs)
-    : output_(output), format_(format), source_(std::move(pcm)), timeline_(lengthUs) {
-  source_.SetTrailingSilence(format_.bytesForDuration(2 * kSinkBufferUs + kSilenceMarginUs));
-  source_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-}
+    : output_(output), format_(format), pcm_(std::move(pcm)), timeline_(lengthUs) {}
 
-QtWaveDevice::~QtWaveDevice() {
-  DropSink();
-}
-
-void QtWaveDevice::StartSink(int64_t fromUs) {
-  const qint64 frame = format_.bytesPerFrame();
-  qint64 byte = format_.bytesForDuration(fromUs);
-  byte = std::clamp<qint64>(byte - byte % frame, 0, source_.SoundBytes());
-  source_.seek(byte);
-  sink_ = std::make_unique<QAudioSink>(output_, format_);
-  sink_->setBufferSize(static_cast<qsizetype>(format_.bytesForDuration(kSinkBufferUs)));
-  sink_->start(&source_);
-  // Now the server's buffer is known: the silence after the sound must outlast it.
-  const qint64 granted = sink_->bufferSize();
-  const qint64 margin = format_.bytesForDuration(kSilenceMarginUs);
-  source_.SetTrailingSilence(std::max<qint64>(granted, 0) + margin - margin % frame);
-}
-
-void QtWaveDevice::DropSink() {
-  if (!sink_) return;
-  sink_->stop();
-  sink_.reset();
-}
+QtWaveDevice::~QtWaveDevice() = default;
 
 void QtWaveDevice::Play() {
   switch (Mode()) {
     case WaveMode::Playing:
       return;
     case WaveMode::Paused:
-      if (sink_) sink_->resume();
+      if (stream_) stream_->Resume();
       timeline_.Play();
       mode_ = WaveMode::Playing;
       return;
@@ -79,20 +47,23 @@ void QtWaveDevice::Play() {
   }
   const int64_t from = timeline_.PositionUs();
   if (from >= timeline_.LengthUs()) return;  // nothing left to play
+  const qint64 frame = format_.bytesPerFrame();
+  qint64 byte = format_.bytesForDuration(from);
+  byte = std::clamp<qint64>(byte - byte % frame, 0, pcm_.size());
   timeline_.Play();
-  StartSink(from);
+  stream_ = std::make_unique<SinkStream>(output_, format_, pcm_, byte);
   mode_ = WaveMode::Playing;
 }
 
 void QtWaveDevice::Pause() {
   if (Mode() != WaveMode::Playing) return;
-  if (sink_) sink_->suspend();
+  if (stream_) stream_->Suspend();
   timeline_.Pause();
   mode_ = WaveMode::Paused;
 }
 
 void QtWaveDevice::MoveTo(int64_t positionUs) {
-  DropSink();
+  stream_.reset();
   timeline_.SetPositionUs(positionUs);
   mode_ = WaveMode::Stopped;
 }
@@ -110,17 +81,21 @@ void QtWaveDevice::SeekToEnd() {
   MoveTo(timeline_.LengthUs());
 }
 
-WaveMode QtWaveDevice::Mode() {
-  if (mode_ != WaveMode::Playing) return mode_;
+bool QtWaveDevice::SoundHasEnded() const {
   const int64_t played = timeline_.UncappedPositionUs();
   const int64_t length = timeline_.LengthUs();
-  if (played < length) return mode_;
-  // The clock says the end has come; the sound server has the last word while it works.
-  const bool drained = source_.Exhausted();
-  const bool failed = !sink_ || sink_->state() == QAudio::StoppedState;
-  const int64_t silenceUs =
-      format_.durationForBytes(static_cast<qint32>(source_.size() - source_.SoundBytes()));
-  if (drained || failed || played >= length + silenceUs + kStallGraceUs) MoveTo(length);
+  // The clock starts before the server does: before it says so, the sound cannot have ended.
+  if (played < length) return false;
+  if (!stream_ || stream_->Failed() || stream_->AllPulled()) return true;
+  if (stream_->PlayedSoundBytes() >= stream_->SoundBytes()) return true;
+  return played >= length + kStallGraceUs;
+}
+
+WaveMode QtWaveDevice::Mode() {
+  if (mode_ != WaveMode::Playing || !SoundHasEnded()) return mode_;
+  // The server may still hold the silence after the sound: let it play out on its own.
+  RetireStream(std::move(stream_));
+  MoveTo(timeline_.LengthUs());
   return mode_;
 }
 

@@ -1,8 +1,8 @@
-// The audible wave-audio device: streams the decoded samples through a QAudioSink (PulseAudio
-// or PipeWire underneath). The sound is followed by silence as long as the server's buffer, so
-// the end is reported once the sink has pulled everything: by then the last sample has been
-// played. A clock time line keeps the position, and ends playing on time when the sound server
-// stalls or fails.
+// The audible wave-audio device: plays the decoded samples through QAudioSink streams
+// (PulseAudio or PipeWire underneath). It reports the end once the server has played the last
+// sample, judged from what the sink handed over and what the server still holds; the stream then
+// plays out its trailing silence by itself, so nothing audible is cut. A clock time line keeps
+// the position and ends playing on time when the sound server stalls or fails.
 #pragma once
 
 #include <QAudioDevice>
@@ -11,9 +11,7 @@
 #include <memory>
 
 #include "preview/ClockWaveDevice.h"
-#include "preview/qt/PcmSource.h"
-
-class QAudioSink;
+#include "preview/qt/SinkStream.h"
 
 class QtWaveDevice : public IWaveDevice {
  public:
@@ -31,14 +29,13 @@ class QtWaveDevice : public IWaveDevice {
   int64_t PositionUs() override;
 
  private:
-  void StartSink(int64_t fromUs);
-  void DropSink();
+  bool SoundHasEnded() const;
   void MoveTo(int64_t positionUs);
 
   QAudioDevice output_;
   QAudioFormat format_;
-  PcmSource source_;
-  std::unique_ptr<QAudioSink> sink_;
+  QByteArray pcm_;
+  std::unique_ptr<SinkStream> stream_;
   ClockWaveDevice timeline_;
   WaveMode mode_ = WaveMode::Stopped;
 };

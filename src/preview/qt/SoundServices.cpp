@@ -4,6 +4,7 @@
 
 #include "preview/MciInterpreter.h"
 #include "preview/qt/QtWaveDevice.h"
+#include "preview/qt/SinkStream.h"
 #include "shell/SystemSound.h"
 #include "shell/qt/CanberraSoundPlayer.h"
 
@@ -20,6 +21,7 @@ QtWaveDeviceFactory& WaveDevices() {
 void ReleaseSoundServices() {
   DefaultMciInterpreter().CloseAll();
   DefaultMciInterpreter().SetFactory(nullptr);
+  ReleaseRetiredStreams();
   if (gSystemSoundPlayer == &CanberraSoundPlayer::Instance()) gSystemSoundPlayer = nullptr;
   CanberraSoundPlayer::Instance().Shutdown();
   gblnInstalled = false;

@@ -65,30 +65,50 @@ Expected MakeSweepFile(const PlaybackCase& c, int ms) {
   return e;
 }
 
-// The offset in the recording where the expected signal fits best, and how well it fits there
+// Where in the recording the expected signal fits best, and how well it fits there
 // (normalised correlation, 1 = identical shape) and the loudness ratio (1 = same loudness).
 struct Fit {
   size_t offset = 0;
+  double shift = 0;  // fraction of a frame, on top of offset
   double correlation = 0;
   double gain = 0;
 };
 
-Fit Align(const MonitorRecorder& rec, const std::vector<int32_t>& expected, int channel,
-          size_t roughStart) {
+template <typename ExpectedAt>
+Fit FitAt(const MonitorRecorder& rec, size_t offset, double shift, size_t frames, int channel,
+          ExpectedAt expectedAt) {
+  double xy = 0, xx = 0, yy = 0;
+  for (size_t i = 0; i < frames; ++i) {
+    const double x = expectedAt(static_cast<double>(i) - shift);
+    const double y = rec.Sample(offset + i, channel);
+    xy += x * y;
+    xx += x * x;
+    yy += y * y;
+  }
+  return {offset, shift, xy / std::sqrt(xx * yy + 1e-9), std::sqrt(yy / (xx + 1e-9))};
+}
+
+// The recording went through the server's resampler, which may delay it by a fraction of a
+// frame; the sweep is known at every instant, so the fit is sought between frames too.
+Fit Align(const MonitorRecorder& rec, const Expected& expected, const wave_fixture::Sweep& sweep,
+          int channel, size_t roughStart) {
+  const std::vector<int32_t>& samples = expected.channels[static_cast<size_t>(channel)];
+  const size_t frames = samples.size();
   Fit best;
-  const size_t from = roughStart > 400 ? roughStart - 400 : 0;
-  for (size_t offset = from; offset < roughStart + 400; ++offset) {
-    if (offset + expected.size() > rec.Frames()) break;
-    double xy = 0, xx = 0, yy = 0;
-    for (size_t i = 0; i < expected.size(); ++i) {
-      const double x = expected[i];
-      const double y = rec.Sample(offset + i, channel);
-      xy += x * y;
-      xx += x * x;
-      yy += y * y;
-    }
-    const double r = xy / std::sqrt(xx * yy + 1e-9);
-    if (r > best.correlation) best = {offset, r, std::sqrt(yy / xx)};
+  const size_t from = roughStart > 100 ? roughStart - 100 : 0;
+  for (size_t offset = from; offset < roughStart + 100 && offset + frames < rec.Frames();
+       ++offset) {
+    const Fit fit = FitAt(rec, offset, 0, frames, channel,
+                          [&](double i) { return samples[static_cast<size_t>(i)]; });
+    if (fit.correlation > best.correlation) best = fit;
+  }
+  const double scale = channel == 0 ? 1.0 : -0.5;
+  const Fit whole = best;
+  for (double shift = -1; shift <= 1; shift += 0.05) {
+    if (whole.offset == 0 || whole.offset + frames + 1 >= rec.Frames()) break;
+    const Fit fit = FitAt(rec, whole.offset, shift, frames, channel,
+                          [&](double i) { return scale * sweep.Value(i / sweep.rate); });
+    if (fit.correlation > best.correlation) best = fit;
   }
   return best;
 }
@@ -128,6 +148,7 @@ TEST_P(PulsePlaybackTest, TheSamplesThatReachTheSinkAreTheFile) {
   const PlaybackCase& c = GetParam();
   constexpr int kMs = 600;
   const Expected expected = MakeSweepFile(c, kMs);
+  const wave_fixture::Sweep sweep{c.rate, kMs / 1000.0};
   const std::string path = folder.Write(std::string(c.name) + ".wav", expected.file);
 
   QElapsedTimer clock;
@@ -154,14 +175,15 @@ TEST_P(PulsePlaybackTest, TheSamplesThatReachTheSinkAreTheFile) {
   ASSERT_GT(last, first) << "nothing was heard at the sink";
   for (int ch = 0; ch < c.channels; ++ch) {
     SCOPED_TRACE(ch);
-    const Fit fit = Align(rec, expected.channels[static_cast<size_t>(ch)], ch, first);
-    // The server resamples to the sink's rate and back, which blurs the shape a little; a gap
-    // or a repeated stretch of even a millisecond brings the figure far lower.
-    EXPECT_GT(fit.correlation, 0.95) << "the recording does not have the file's shape";
+    const Fit fit = Align(rec, expected, sweep, ch, first);
+    // A gap or a repeated stretch of even a millisecond brings the figure far lower.
+    EXPECT_GT(fit.correlation, 0.98) << "the recording does not have the file's shape";
     EXPECT_NEAR(fit.gain, 1.0, 0.1) << "the recording is not as loud as the file";
-    // Nothing before the file's first sample and nothing after its last: each sample came once.
-    EXPECT_LE(fit.offset, first + 5);
-    EXPECT_LE(last, fit.offset + expected.channels[static_cast<size_t>(ch)].size() + 5);
+    // The first and the last sample arrived, nothing came before or after them, and each
+    // sample came once.
+    const size_t frames = expected.channels[static_cast<size_t>(ch)].size();
+    EXPECT_NEAR(static_cast<double>(first), static_cast<double>(fit.offset), 5);
+    EXPECT_NEAR(static_cast<double>(last), static_cast<double>(fit.offset + frames), 5);
   }
 
   const double firstSampleMs = rec.FrameTimeMs(first);

@@ -1,0 +1,103 @@
+#include "preview/qt/SinkStream.h"
+
+#include <QAudio>
+#include <QAudioSink>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The sink's buffer: long enough to ride out a busy user-interface thread. It costs no delay at
+// the end, which is judged from what the server has played.
+constexpr qint64 kSinkBufferUs = 300'000;
+// Silence after the sound beyond the buffer the server grants.
+constexpr qint64 kSilenceMarginUs = 40'000;
+// A retired stream is released after this long even if its sink stopped pulling.
+constexpr qint64 kLongestPlayOutMs = 3000;
+constexpr int kRetiredCheckMs = 50;
+
+struct Retired {
+  std::unique_ptr<SinkStream> stream;
+  QElapsedTimer age;
+};
+
+std::vector<Retired>& RetiredStreams() {
+  static std::vector<Retired> streams;
+  return streams;
+}
+
+QTimer*& RetiredTimer() {
+  static QTimer* timer = nullptr;
+  return timer;
+}
+
+void ReleaseFinishedStreams() {
+  auto& streams = RetiredStreams();
+  std::erase_if(streams, [](const Retired& r) {
+    return r.stream->AllPulled() || r.stream->Failed() || r.age.elapsed() > kLongestPlayOutMs;
+  });
+  if (streams.empty() && RetiredTimer()) RetiredTimer()->stop();
+}
+
+}  // namespace
+
+SinkStream::SinkStream(const QAudioDevice& output, const QAudioFormat& format,
+                       const QByteArray& pcm, qint64 fromByte)
+    : format_(format), source_(pcm), fromByte_(fromByte) {
+  const qint64 frame = format_.bytesPerFrame();
+  // Enough silence for any first fill; set exactly once the server's buffer is known.
+  source_.SetTrailingSilence(format_.bytesForDuration(2 * kSinkBufferUs + kSilenceMarginUs));
+  source_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  source_.seek(fromByte_);
+  sink_ = std::make_unique<QAudioSink>(output, format_);
+  sink_->setBufferSize(static_cast<qsizetype>(format_.bytesForDuration(kSinkBufferUs)));
+  sink_->start(&source_);
+  const qint64 granted = std::max<qint64>(sink_->bufferSize(), 0);
+  const qint64 margin = format_.bytesForDuration(kSilenceMarginUs);
+  source_.SetTrailingSilence(granted - granted % frame + margin - margin % frame);
+}
+
+SinkStream::~SinkStream() {
+  sink_->stop();
+  sink_.reset();
+}
+
+void SinkStream::Suspend() {
+  sink_->suspend();
+}
+
+void SinkStream::Resume() {
+  sink_->resume();
+}
+
+bool SinkStream::Failed() const {
+  return sink_->state() == QAudio::StoppedState || sink_->error() == QAudio::OpenError ||
+         sink_->error() == QAudio::FatalError;
+}
+
+qint64 SinkStream::PlayedSoundBytes() const {
+  // Qt's PulseAudio sink counts the stream's playing time here (the server's own clock), so this
+  // is what has reached the sink. Where a backend counts what it handed over instead, the device
+  // still waits for its clock, and the stream plays out whatever is left after it is retired.
+  return fromByte_ + format_.bytesForDuration(sink_->processedUSecs());
+}
+
+void RetireStream(std::unique_ptr<SinkStream> stream) {
+  if (!stream) return;
+  RetiredStreams().push_back({std::move(stream), {}});
+  RetiredStreams().back().age.start();
+  if (!RetiredTimer()) {
+    RetiredTimer() = new QTimer;
+    RetiredTimer()->setInterval(kRetiredCheckMs);
+    QObject::connect(RetiredTimer(), &QTimer::timeout, &ReleaseFinishedStreams);
+  }
+  RetiredTimer()->start();
+}
+
+void ReleaseRetiredStreams() {
+  RetiredStreams().clear();
+  delete RetiredTimer();
+  RetiredTimer() = nullptr;
+}
