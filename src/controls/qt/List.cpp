@@ -521,8 +521,11 @@ void List::EditItemInPlace(bool finish) {
     txtEdit->update();
     return;
   }
-  m_Rows[static_cast<size_t>(intSelectedRow)]->setText(txtEdit->text());
-  ItemsList[intTopItem + intSelectedRow] = txtEdit->text();
+  const int item = intTopItem + intSelectedRow;
+  if (item >= 0 && item < ListCount() && intSelectedRow >= 0 && intSelectedRow < kRows) {
+    m_Rows[static_cast<size_t>(intSelectedRow)]->setText(txtEdit->text());
+    ItemsList[item] = txtEdit->text();
+  }
   txtEdit->hide();
   txtEdit->setEnabled(false);
   btnUpArrow->SetEnabled(intTopItem > 0);
@@ -641,6 +644,10 @@ bool List::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void List::dragEnterEvent(QDragEnterEvent* event) {
+  if (m_DropMode != 1) {
+    event->ignore();
+    return;
+  }
   event->acceptProposedAction();
   const QPointF p = event->position();
   emit OLEDragOver(event->mimeData(), static_cast<int>(event->dropAction()),
@@ -649,6 +656,10 @@ void List::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void List::dragMoveEvent(QDragMoveEvent* event) {
+  if (m_DropMode != 1) {
+    event->ignore();
+    return;
+  }
   event->acceptProposedAction();
   const QPointF p = event->position();
   emit OLEDragOver(event->mimeData(), static_cast<int>(event->dropAction()),
@@ -661,6 +672,10 @@ void List::dragLeaveEvent(QDragLeaveEvent*) {
 }
 
 void List::dropEvent(QDropEvent* event) {
+  if (m_DropMode != 1) {
+    event->ignore();
+    return;
+  }
   event->acceptProposedAction();
   const QPointF p = event->position();
   emit OLEDragDrop(event->mimeData(), static_cast<int>(event->dropAction()),

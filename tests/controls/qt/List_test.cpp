@@ -218,4 +218,178 @@ TEST_F(ListFixture, DroppedFilesOnlyFromFileLists) {
   EXPECT_TRUE(List::DroppedFiles(&text).isEmpty());
 }
 
+TEST_F(ListFixture, SelectionFollowsItsItemWhileScrolledOutOfView) {
+  Fill(10);
+  list.SetListIndex(8);  // rows show items 3 to 8, item 8 on row 5
+  const QPoint centre(16, 16);
+  QTest::mouseClick(list.UpArrow(), Qt::LeftButton, Qt::NoModifier, centre);
+  EXPECT_EQ(Rows(), Items(2, 7));
+  EXPECT_EQ(HighlightedRow(), -1);
+  EXPECT_EQ(list.ListIndex(), 8);
+
+  click.clear();
+  Key(Qt::Key_Down);
+  EXPECT_EQ(list.ListIndex(), 9);
+  EXPECT_EQ(Rows(), Items(4, 9));
+  EXPECT_EQ(HighlightedRow(), 5);
+  EXPECT_EQ(click.count(), 1);
+}
+
+TEST_F(ListFixture, UpKeyOnItemScrolledBelowSelectsTheItemBefore) {
+  Fill(10);
+  list.SetListIndex(8);
+  QTest::mouseClick(list.UpArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
+  Key(Qt::Key_Up);
+  EXPECT_EQ(list.ListIndex(), 7);
+  EXPECT_EQ(Rows(), Items(2, 7));
+  EXPECT_EQ(HighlightedRow(), 5);
+}
+
+TEST_F(ListFixture, KeysMoveAndScrollTheSelection) {
+  Fill(8);
+  Key(Qt::Key_Up);  // nothing selected: nothing happens
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(click.count(), 0);
+  Key(Qt::Key_Down);  // nothing selected: the first item
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(HighlightedRow(), 0);
+  for (int i = 0; i < 6; ++i) Key(Qt::Key_Down);
+  EXPECT_EQ(list.ListIndex(), 6);
+  EXPECT_EQ(Rows(), Items(1, 6));
+  EXPECT_EQ(HighlightedRow(), 5);
+  EXPECT_TRUE(list.UpArrow()->Enabled());
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);  // at the last item: stays
+  EXPECT_EQ(list.ListIndex(), 7);
+  EXPECT_EQ(Rows(), Items(2, 7));
+  EXPECT_FALSE(list.DownArrow()->Enabled());
+  EXPECT_EQ(click.count(), 8);
+  for (int i = 0; i < 7; ++i) Key(Qt::Key_Up);
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(Rows(), Items(0, 5));
+  EXPECT_EQ(HighlightedRow(), 0);
+  EXPECT_FALSE(list.UpArrow()->Enabled());
+}
+
+TEST_F(ListFixture, RemoveSelectsANeighbour) {
+  Fill(3);
+  list.SetListIndex(1);
+  click.clear();
+  list.RemoveItem(1);  // the same row now shows the next item
+  EXPECT_EQ(Rows(), QStringList({"item 0", "item 2", "", "", "", ""}));
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(list.Text(), "item 2");
+  EXPECT_EQ(click.count(), 1);
+  list.RemoveItem(1);  // the last one: the row above
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(HighlightedRow(), 0);
+  EXPECT_EQ(click.count(), 2);
+
+  list.Clear();
+  Fill(8);
+  list.SetListIndex(7);  // rows show 2 to 7
+  list.RemoveItem(7);    // the view moves up: the same row shows the item before
+  EXPECT_EQ(Rows(), Items(1, 6));
+  EXPECT_EQ(list.ListIndex(), 6);
+  EXPECT_EQ(HighlightedRow(), 5);
+}
+
+TEST_F(ListFixture, RemoveOfASelectionScrolledOutOfViewSelectsItsSuccessor) {
+  Fill(10);
+  list.SetListIndex(0);
+  for (int i = 0; i < 4; ++i)
+    QTest::mouseClick(list.DownArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
+  ASSERT_EQ(list.TopItem(), 4);
+  ASSERT_EQ(HighlightedRow(), -1);
+  click.clear();
+  list.RemoveItem(0);
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(list.Text(), "item 1");
+  EXPECT_EQ(HighlightedRow(), 0);
+  EXPECT_EQ(Rows(), Items(1, 6));
+  EXPECT_EQ(click.count(), 1);
+}
+
+TEST_F(ListFixture, UpKeyWhileEditingCommitsWithoutMoving) {
+  Fill(8);
+  list.SetListIndex(0);
+  for (int i = 0; i < 2; ++i)
+    QTest::mouseClick(list.DownArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
+  list.SetListIndex(2);  // row 0 of the view
+  list.EditItem();
+  QTest::keyClicks(list.EditBox(), "Polka");
+  click.clear();
+  QTest::keyClick(list.EditBox(), Qt::Key_Up);
+  EXPECT_TRUE(list.EditBox()->isHidden());
+  EXPECT_EQ(editComplete.count(), 1);
+  EXPECT_EQ(list.GetList(2), "Polka");
+  EXPECT_EQ(list.GetList(1), "item 1");
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_EQ(click.count(), 0);
+}
+
+TEST_F(ListFixture, EditOfAnItemOutOfViewBringsItOntoTheRows) {
+  Fill(10);
+  list.SetListIndex(9);
+  for (int i = 0; i < 4; ++i)
+    QTest::mouseClick(list.UpArrow(), Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
+  list.EditItem();
+  EXPECT_EQ(Rows(), Items(4, 9));
+  EXPECT_EQ(list.EditBox()->geometry(), list.ListItem(5)->geometry());
+  EXPECT_EQ(list.EditBox()->text(), "item 9");
+  QTest::keyClick(list.EditBox(), Qt::Key_Return);
+  EXPECT_EQ(editComplete.count(), 1);
+  EXPECT_EQ(list.Text(), "item 9");
+}
+
+TEST_F(ListFixture, EnterAndMovesReachTheHost) {
+  Fill(2);
+  QSignalSpy keyPress(&list, &List::KeyPress);
+  QSignalSpy move(&list, &List::MouseMove);
+  QTest::keyClick(list.FocusBox(), Qt::Key_Return);
+  ASSERT_EQ(keyPress.count(), 1);
+  EXPECT_EQ(keyPress.at(0).at(0).value<short>(), 13);
+  QTest::mouseMove(list.ListItem(1), QPoint(7, 3));
+  QTest::mouseMove(list.UpArrow(), QPoint(10, 10));  // a disabled arrow still reports moves
+  ASSERT_EQ(move.count(), 2);
+  EXPECT_FLOAT_EQ(move.at(0).at(2).value<float>(), 7.0F);
+}
+
+TEST_F(ListFixture, DropsReachTheHostOnlyWithManualDropMode) {
+  struct Drop {
+    QStringList files;
+    short button;
+  };
+  std::vector<Drop> dropped;
+  QObject::connect(&list, &List::OLEDragDrop,
+                   [&dropped](const QMimeData* Data, int, short Button, short, float, float) {
+                     dropped.push_back({List::DroppedFiles(Data), Button});
+                   });
+  // A drag enters, then drops, as the platform delivers them.
+  const auto dragAndDrop = [this](QMimeData* data) {
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&list, &enter);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&list, &drop);
+  };
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile("/tmp/songs.mcf")});
+  dragAndDrop(&files);
+  EXPECT_TRUE(dropped.empty());
+
+  list.SetOLEDropMode(1);
+  EXPECT_TRUE(list.acceptDrops());
+  dragAndDrop(&files);
+  ASSERT_EQ(dropped.size(), 1U);
+  EXPECT_EQ(dropped[0].files, QStringList({"/tmp/songs.mcf"}));
+  EXPECT_EQ(dropped[0].button, 1);
+
+  // Dropped text reaches the host too; it holds no file list.
+  QMimeData text;
+  text.setText("/tmp/songs.mcf");
+  dragAndDrop(&text);
+  ASSERT_EQ(dropped.size(), 2U);
+  EXPECT_TRUE(dropped[1].files.isEmpty());
+}
+
 }  // namespace
