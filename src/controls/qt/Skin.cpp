@@ -9,9 +9,17 @@ namespace Skin {
 
 namespace {
 
+// A control array's element may be named with its index in brackets, "btnButtonsPadButton(5)".
+QString CatalogName(const QString& strName) {
+  const auto open = strName.indexOf(QLatin1Char('('));
+  if (open < 0 || !strName.endsWith(QLatin1Char(')'))) return strName;
+  return strName.left(open) + strName.mid(open + 1, strName.size() - open - 2);
+}
+
 const SkinArt* Find(const QString& strName) {
+  const QString name = CatalogName(strName);
   for (const SkinArt& art : SkinCatalog())
-    if (art.strName == strName) return &art;
+    if (art.strName == name) return &art;
   return nullptr;
 }
 
@@ -73,7 +81,7 @@ QImage Image(const QString& strName, State state) {
   const SkinArt* art = Find(strName);
   if (art == nullptr) return {};
   const State used = art->blnStates ? state : Up;
-  const QString key = strName + QLatin1Char('/') + QString::number(used);
+  const QString key = art->strName + QLatin1Char('/') + QString::number(used);
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.insert(key, Render(*art, used));
   return *it;

@@ -1,8 +1,9 @@
 // The program's artwork, looked up by name: every window background, every button's up, down and
 // disabled pictures, and the other pictures the windows show. Names are the object names of the
 // controls and windows that show them ("btnPreview", "frmMainGraphics", "imgTempo"); the pad's
-// buttons are "btnButtonsPadButton0" to "btnButtonsPadButton18", the list's arrows "btnUpArrow"
-// and "btnDownArrow", the list's background "lstCollection".
+// buttons are "btnButtonsPadButton0" to "btnButtonsPadButton18" (also written with the index in
+// brackets, "btnButtonsPadButton(5)"), the list's arrows "btnUpArrow" and "btnDownArrow", the
+// list's background "lstCollection", the program's icon "icon".
 //
 // Every picture is painted by code at its exact pixel size. Wherever a picture does not belong to
 // its control or window it has the mask colour, exactly blue (0, 0, 255), and nowhere else:

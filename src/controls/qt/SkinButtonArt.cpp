@@ -25,8 +25,14 @@ QColor WordColor(Skin::State state) {
 Draw JewelArt(QColor hue, QString strGlyph, int intPixels) {
   return [hue, strGlyph, intPixels](QPainter& p, Skin::State state) {
     Jewel(p, QRectF(0, 0, 22, 22), hue, state);
-    const QColor glyph = state == Skin::Disabled ? QColor(175, 177, 185) : QColor(255, 255, 255);
-    Text(p, QRectF(0, 0, 22, 21).translated(PressOffset(state)), strGlyph, Bold(intPixels), glyph);
+    const QRectF box = QRectF(0, 0, 22, 21).translated(PressOffset(state));
+    if (state == Skin::Disabled) {
+      Text(p, box, strGlyph, Bold(intPixels), QColor(185, 187, 195));
+      return;
+    }
+    // A dark shadow keeps the white glyph clear of the jewel's glint.
+    Text(p, box.translated(0.8, 0.8), strGlyph, Bold(intPixels), hue.darker(260));
+    Text(p, box, strGlyph, Bold(intPixels), QColor(255, 255, 255));
   };
 }
 
@@ -197,8 +203,8 @@ Draw PlateArt(QSize size, QString strWord, int intPixels, int intArrow = 0) {
     const QColor glyph = KeyGlyphColor(state);
     QRectF text = QRectF(0, 0, size.width(), size.height() - 1).translated(offset);
     if (intArrow != 0) {
-      Arrow(p, QPointF(11, size.height() / 2.0) + offset, 11, 9, intArrow > 0, glyph);
-      text.adjust(14, 0, 0, 0);
+      Arrow(p, QPointF(10, size.height() / 2.0) + offset, 9, 8, intArrow > 0, glyph);
+      text.adjust(15, 0, -1, 0);
     }
     Text(p, text, strWord, Bold(intPixels), glyph);
   };

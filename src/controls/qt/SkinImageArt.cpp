@@ -59,6 +59,11 @@ void AddImageArt(std::vector<SkinArt>& catalog) {
     Text(p, QRectF(40, 0, 230, 40), QStringLiteral("Read-only collection"), Bold(16),
          QColor(60, 30, 0));
   });
+  Add(catalog, QStringLiteral("icon"), QSize(64, 64), [](QPainter& p) {
+    // The program's icon: a blue jewel carrying a note.
+    Jewel(p, QRectF(1, 1, 62, 62), QColor(40, 90, 215), Skin::Up);
+    Note(p, QPointF(27, 44), 34, QColor(255, 225, 60));
+  });
   Add(catalog, QStringLiteral("lstCollection"), QSize(319, 114), [](QPainter& p) {
     // The display the rows sit on; the arrows stand on the right, outside it.
     Display(p, QRectF(3, 3, 278, 108), 10);

@@ -151,9 +151,9 @@ void Jewel(QPainter& painter, const QRectF& rect, const QColor& hue, Skin::State
   if (state != Skin::Disabled) {
     // The jewel's glint.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, state == Skin::Down ? 60 : 120));
-    painter.drawEllipse(QRectF(rect.left() + rect.width() * 0.25, rect.top() + rect.height() * 0.1,
-                               rect.width() * 0.5, rect.height() * 0.3));
+    painter.setBrush(QColor(255, 255, 255, state == Skin::Down ? 45 : 90));
+    painter.drawEllipse(QRectF(rect.left() + rect.width() * 0.28, rect.top() + rect.height() * 0.08,
+                               rect.width() * 0.44, rect.height() * 0.24));
   }
   painter.restore();
 }

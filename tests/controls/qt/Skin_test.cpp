@@ -27,6 +27,10 @@ TEST(Skin, EveryPictureHasItsSizeInEachState) {
     }
   }
   EXPECT_TRUE(Skin::Picture("noSuchControl").isNull());
+  // A control array element by its object name.
+  EXPECT_EQ(Skin::Image("btnButtonsPadButton(16)", Skin::Down),
+            Skin::Image("btnButtonsPadButton16", Skin::Down));
+  EXPECT_EQ(Skin::Size("btnButtonsPadButton(16)"), QSize(130, 49));
 }
 
 TEST(Skin, ButtonStatesAreDistinct) {

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "shell/MessageBox.h"
+#include "shell/User_Messages.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ TEST_F(ShellFixture, MissingFileInAnExistingFolderIsReported) {
   ASSERT_EQ(messages.count, 1);
   EXPECT_EQ(messages.icon, MessageIcon::Error);
   EXPECT_EQ(messages.title, "File Not Found");
-  EXPECT_EQ(messages.text, "Can't find the file (" + help.toStdString() +
-                               ") .\nPlease, reinstall the program to correct the problem.");
+  EXPECT_EQ(messages.text, FileNotFoundText(help.toStdString()));
+  EXPECT_NE(messages.text.find(help.toStdString()), std::string::npos);
 }
 
 TEST_F(ShellFixture, MissingFolderPassesSilently) {
