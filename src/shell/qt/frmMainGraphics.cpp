@@ -21,6 +21,7 @@
 #include "shell/qt/EditorServices.h"
 #include "shell/qt/MainWindowSkin.h"
 #include "shell/qt/OpenWithShell.h"
+#include "shell/qt/RtttlEditorActions.h"
 #include "shell/qt/ShowInstantHelp.h"
 #include "shell/qt/Twips.h"
 #include "shell/qt/WindowDrag.h"
@@ -131,6 +132,7 @@ frmMainGraphics::frmMainGraphics(QWidget* parent)
   WirePreviewHandlers();
   WireCollectionHandlers();
   WireHelpLine();
+  rtttlActions = new RtttlEditorActions(*this);
 }
 
 frmMainGraphics::~frmMainGraphics() {

@@ -38,6 +38,7 @@ class QLineEdit;
 class QMimeData;
 class QPlainTextEdit;
 class QTimer;
+class RtttlEditorActions;
 
 class frmMainGraphics : public QWidget, public IMainWindow {
   Q_OBJECT
@@ -116,6 +117,8 @@ class frmMainGraphics : public QWidget, public IMainWindow {
   QLineEdit* txtOpen = nullptr;  // hidden; a second start pokes a path into it
   CommonDialog* dlgCommonDialog = nullptr;
   QTimer* tmrHideSplash = nullptr;
+  // The editor's RTTTL menu entries and file drops.
+  RtttlEditorActions* rtttlActions = nullptr;
 
   // txtMelody as the core units see a text box (CheckMelody and friends).
   PlainTextBox& MelodyBox() { return *melodyBox_; }

@@ -1,0 +1,47 @@
+// The melody editor's RTTTL actions: "Paste RTTTL", "Copy as RTTTL" and "Save Preview As…" in
+// its right-click menu, and RTTTL files (*.rtttl, *.txt) dropped on it. They add to the editor
+// without changing any of its own behaviour.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class frmMainGraphics;
+class QAction;
+class QMenu;
+class QPoint;
+
+class RtttlEditorActions : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit RtttlEditorActions(frmMainGraphics& window);
+
+  // Puts a converted RTTTL text into the editor as the user's edit and shows the tempo it came
+  // with; a message tells what had to change, or why the text is not RTTTL. False when it is not.
+  bool PasteRtttl(const QString& strRtttl);
+  // The clipboard's text through PasteRtttl.
+  void PasteRtttlFromClipboard();
+  // Checks the melody like Generate does and puts it on the clipboard as RTTTL.
+  bool CopyAsRtttl();
+  // Checks the melody, asks for a file name and builds the preview into that file.
+  bool SavePreviewAs();
+  // Builds the checked melody's preview at the tempo shown into strPath, replacing it at once.
+  bool SavePreviewTo(const QString& strPath);
+
+  // The editor's menu with the three actions added (shown by a right click).
+  QMenu* CreateMenu(const QPoint& pos);
+
+  QAction* actPasteRtttl = nullptr;
+  QAction* actCopyAsRtttl = nullptr;
+  QAction* actSavePreviewAs = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool CheckEditorMelody();
+  QString DroppedRtttlFile(const QEvent* event) const;
+
+  frmMainGraphics& window_;
+};
