@@ -365,25 +365,15 @@ void SwapMelodies(std::int32_t a, std::int32_t b) {
   RequireMelody(b);
   RequireWritable();
   if (a == b) return;
+  // The two records and everything between them are rewritten with one write, so that no
+  // instant shows one of the two melodies twice and the other not at all. For neighbours (the
+  // list's Up and Down) that is just the two records.
   const std::int64_t low = std::min(a, b);
   const std::int64_t high = std::max(a, b);
-  if (high == low + 1) {
-    // Neighbours (the list's Up and Down) change with one write: no instant holds one twice.
-    const Bytes old = ReadMelodyBytes(gCollection, low, 2);
-    Bytes swapped(old.begin() + kRecordSize, old.end());
-    swapped.insert(swapped.end(), old.begin(), old.begin() + kRecordSize);
-    WriteOrRestore(MelodyOffset(low), swapped, old);
-    return;
-  }
-  const RecordBytes x = RecordToBytes(ReadMelodyRecord(gCollection, a));
-  const RecordBytes y = RecordToBytes(ReadMelodyRecord(gCollection, b));
-  WriteOrRestore(MelodyOffset(b), x, y);
-  try {
-    WriteOrRestore(MelodyOffset(a), y, x);
-  } catch (const CollectionFileError&) {
-    TryWrite(MelodyOffset(b), y);
-    throw;
-  }
+  const Bytes old = ReadMelodyBytes(gCollection, low, high - low + 1);
+  Bytes swapped = old;
+  std::swap_ranges(swapped.begin(), swapped.begin() + kRecordSize, swapped.end() - kRecordSize);
+  WriteOrRestore(MelodyOffset(low), swapped, old);
 }
 
 void RemoveMelody(std::int32_t n) {
