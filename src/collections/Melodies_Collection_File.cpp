@@ -160,8 +160,11 @@ void CloseQuietly(int fd) {
 
 std::filesystem::path TemporaryPathBeside(const std::string& strPath) {
   const std::filesystem::path path(strPath);
-  const std::string name =
-      "." + path.filename().string() + "." + std::to_string(::getpid()) + ".tmp";
+  std::string name = ".";
+  name += path.filename().string();
+  name += '.';
+  name += std::to_string(::getpid());
+  name += ".tmp";
   return path.parent_path() / name;
 }
 
