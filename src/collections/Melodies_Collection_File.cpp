@@ -102,8 +102,8 @@ void DecrementMelodyCount() {
   WriteMelodyCount(glngMelodiesCount - 1);
 }
 
-// Moves lngCount melodies from record lngFrom to record lngTo (|lngFrom - lngTo| may be anything;
-// the blocks run in the order that never overwrites a record before it has been read).
+// Moves lngCount melodies from melody lngFrom to melody lngTo. The two ranges may overlap: the
+// blocks run in the order that never overwrites a record before it has been read.
 void MoveMelodies(std::int64_t lngFrom, std::int64_t lngTo, std::int64_t lngCount) {
   const bool blnDown = lngTo < lngFrom;
   std::int64_t done = 0;
