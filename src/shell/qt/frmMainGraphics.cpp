@@ -177,6 +177,7 @@ void frmMainGraphics::CreateEditor() {
   txtMelody->setFrameShape(QFrame::NoFrame);
   txtMelody->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtMelody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtMelody->setTabChangesFocus(true);  // a tab is no part of the notation
   txtMelody->setFont(BoldFont("Arial", 11.25));
   txtMelody->document()->setDocumentMargin(1);
   QPalette palette = txtMelody->palette();

@@ -156,6 +156,23 @@ TEST_F(MainWindowTest, SevenLinesScrollWithTheButtons) {
   EXPECT_TRUE(w.btnMelodyScrollUp->Enabled());
 }
 
+TEST_F(MainWindowTest, TheArrowKeysKeepTheScrollButtonsInStep) {
+  frmMainGraphics& w = *window;
+  w.txtMelody->setFocus();
+  w.txtMelody->setPlainText("4c1\n4d1\n4e1\n4f1\n4g1\n4a1\n4b1");
+  PutCaret(w.txtMelody, 0);
+  w.txtMelody->verticalScrollBar()->setValue(0);
+  for (int i = 0; i < 6; ++i) QTest::keyClick(w.txtMelody, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(w.txtMelody->verticalScrollBar()->value(), 2);  // the caret's line came into view
+  EXPECT_TRUE(w.btnMelodyScrollUp->Enabled());
+  EXPECT_FALSE(w.btnMelodyScrollDown->Enabled());
+  for (int i = 0; i < 6; ++i) QTest::keyClick(w.txtMelody, Qt::Key_Up);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.btnMelodyScrollUp->Enabled());
+  EXPECT_TRUE(w.btnMelodyScrollDown->Enabled());
+}
+
 TEST_F(MainWindowTest, HoldingAScrollButtonRepeatsUntilReleased) {
   frmMainGraphics& w = *window;
   w.txtMelody->setPlainText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
