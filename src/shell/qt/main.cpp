@@ -1,8 +1,11 @@
 // The tonvale program: builds the data paths, binds the message boxes and system sounds, loads
-// the main window and the two confirmation windows, and runs until the main window ends it.
+// the two player windows, the main window and the two confirmation windows, and runs until the main
+// window ends it.
 #include <QApplication>
 #include <QStringList>
 
+#include "keypresses/qt/frmPronounceKeyStrokesAMovie.h"
+#include "preview/qt/frmPreviewMelodyAMovie.h"
 #include "shell/Confirmation_Answers.h"
 #include "shell/Data_Paths.h"
 #include "shell/Interface_Forms.h"
@@ -25,6 +28,12 @@ int main(int argc, char** argv) {
   gMessageBox = &messageBox;
   gSystemSoundPlayer = &CanberraSoundPlayer::Instance();
 
+  // The main window's load already talks to the key-stroke reader, so the two hidden player
+  // windows exist first.
+  frmPronounceKeyStrokesAMovie reader;
+  gfrmPronounceKeyStrokesAMovie = &reader;
+  frmPreviewMelodyAMovie player;
+  gfrmPreviewMelodyAMovie = &player;
   frmMainGraphics main;
   gfrmMain = &main;
   main.strCommandLine = arguments.join(' ').toStdString();
@@ -35,6 +44,8 @@ int main(int argc, char** argv) {
   const int result = QApplication::exec();
 
   gfrmMain = nullptr;
+  gfrmPreviewMelodyAMovie = nullptr;
+  gfrmPronounceKeyStrokesAMovie = nullptr;
   gMessageBox = nullptr;
   gSystemSoundPlayer = nullptr;
   CanberraSoundPlayer::Instance().Shutdown();
