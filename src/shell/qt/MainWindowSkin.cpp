@@ -49,5 +49,5 @@ void ApplyListSkin(List* list) {
 }
 
 QIcon SkinIcon() {
-  return QIcon(SeeThroughMask(Lookup("frmSplashScreenGraphics"), Skin::kMaskColor));
+  return QIcon(SeeThroughMask(Lookup("icon"), Skin::kMaskColor));
 }
