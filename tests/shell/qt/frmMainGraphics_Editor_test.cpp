@@ -304,3 +304,31 @@ TEST_F(MainWindowTest, ThePadTypesNothingIntoAReadOnlyEditor) {
   QApplication::processEvents();
   EXPECT_EQ(Melody(), "1 2 3");
 }
+
+TEST_F(MainWindowTest, ThePreviewPanelCoversTheKeyPressesPanel) {
+  frmMainGraphics& w = *window;
+  const QPoint readButton = w.btnReadKeyPresses->geometry().center() + w.fraKeyPresses->pos();
+  QWidget* top = w.childAt(readButton);
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top == w.fraMelodyPreview || w.fraMelodyPreview->isAncestorOf(top))
+      << top->objectName().toStdString();
+  w.fraMelodyPreview->hide();  // what Key Presses mode does
+  EXPECT_EQ(w.childAt(readButton), w.btnReadKeyPresses);
+}
+
+TEST(MainWindowColours, TheEditorIsNavyWhenTheHighlightIsBlack) {
+  const QPalette saved = QApplication::palette();
+  for (const bool blnBlackHighlight : {false, true}) {
+    QPalette palette = saved;
+    palette.setColor(QPalette::Highlight,
+                     blnBlackHighlight ? QColor(Qt::black) : QColor(0, 90, 200));
+    QApplication::setPalette(palette);
+    frmMainGraphics w;
+    w.Load();
+    const QColor expected = blnBlackHighlight ? QColor(0, 0, 128) : QColor(Qt::black);
+    EXPECT_EQ(w.txtMelody->palette().color(QPalette::Base), expected);
+    EXPECT_EQ(w.fraMelodyErrors->palette().color(QPalette::Window), expected);
+    EXPECT_EQ(w.palette().color(QPalette::Window), expected);
+  }
+  QApplication::setPalette(saved);
+}
