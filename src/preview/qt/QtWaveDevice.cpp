@@ -104,8 +104,17 @@ int64_t QtWaveDevice::PositionUs() {
   return timeline_.PositionUs();
 }
 
+QAudioDevice QtWaveDeviceFactory::Output() const {
+  if (!outputId_.isEmpty()) {
+    for (const QAudioDevice& device : QMediaDevices::audioOutputs()) {
+      if (device.id() == outputId_) return device;
+    }
+  }
+  return QMediaDevices::defaultAudioOutput();
+}
+
 std::unique_ptr<IWaveDevice> QtWaveDeviceFactory::Create(WaveSound sound) {
-  const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+  const QAudioDevice output = Output();
   if (output.isNull()) return ClockWaveDeviceFactory().Create(std::move(sound));
   QAudioFormat format;
   format.setSampleRate(static_cast<int>(sound.format.sampleRate));

@@ -40,9 +40,15 @@ class QtWaveDevice : public IWaveDevice {
   WaveMode mode_ = WaveMode::Stopped;
 };
 
-// Makes audible devices on the default audio output; silent clock-paced devices when there is
-// no audio output.
+// Makes audible devices on the default audio output (or the output with the given id, while it
+// exists); silent clock-paced devices when there is no audio output.
 class QtWaveDeviceFactory : public IWaveDeviceFactory {
  public:
+  explicit QtWaveDeviceFactory(QByteArray outputId = {}) : outputId_(std::move(outputId)) {}
   std::unique_ptr<IWaveDevice> Create(WaveSound sound) override;
+
+ private:
+  QAudioDevice Output() const;
+
+  QByteArray outputId_;
 };

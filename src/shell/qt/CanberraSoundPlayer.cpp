@@ -74,8 +74,8 @@ bool CanberraSoundPlayer::Busy() const {
 }
 
 void CanberraSoundPlayer::Shutdown() {
-  if (!context) return;
-  ca_context_destroy(context);
-  context = nullptr;
-  blnBusy.store(false);
+  // Only cancels: destroying a libcanberra context once it has played lets a thread of its
+  // sound-server driver run on in unloaded code and crash the program. The one context lives as
+  // long as the process.
+  if (context) ca_context_cancel(context, kSystemSoundId);
 }

@@ -17,7 +17,7 @@ class CanberraSoundPlayer : public ISystemSoundPlayer {
   static CanberraSoundPlayer& Instance();
 
   void Play(int32_t lngCode) override;
-  // Stops what plays and lets the sound server go.
+  // Stops what plays (at shutdown).
   void Shutdown();
 
   // The libcanberra result of the last attempt (0 when it started), for diagnostics.

@@ -1,6 +1,6 @@
-// Records the private sound server's null sink ("tonvale_null.monitor") with parec while a test
-// plays, keeping for every block that arrives the time it arrived, so that the time at which any
-// sample reached the sink can be estimated.
+// Records a monitor source of the private sound server with parec while a test plays, keeping for
+// every block that arrives the time it arrived, so that the time at which any sample reached the
+// sink can be estimated.
 #pragma once
 
 #include <QElapsedTimer>
@@ -11,12 +11,12 @@
 
 class MonitorRecorder {
  public:
-  MonitorRecorder(int rate, int channels, const QElapsedTimer& clock)
+  MonitorRecorder(const QString& monitor, int rate, int channels, const QElapsedTimer& clock)
       : rate_(rate), channels_(channels), clock_(clock) {
     QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] { Drain(); });
-    parec_.start("parec", {"--device=tonvale_null.monitor", "--format=s16le", "--raw",
-                           QString("--rate=%1").arg(rate), QString("--channels=%1").arg(channels),
-                           "--latency-msec=5"});
+    parec_.start("parec",
+                 {"--device=" + monitor, "--format=s16le", "--raw", QString("--rate=%1").arg(rate),
+                  QString("--channels=%1").arg(channels), "--latency-msec=5"});
   }
   ~MonitorRecorder() {
     parec_.kill();

@@ -1,11 +1,13 @@
-// Plays through the private PulseAudio daemon that scripts/test starts (a null sink named
-// "tonvale_null"), records the sink's monitor, and checks that what arrived is the file.
+// Plays through the private PulseAudio daemon that scripts/test starts, into a null sink of the
+// test's own, records the sink's monitor, and checks that what arrived is the file.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 
 #include "preview/MciInterpreter.h"
@@ -13,6 +15,7 @@
 #include "preview/WaveFixture.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/MonitorRecorder.h"
+#include "preview/qt/PrivateSink.h"
 #include "preview/qt/QtWaveDevice.h"
 #include "preview/qt/SoundServices.h"
 
@@ -113,11 +116,13 @@ Fit Align(const MonitorRecorder& rec, const Expected& expected, const wave_fixtu
   return best;
 }
 
-// First and last frame louder than the threshold on any channel; {0, 0} when none is.
-std::pair<size_t, size_t> LoudSpan(const MonitorRecorder& rec, int channels, int threshold) {
+// First and last frame louder than the threshold on any channel, among frames from..to;
+// {0, 0} when none is.
+std::pair<size_t, size_t> LoudSpan(const MonitorRecorder& rec, int channels, int threshold,
+                                   size_t from = 0, size_t to = SIZE_MAX) {
   size_t first = 0, last = 0;
   bool any = false;
-  for (size_t f = 0; f < rec.Frames(); ++f) {
+  for (size_t f = from; f < std::min(to, rec.Frames()); ++f) {
     for (int ch = 0; ch < channels; ++ch) {
       if (std::abs(rec.Sample(f, ch)) > threshold) {
         if (!any) first = f;
@@ -129,18 +134,34 @@ std::pair<size_t, size_t> LoudSpan(const MonitorRecorder& rec, int channels, int
   return {first, last};
 }
 
+// The longest run of quiet frames between first and last.
+size_t LongestQuietStretch(const MonitorRecorder& rec, size_t first, size_t last, int threshold) {
+  size_t longest = 0, run = 0;
+  for (size_t f = first; f <= last; ++f) {
+    run = std::abs(rec.Sample(f, 0)) > threshold ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
 class PulsePlaybackTest : public testing::TestWithParam<PlaybackCase> {
  protected:
   void SetUp() override {
     REQUIRE_PRIVATE_PULSE();
     InstallSoundServices();
-    DefaultMciInterpreter().SetFactory(&devices);
-    ASSERT_FALSE(QMediaDevices::defaultAudioOutput().isNull())
-        << "the private sound server offers no output";
+    sink = std::make_unique<PrivateSink>();
+    ASSERT_TRUE(sink->Loaded()) << "pactl could not add a null sink";
+    ASSERT_TRUE(sink->WaitUntilQtSeesIt(5000)) << "Qt does not list the new sink";
+    devices = std::make_unique<QtWaveDeviceFactory>(sink->Name().toUtf8());
+    DefaultMciInterpreter().SetFactory(devices.get());
   }
-  void TearDown() override { DefaultMciInterpreter().CloseAll(); }
+  void TearDown() override {
+    DefaultMciInterpreter().CloseAll();
+    DefaultMciInterpreter().SetFactory(nullptr);
+  }
 
-  QtWaveDeviceFactory devices;
+  std::unique_ptr<PrivateSink> sink;
+  std::unique_ptr<QtWaveDeviceFactory> devices;
   TempFolder folder;
 };
 
@@ -153,7 +174,7 @@ TEST_P(PulsePlaybackTest, TheSamplesThatReachTheSinkAreTheFile) {
 
   QElapsedTimer clock;
   clock.start();
-  MonitorRecorder rec(static_cast<int>(c.rate), c.channels, clock);
+  MonitorRecorder rec(sink->Monitor(), static_cast<int>(c.rate), c.channels, clock);
   ASSERT_TRUE(rec.WaitUntilRecording(5000)) << "parec delivered nothing";
 
   AMovie movie;
@@ -193,6 +214,72 @@ TEST_P(PulsePlaybackTest, TheSamplesThatReachTheSinkAreTheFile) {
             << stoppedMs - lastSampleMs << " ms\n";
   RecordProperty("RunToFirstSampleMs", static_cast<int>(std::lround(firstSampleMs - runMs)));
   RecordProperty("LastSampleToStopMs", static_cast<int>(std::lround(stoppedMs - lastSampleMs)));
+}
+
+class PulseTransportTest : public PulsePlaybackTest {
+ protected:
+  static constexpr uint32_t kRate = 22050;
+  static constexpr int kMs = 1000;
+  void SetUp() override {
+    PulsePlaybackTest::SetUp();
+    if (IsSkipped()) return;
+    expected = MakeSweepFile({"sweep", 1, kRate, 16}, kMs);
+    path = folder.Write("sweep.wav", expected.file);
+    clock.start();
+  }
+
+  Expected expected;
+  std::string path;
+  QElapsedTimer clock;
+};
+
+// A pause holds the sound where it is; running again plays on from there, losing and repeating
+// nothing.
+TEST_F(PulseTransportTest, PauseHoldsTheSoundAndRunPlaysOnFromThere) {
+  MonitorRecorder rec(sink->Monitor(), kRate, 1, clock);
+  ASSERT_TRUE(rec.WaitUntilRecording(5000)) << "parec delivered nothing";
+  AMovie movie;
+  movie.SetFileName(path);
+  movie.Run();
+  QTest::qWait(400);
+  movie.Pause();
+  QTest::qWait(600);
+  EXPECT_EQ(MciStatusMode(movie.Alias()).substr(0, 6), "paused");
+  movie.Run();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return movie.State() == 0; }, kMs + 5000));
+  QTest::qWait(300);
+  const auto [first, last] = LoudSpan(rec, 1, 300);
+  const size_t quiet = LongestQuietStretch(rec, first, last, 300);
+  EXPECT_GT(quiet, kRate * 4 / 10) << "the pause did not silence the sink";
+  const size_t frames = expected.channels[0].size();
+  EXPECT_NEAR(static_cast<double>(last + 1 - first - quiet), static_cast<double>(frames), 30)
+      << "sound was lost or repeated around the pause";
+}
+
+// Stopping silences the sink at once and rewinds: the next run plays the whole file again.
+TEST_F(PulseTransportTest, StopSilencesTheSinkAndTheNextRunPlaysFromTheStart) {
+  MonitorRecorder rec(sink->Monitor(), kRate, 1, clock);
+  ASSERT_TRUE(rec.WaitUntilRecording(5000)) << "parec delivered nothing";
+  AMovie movie;
+  movie.SetFileName(path);
+  movie.Run();
+  QTest::qWait(300);
+  movie.StopPlayback();
+  QTest::qWait(500);
+  const size_t boundary = rec.Frames();
+  const auto [first, last] = LoudSpan(rec, 1, 300, 0, boundary);
+  ASSERT_GT(last, first) << "nothing was heard before the stop";
+  EXPECT_LT(last - first, expected.channels[0].size() / 2) << "the stop did not end the sound";
+
+  movie.Run();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return movie.State() == 0; }, kMs + 5000));
+  QTest::qWait(300);
+  const auto [again, end] = LoudSpan(rec, 1, 300, boundary);
+  ASSERT_GT(end, again) << "nothing was heard after the second run";
+  const Fit fit = Align(rec, expected, wave_fixture::Sweep{kRate, kMs / 1000.0}, 0, again);
+  EXPECT_GT(fit.correlation, 0.98) << "the second run did not play the file from its start";
+  EXPECT_NEAR(static_cast<double>(end),
+              static_cast<double>(fit.offset + expected.channels[0].size()), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PulsePlaybackTest,

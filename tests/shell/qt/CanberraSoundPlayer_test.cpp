@@ -1,5 +1,5 @@
-// System sounds through libcanberra, heard at the private PulseAudio daemon's null sink that
-// scripts/test starts.
+// System sounds through libcanberra, heard at a null sink of the test's own on the private
+// PulseAudio daemon that scripts/test starts.
 #include "shell/qt/CanberraSoundPlayer.h"
 
 #include <canberra.h>
@@ -7,8 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <memory>
 
 #include "preview/qt/MonitorRecorder.h"
+#include "preview/qt/PrivateSink.h"
 #include "preview/qt/SoundServices.h"
 #include "shell/SystemSound.h"
 
@@ -22,7 +24,18 @@ class SystemSoundAtTheSinkTest : public testing::Test {
                       "(TONVALE_TEST_PULSE is unset)";
     }
     InstallSoundServices();
+    // libcanberra plays to the default sink of its one connection, made at the first sound:
+    // make that sink this test program's own before then.
+    if (!sink) {
+      sink = new PrivateSink;
+      qputenv("PULSE_SINK", sink->Name().toUtf8());
+    }
+    ASSERT_TRUE(sink->Loaded()) << "pactl could not add a null sink";
     clock.start();
+  }
+  static void TearDownTestSuite() {
+    delete sink;
+    sink = nullptr;
   }
 
   // Waits until the sink has played something louder than a whisper.
@@ -36,12 +49,13 @@ class SystemSoundAtTheSinkTest : public testing::Test {
     return QTest::qWaitFor([] { return !CanberraSoundPlayer::Instance().Busy(); }, 10000);
   }
 
+  static inline PrivateSink* sink = nullptr;
   QElapsedTimer clock;
 };
 
 TEST_F(SystemSoundAtTheSinkTest, EverySoundIsHeardAndTheQuestionFallsBackToInformation) {
   ASSERT_EQ(gSystemSoundPlayer, &CanberraSoundPlayer::Instance());
-  MonitorRecorder rec(44100, 2, clock);
+  MonitorRecorder rec(sink->Monitor(), 44100, 2, clock);
   ASSERT_TRUE(rec.WaitUntilRecording(5000)) << "parec delivered nothing";
   for (int32_t code = 0; code <= 4; ++code) {
     SCOPED_TRACE(SystemSoundAlias(code));
