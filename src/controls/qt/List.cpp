@@ -29,6 +29,22 @@ int Pixels(long lngTwips) {
   return static_cast<int>(lngTwips / kTwipsPerPixel);
 }
 
+// The list only reads what is dropped: it takes a copy (or a link), never a move, so that a file
+// manager never deletes a file dragged onto it.
+bool AcceptAsCopy(QDropEvent* event) {
+  const Qt::DropActions possible = event->possibleActions();
+  if (possible & Qt::CopyAction) {
+    event->setDropAction(Qt::CopyAction);
+  } else if (possible & Qt::LinkAction) {
+    event->setDropAction(Qt::LinkAction);
+  } else {
+    event->ignore();
+    return false;
+  }
+  event->accept();
+  return true;
+}
+
 }  // namespace
 
 List::List(QWidget* parent) : QWidget(parent) {
@@ -69,6 +85,9 @@ List::List(QWidget* parent) : QWidget(parent) {
   txtEdit->hide();
   txtEdit->setEnabled(false);
   txtEdit->installEventFilter(this);
+
+  m_NoData = new QMimeData;
+  m_NoData->setParent(this);
 
   txtFocus = new QLineEdit(this);
   txtFocus->setObjectName(QStringLiteral("txtFocus"));
@@ -648,7 +667,7 @@ void List::dragEnterEvent(QDragEnterEvent* event) {
     event->ignore();
     return;
   }
-  event->acceptProposedAction();
+  if (!AcceptAsCopy(event)) return;
   const QPointF p = event->position();
   emit OLEDragOver(event->mimeData(), static_cast<int>(event->dropAction()),
                    MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()),
@@ -660,7 +679,7 @@ void List::dragMoveEvent(QDragMoveEvent* event) {
     event->ignore();
     return;
   }
-  event->acceptProposedAction();
+  if (!AcceptAsCopy(event)) return;
   const QPointF p = event->position();
   emit OLEDragOver(event->mimeData(), static_cast<int>(event->dropAction()),
                    MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()),
@@ -668,7 +687,8 @@ void List::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void List::dragLeaveEvent(QDragLeaveEvent*) {
-  emit OLEDragOver(nullptr, 0, 0, 0, 0, 0, 1);
+  // The drag has left: there is no data any more, so the host gets an empty data object.
+  emit OLEDragOver(m_NoData, 0, 0, 0, 0, 0, 1);
 }
 
 void List::dropEvent(QDropEvent* event) {
@@ -676,7 +696,7 @@ void List::dropEvent(QDropEvent* event) {
     event->ignore();
     return;
   }
-  event->acceptProposedAction();
+  if (!AcceptAsCopy(event)) return;
   const QPointF p = event->position();
   emit OLEDragDrop(event->mimeData(), static_cast<int>(event->dropAction()),
                    MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()),

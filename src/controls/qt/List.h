@@ -168,6 +168,7 @@ class List : public QWidget {
   QTimer* tmrScroll;
   QLineEdit* txtEdit;
   QLineEdit* txtFocus;
+  QMimeData* m_NoData;  // what a drag that has left carries
 
   bool m_Enabled = false;
   QColor m_BackColor;

@@ -390,6 +390,23 @@ TEST_F(ListFixture, DropsReachTheHostOnlyWithManualDropMode) {
   dragAndDrop(&text);
   ASSERT_EQ(dropped.size(), 2U);
   EXPECT_TRUE(dropped[1].files.isEmpty());
+
+  // The list takes a copy: a file manager offering a move never loses its file to the list, and
+  // a drop that can only move is refused.
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton,
+                        Qt::NoModifier);
+  enter.setDropAction(Qt::MoveAction);
+  QCoreApplication::sendEvent(&list, &enter);
+  QDropEvent moveOrCopy(QPointF(20, 20), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton,
+                        Qt::NoModifier);
+  moveOrCopy.setDropAction(Qt::MoveAction);
+  QCoreApplication::sendEvent(&list, &moveOrCopy);
+  EXPECT_EQ(moveOrCopy.dropAction(), Qt::CopyAction);
+  EXPECT_EQ(dropped.size(), 3U);
+  QDropEvent moveOnly(QPointF(20, 20), Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&list, &moveOnly);
+  EXPECT_FALSE(moveOnly.isAccepted());
+  EXPECT_EQ(dropped.size(), 3U);
 }
 
 }  // namespace
