@@ -44,9 +44,8 @@ void MainWindow(QPainter& painter, Skin::State) {
   Body(painter, shape, QRectF(0, 0, 500, 400));
   TitleStrip(painter, shape, 35);
   TitleName(painter, QPointF(70, 23), QRectF(82, 4, 200, 28), 18);
-  // The display behind the melody editor and its scroll keys.
+  // The display behind the melody editor; its scroll keys stand on the body beside it.
   Display(painter, QRectF(22, 60, 250, 107), 12);
-  Well(painter, QRectF(277, 50, 57, 130), 10);
   // The wells of the upper-right panel and the lower panel, and the help strip.
   Well(painter, QRectF(322, 40, 168, 160), 14);
   Well(painter, QRectF(10, 222, 387, 140), 14);
