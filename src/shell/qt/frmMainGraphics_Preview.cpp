@@ -1,16 +1,51 @@
 // The upper panel's handlers: Melody Preview (generate, play, stop, tempo) and Key Presses
-// (entering the mode, reading, speed).
-//
-// TODO(issue 8): the bodies marked "minimal" below are placeholders that keep the window usable
-// until the preview player and the key-stroke reader arrive; they are to be filled there.
+// (entering the mode, reading, speed, the highlight of the key being read).
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "controls/qt/Button.h"
+#include "controls/qt/List.h"
+#include "keypresses/Key_Stroke_Steps.h"
+#include "keypresses/Prepare_Keys_Seq.h"
+#include "notation/Checking_Melody_Validity.h"
+#include "notation/Tones_And_Lengths.h"
+#include "notation/qt/PlainTextBox.h"
+#include "preview/Preview_File.h"
 #include "shell/qt/frmMainGraphics.h"
+
+namespace {
+
+void SetTextColor(QPlainTextEdit* box, const QColor& color) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Text, color);
+  box->setPalette(palette);
+}
+
+QString Latin1(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The leading whole number of a caption, as the tempo label holds it; 0 when there is none.
+int16_t LeadingNumber(const QString& caption) {
+  const QString text = caption.trimmed();
+  qsizetype digits = 0;
+  while (digits < text.size() && digits < 4 && text[digits].isDigit()) ++digits;
+  return static_cast<int16_t>(digits ? text.left(digits).toInt() : 0);
+}
+
+// Selects length characters from start (0-based) in the box, without scrolling it away.
+void SelectInBox(QPlainTextEdit* box, int start, int length) {
+  QTextCursor cursor = box->textCursor();
+  cursor.setPosition(start);
+  cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+  box->setTextCursor(cursor);
+}
+
+}  // namespace
 
 void frmMainGraphics::WirePreviewHandlers() {
   connect(btnMelodyPreview, &Button::MouseDown, this, &frmMainGraphics::btnMelodyPreview_MouseDown);
@@ -36,11 +71,8 @@ void frmMainGraphics::WirePreviewHandlers() {
 void frmMainGraphics::btnMelodyPreview_MouseDown(short /*Button*/, short /*Shift*/, float /*X*/,
                                                  float /*Y*/) {
   blnLoadingMelody = true;
-  txtMelody->setPlainText(
-      QString::fromLatin1(strSavedMelody.data(), static_cast<qsizetype>(strSavedMelody.size())));
-  QPalette palette = txtMelody->palette();
-  palette.setColor(QPalette::Text, QColor(0, 255, 0));
-  txtMelody->setPalette(palette);
+  txtMelody->setPlainText(Latin1(strSavedMelody));
+  SetTextColor(txtMelody, QColor(0, 255, 0));
   btnMelodyPreview->SetLocked(true);
   fraMelodyPreview->show();
   txtMelody->setReadOnly(false);
@@ -55,30 +87,59 @@ void frmMainGraphics::PrepareTempoArray() {
   bytTempos = ::PrepareTempoArray();
 }
 
-void frmMainGraphics::ChangeTempo(int32_t /*uDirection*/) {
-  // minimal (issue 8)
+void frmMainGraphics::ChangeTempo(int32_t uDirection) {
+  varTempoIndex = NextTempoIndex(varTempoIndex, uDirection);
+  lblTempo->setText(QString::number(bytTempos[static_cast<std::size_t>(varTempoIndex)]));
+  IntrfcMelodyChanged();
+  IntrfcMelodyAddUpdate(true);
+  blnItemChanged = true;
 }
 
 void frmMainGraphics::btnPreview_Click() {
-  // minimal (issue 8)
+  blnLoadingMelody = true;
+  if (!CheckMelody(MelodyBox(), "")) {
+    blnLoadingMelody = false;
+    return;
+  }
+  fraCollection->setEnabled(false);
+  PreviewMelodyCommand(1);
+  PrepareTonesAndLengths();
+  const int16_t tempo = LeadingNumber(lblTempo->text());
+  if (!BuildPreviewFile(tempo)) {
+    fraCollection->setEnabled(true);
+    blnLoadingMelody = false;
+    return;
+  }
+  // Play shows from here on; an open that fails brings Generate back from inside the load.
+  btnPreview->setVisible(false);
+  PreviewMelodyCommand(0);
+  blnLoadingMelody = false;
 }
 
 void frmMainGraphics::btnPlayMelody_Click() {
-  // minimal (issue 8)
+  PreviewMelodyCommand(2);
+  IntrfcPlayingMelody(true);
+  btnPlayMelody->setVisible(false);
 }
 
 void frmMainGraphics::btnStopMelody_Click() {
-  // minimal (issue 8)
+  PreviewMelodyCommand(3);
+  btnPlayMelody->setVisible(true);
+  IntrfcPlayingMelody(false);
 }
 
 void frmMainGraphics::btnTempoUp_MouseDown(short /*Button*/, short /*Shift*/, float /*X*/,
                                            float /*Y*/) {
-  // minimal (issue 8)
+  ChangeTempo(0);
+  lngTempoDirection = 0;
+  tmrChangeTempo->start();
 }
 
 void frmMainGraphics::btnTempoDown_MouseDown(short /*Button*/, short /*Shift*/, float /*X*/,
                                              float /*Y*/) {
-  // minimal (issue 8)
+  ChangeTempo(1);
+  lngTempoDirection = 1;
+  tmrChangeTempo->start();
 }
 
 void frmMainGraphics::btnTempo_MouseUp(short /*Button*/, short /*Shift*/, float /*X*/,
@@ -87,80 +148,147 @@ void frmMainGraphics::btnTempo_MouseUp(short /*Button*/, short /*Shift*/, float 
 }
 
 void frmMainGraphics::tmrChangeTempo_Timer() {
-  // minimal (issue 8)
+  // A button locked or disabled while held ignores its release, so the release that would stop
+  // the repeat never comes: stop here instead of running through the tempos for ever.
+  Button* held = lngTempoDirection == 0 ? btnTempoUp : btnTempoDown;
+  if (held->Locked() || !held->Enabled()) {
+    tmrChangeTempo->stop();
+    return;
+  }
+  ChangeTempo(lngTempoDirection);
 }
 
 void frmMainGraphics::IntrfcPreviewOpeningComplete() {
-  // minimal (issue 8)
+  fraCollection->setEnabled(true);
+  if (fraCollection->isVisible()) lstCollection->setFocus();
 }
 
 void frmMainGraphics::IntrfcMelodyGenerationError() {
-  // minimal (issue 8)
+  btnPlayMelody->setVisible(true);
+  btnPreview->setVisible(true);
 }
 
 void frmMainGraphics::IntrfcMelodyPreviewFinished() {
-  // minimal (issue 8)
+  btnStopMelody_Click();
 }
 
-void frmMainGraphics::IntrfcPlayingMelody(bool /*blnPlaying*/) {
-  // minimal (issue 8)
+void frmMainGraphics::IntrfcPlayingMelody(bool blnPlaying) {
+  btnTempoUp->SetLocked(blnPlaying);
+  btnTempoDown->SetLocked(blnPlaying);
+  fraButtonsPad->setEnabled(!blnPlaying);
+  txtMelody->setReadOnly(blnPlaying);
+  btnKeyPresses->SetLocked(blnPlaying);
 }
 
 // ---- Key Presses mode ---------------------------------------------------------------------------
 
 void frmMainGraphics::btnKeyPresses_MouseDown(short /*Button*/, short /*Shift*/, float /*X*/,
                                               float /*Y*/) {
-  // minimal (issue 8): until the key presses can be shown, the button pops back up and the
-  // window stays in Melody Preview mode.
-  btnKeyPresses->DoToggle();
+  blnLoadingMelody = true;
+  if (CheckMelody(MelodyBox())) {
+    PrepareTonesAndLengths();
+    strSavedMelody = MelodyText();
+    txtMelody->setPlainText(Latin1(PrepareKeysSeq()));
+    SetTextColor(txtMelody, QColor(255, 255, 0));
+    btnKeyPresses->SetLocked(true);
+    fraMelodyPreview->hide();
+    txtMelody->setReadOnly(true);
+    if (btnMelodyPreview->ButtonDown()) {
+      btnMelodyPreview->SetLocked(false);
+      btnMelodyPreview->DoToggle();
+    }
+  } else {
+    btnKeyPresses->DoToggle();
+  }
+  blnLoadingMelody = false;
 }
 
 void frmMainGraphics::PrepareSpeedArray() {
   strSpeeds = ::PrepareSpeedArray();
 }
 
-void frmMainGraphics::ChangeReadingSpeed(int32_t /*uDirection*/) {
-  // minimal (issue 8)
+void frmMainGraphics::ChangeReadingSpeed(int32_t uDirection) {
+  bytSpeedIndex = NextSpeedIndex(bytSpeedIndex, uDirection);
+  lblSpeed->setText(QString::fromStdString(strSpeeds[bytSpeedIndex]));
+  // The number travels as text with a leading blank, as a non-negative number is written.
+  PronounceKeyStrokesCommand(5, " " + std::to_string(bytSpeedIndex - 1));
+  txtMelody->viewport()->update();
 }
 
 void frmMainGraphics::btnReadKeyPresses_Click() {
-  // minimal (issue 8)
+  bool blnInitialize = true;
+  IntrfcNewKeyPronounced(blnInitialize);
+  // The panel shows the reading before it starts: a reading that ends at once (a missing first
+  // clip) brings the idle panel back from inside the start.
+  btnReadKeyPresses->setVisible(false);
+  IntrfcReadingKeyPresses(true);
+  PronounceKeyStrokesCommand(0, "");
 }
 
 void frmMainGraphics::btnStopReading_Click() {
-  // minimal (issue 8)
+  PronounceKeyStrokesCommand(3, "");
+  SelectInBox(txtMelody, 0, 0);
+  txtMelody->viewport()->update();
+  btnPauseReading->setVisible(true);
+  btnReadKeyPresses->setVisible(true);
+  IntrfcReadingKeyPresses(false);
 }
 
 void frmMainGraphics::btnPauseReading_Click() {
-  // minimal (issue 8)
+  PronounceKeyStrokesCommand(2, "");
+  btnPauseReading->setVisible(false);
 }
 
 void frmMainGraphics::btnResumeReading_Click() {
-  // minimal (issue 8)
+  PronounceKeyStrokesCommand(1, "");
+  btnPauseReading->setVisible(true);
 }
 
 void frmMainGraphics::btnSpeedUp_MouseDown(short /*Button*/, short /*Shift*/, float /*X*/,
                                            float /*Y*/) {
-  // minimal (issue 8)
+  ChangeReadingSpeed(0);
 }
 
 void frmMainGraphics::btnSpeedDown_MouseDown(short /*Button*/, short /*Shift*/, float /*X*/,
                                              float /*Y*/) {
-  // minimal (issue 8)
+  ChangeReadingSpeed(1);
 }
 
-void frmMainGraphics::IntrfcNewKeyPronounced(bool& /*blnInitialize*/) {
-  // minimal (issue 8)
+void frmMainGraphics::IntrfcNewKeyPronounced(bool& blnInitialize) {
+  ActivateKey(blnInitialize);
 }
 
 void frmMainGraphics::IntrfcPronounceKeysSeqFinished() {
-  // minimal (issue 8)
+  btnStopReading_Click();
+  SelectInBox(txtMelody, 0, 0);
+  txtMelody->viewport()->update();
 }
 
-void frmMainGraphics::IntrfcReadingKeyPresses(bool /*blnReading*/) {
-  // minimal (issue 8)
+void frmMainGraphics::IntrfcReadingKeyPresses(bool blnReading) {
+  fraButtonsPad->setEnabled(!blnReading);
+  fraCollection->setEnabled(!blnReading);
+  txtMelody->setReadOnly(true);
+  btnKeyPresses->SetLocked(true);
+  btnMelodyPreview->SetLocked(blnReading);
+  btnButtonsPad->SetLocked(blnReading || btnButtonsPad->ButtonDown());
+  btnCollection->SetLocked(blnReading || btnCollection->ButtonDown());
 }
 
-void frmMainGraphics::ActivateKey(bool /*blnInitialize*/) {
-  // minimal (issue 8)
+void frmMainGraphics::ActivateKey(bool blnInitialize) {
+  if (blnInitialize) {
+    intKeyEnd = 0;
+    return;
+  }
+  const KeyToken token = NextKeyToken(MelodyText(), intKeyEnd);
+  intKeyStart = token.intKeyStart;
+  if (!token.blnFound) {
+    SelectInBox(txtMelody, 0, 0);
+    txtMelody->setFocus();
+    txtMelody->viewport()->update();
+    return;
+  }
+  intKeyEnd = token.intKeyEnd;
+  SelectInBox(txtMelody, intKeyStart - 1, intKeyEnd - intKeyStart);
+  txtMelody->setFocus();
+  txtMelody->viewport()->update();
 }
