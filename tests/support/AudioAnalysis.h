@@ -75,6 +75,31 @@ inline Pcm ReadWav(const std::string& path) {
   return {};
 }
 
+// Writes 16-bit mono PCM, for looking at or listening to what a test heard.
+inline void WriteWav(const std::string& path, const Pcm& pcm) {
+  std::ofstream out(path, std::ios::binary);
+  const auto put = [&out](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  const auto dataBytes = static_cast<uint32_t>(pcm.samples.size() * 2);
+  out.write("RIFF", 4);
+  put(36 + dataBytes, 4);
+  out.write("WAVEfmt ", 8);
+  put(16, 4);
+  put(1, 2);
+  put(1, 2);
+  put(static_cast<uint32_t>(pcm.rate), 4);
+  put(static_cast<uint32_t>(pcm.rate * 2), 4);
+  put(2, 2);
+  put(16, 2);
+  out.write("data", 4);
+  put(dataBytes, 4);
+  for (float v : pcm.samples) {
+    const auto sample = static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    put(static_cast<uint16_t>(sample), 2);
+  }
+}
+
 // Linear-interpolation resampling; good enough for envelopes, pitch and correlation.
 inline Pcm Resample(const Pcm& in, int rate) {
   if (in.rate == rate || in.samples.empty()) return in;

@@ -89,6 +89,10 @@ class PlayerEndToEnd : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (recorder_) {
+      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      audio::WriteWav((OutputFolder() + "/" + info->name() + ".wav").toStdString(), Recording());
+    }
     if (program_) {
       program_->kill();
       program_->waitForFinished(5000);
@@ -161,10 +165,15 @@ class PlayerEndToEnd : public ::testing::Test {
     Pause(300);
   }
 
-  void Screenshot(const QString& name) {
-    const QString dir = QString(TONVALE_BIN_DIR) + "/../screenshots";
+  // Screenshots and recordings are kept beside the build for a look and a listen.
+  static QString OutputFolder() {
+    const QString dir = QString(TONVALE_BIN_DIR) + "/../e2e-output";
     QDir().mkpath(dir);
-    Tool("import", {"-window", window_, dir + "/" + name + ".png"});
+    return dir;
+  }
+
+  void Screenshot(const QString& name) {
+    Tool("import", {"-window", window_, OutputFolder() + "/" + name + ".png"});
   }
 
   audio::Pcm Recording() const {
