@@ -315,25 +315,25 @@ TEST_F(PlayerEndToEnd, KeysAreReadAloudInTheirOrderAtFaster) {
 }
 
 TEST_F(PlayerEndToEnd, PauseBetweenClipsFollowsTheReadingSpeed) {
-  const std::string melody = "4c1 4d1 4e1";
+  const std::string melody = "4c1 4d1";
   const std::vector<std::string> clips = ClipsOf(melody);
-  ASSERT_EQ(clips.size(), 4u);
+  ASSERT_EQ(clips.size(), 3u);
+  double clipSeconds = 0;
+  for (const std::string& name : clips) clipSeconds += Clip(name).Seconds();
   Type(QString::fromStdString(melody));
   Click(kKeyPressesMode);
-  // Normal, then up through Fast and Faster to Slower and Slow.
+  // Normal, then up through Fast and Faster to Slower and Slow; each reading runs to its end.
   const SpeedArray names = PrepareSpeedArray();
   uint8_t speed = kStartSpeedIndex;
-  std::vector<std::pair<uint8_t, double>> gaps;
+  std::vector<std::pair<uint8_t, double>> gaps;  // the mean of the two gaps of each reading
   for (int reading = 0; reading < 5; ++reading) {
     const int interval = PronouncingInterval(static_cast<int16_t>(speed - 1));
     const double readAt = Click(kReadButton);
-    Pause(static_cast<int>((Clip(clips[0]).Seconds() + Clip(clips[1]).Seconds() + 0.6) * 1000) +
-          interval * 2 + 700);
-    Click(kStopReading);
-    Pause(1500);  // the clip that plays is let finish
-    const std::vector<Heard> heard = FindClips(Recording(), {clips[0], clips[1]}, FrameAt(readAt));
-    EXPECT_EQ(heard.size(), 2u) << names[speed];
-    if (heard.size() == 2) gaps.emplace_back(speed, heard[1].start - heard[0].end);
+    Pause(static_cast<int>(clipSeconds * 1000) + 2 * (interval + 350) + 800);
+    const std::vector<Heard> heard = FindClips(Recording(), clips, FrameAt(readAt));
+    EXPECT_EQ(heard.size(), 3u) << names[speed];
+    if (heard.size() == 3)
+      gaps.emplace_back(speed, (heard[2].start - heard[1].end + heard[1].start - heard[0].end) / 2);
     speed = NextSpeedIndex(speed, 0);
     Click(kSpeedUp);
   }
