@@ -1,0 +1,55 @@
+#include "shell/qt/frmSplashScreenGraphics.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+
+#include "controls/qt/Skin.h"
+#include "shell/qt/InstanceLink.h"
+#include "shell/qt/WindowRegions.h"
+
+namespace {
+constexpr int Pixels(int twips) {
+  return twips / 15;
+}
+}  // namespace
+
+frmSplashScreenGraphics::frmSplashScreenGraphics(QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
+      txtOpen(new QLineEdit(this)),
+      picture_(Skin::Picture(QStringLiteral("frmSplashScreenGraphics"))) {
+  setObjectName(QStringLiteral("frmSplashScreenGraphics"));
+  setWindowTitle(QStringLiteral("Tonvale"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setFixedSize(Pixels(3795), Pixels(3780));
+  txtOpen->setObjectName(QStringLiteral("txtOpen"));
+  txtOpen->setGeometry(Pixels(3090), Pixels(3330), Pixels(495), Pixels(330));
+  txtOpen->hide();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+}
+
+bool frmSplashScreenGraphics::ProcessPrevInstance(InstanceLink& link,
+                                                  const QString& strCommandLine) {
+  txtOpen->setText(strCommandLine);
+  return link.Claim(txtOpen->text()) == InstanceLink::Role::Second;
+}
+
+void frmSplashScreenGraphics::SetWindowRegion() {
+  SetEllipticWindowRegion(this, 0, 0, 250, 250);
+}
+
+void frmSplashScreenGraphics::ShowNow() {
+  show();
+  repaint();
+  QApplication::processEvents();
+}
+
+void frmSplashScreenGraphics::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Skin::kMaskColor);
+  painter.drawPixmap(0, 0, picture_);
+}
