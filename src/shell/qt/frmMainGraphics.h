@@ -285,6 +285,14 @@ class frmMainGraphics : public QWidget, public IMainWindow {
   // True when a frame or label swallowed the mouse event, as a control of its own.
   bool PanelEvent(QObject* watched, QEvent* event);
   void DeleteMelodyWav();
+  // Collection panel (frmMainGraphics_Collection.cpp).
+  void EndNameEdit();
+  bool CloseCollectionPanel();
+  void ResyncCollectionList();
+  void KeepUnstoredMelody();
+  void MoveSelectedMelody(int step);
+  bool MelodyTextEmpty() const;
+  uint8_t ShownTempo() const;
   // The editor's text as the core units see it (Latin-1).
   std::string MelodyText() const;
 

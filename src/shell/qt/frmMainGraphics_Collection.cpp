@@ -1,16 +1,98 @@
 // The lower panel's Collection mode: the collection list and the New, Open, Close, Add, Update,
 // Rename, Remove, Up and Down commands, the hand-off box txtOpen and the command line.
 //
-// TODO(issue 9): the bodies marked "minimal" below are placeholders that keep the window usable
-// until the collection panel arrives; they are to be filled there.
+// Every edit goes straight into the open collection file. When the file refuses an edit, the
+// user is told which file and why, the list is brought back in step with the file, and the
+// melody in the editor is kept with its changes marked as not stored.
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "collections/CollectionFileError.h"
+#include "collections/ICollectionList.h"
+#include "collections/Latin1_Text.h"
+#include "collections/Melodies_Collection_File.h"
 #include "controls/qt/Button.h"
 #include "controls/qt/List.h"
+#include "notation/Checking_Melody_Validity.h"
+#include "notation/Melody_Entries.h"
+#include "notation/qt/PlainTextBox.h"
+#include "shell/CommandLine.h"
 #include "shell/Instant_Help.h"
+#include "shell/MessageBox.h"
+#include "shell/User_Messages.h"
+#include "shell/qt/CommonDialog.h"
+#include "shell/qt/ConfirmationWindows.h"
 #include "shell/qt/ShowInstantHelp.h"
 #include "shell/qt/frmMainGraphics.h"
+
+namespace {
+
+// The List control as the collection unit fills it.
+class ListFiller : public ICollectionList {
+ public:
+  explicit ListFiller(List& list) : list_(list) {}
+  void AddItem(const std::string& strItem) override {
+    list_.AddItem(QString::fromStdString(strItem));
+  }
+  void PositionToListTop() override { list_.PositionToListTop(); }
+
+ private:
+  List& list_;
+};
+
+// Collects the names as the list would show them.
+class NameCollector : public ICollectionList {
+ public:
+  std::vector<std::string> names;
+  void AddItem(const std::string& strItem) override { names.push_back(strItem); }
+  void PositionToListTop() override {}
+};
+
+std::string PathText(const QString& path) {
+  return path.toStdString();
+}
+
+std::string Sentence(std::string strCause) {
+  if (strCause.empty()) return "The file could not be used.";
+  strCause[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(strCause[0])));
+  if (strCause.back() != '.') strCause += '.';
+  return strCause;
+}
+
+// "Can not <action> (<path>)." and the cause on a line of its own, in the program's style.
+void ReportFileFailure(const std::string& strAction, const std::string& strPath,
+                       const std::string& strCause) {
+  ShowMessage(MessageIcon::Error, "File Error",
+              "Can not " + strAction + " (" + strPath + ").\r\n" + Sentence(strCause));
+}
+
+void ReportFileFailure(const std::string& strAction, const CollectionFileError& error) {
+  ReportFileFailure(strAction, error.Path(), error.Cause());
+}
+
+// A name as the list shows it after the collection is opened again: cut to the 48 characters
+// the file keeps and without the spaces around it.
+QString StoredName(const QString& strName) {
+  std::string latin1 = Utf8ToLatin1(strName.toStdString()).substr(0, 48);
+  const auto first = latin1.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  latin1 = latin1.substr(first, latin1.find_last_not_of(' ') - first + 1);
+  return QString::fromStdString(Latin1ToUtf8(latin1));
+}
+
+bool EndsWithMcf(const QString& strPath) {
+  return strPath.endsWith(QStringLiteral("mcf"), Qt::CaseInsensitive);
+}
+
+}  // namespace
 
 void frmMainGraphics::WireCollectionHandlers() {
   connect(lstCollection, &List::Click, this, &frmMainGraphics::lstCollection_Click);
@@ -32,93 +114,405 @@ void frmMainGraphics::WireCollectionHandlers() {
   connect(txtOpen, &QLineEdit::textChanged, this, &frmMainGraphics::txtOpen_Change);
 }
 
+// ---- Helpers of the panel ----------------------------------------------------------------------
+
+// A name edit still open in the list ends without storing the typed name: the row keeps the name
+// the file holds.
+void frmMainGraphics::EndNameEdit() {
+  QLineEdit* edit = lstCollection->EditBox();
+  if (edit && !edit->isHidden()) {
+    edit->hide();
+    edit->setEnabled(false);
+    lstCollection->SetFocus();
+  }
+  blnNamingNewItem = false;
+}
+
+// Close: the command, and the first step of New, Open, a drop and the hand-off. False when the
+// user keeps the unstored changes, so that nothing is closed.
+bool frmMainGraphics::CloseCollectionPanel() {
+  if (blnItemChanged && blnCollectionOpen) {
+    if (!ConfirmDiscard()) {
+      lstCollection->SetListIndex(intLoadedItem);
+      return false;
+    }
+  }
+  EndNameEdit();
+  CloseCollection();
+  blnItemChanged = false;
+  intLoadedItem = -1;
+  IntrfcCollectionClosed();
+  IntrfcReadOnlyCollection(false);
+  blnCollectionOpen = false;
+  return true;
+}
+
+// After the file refused an edit: the rows show again what the file holds. When the rows
+// already agree, the selection and the loaded melody stay as they are.
+void frmMainGraphics::ResyncCollectionList() {
+  if (!IsCollectionOpen()) {
+    CloseCollectionPanel();
+    return;
+  }
+  NameCollector stored;
+  try {
+    FillCollectionList(stored);
+  } catch (const CollectionFileError& error) {
+    ReportFileFailure("read", error);
+    blnItemChanged = false;  // the editor keeps its text; there is nothing left to store it in
+    CloseCollectionPanel();
+    return;
+  }
+  bool same = static_cast<int>(stored.names.size()) == lstCollection->ListCount();
+  for (int i = 0; same && i < lstCollection->ListCount(); ++i) {
+    same = lstCollection->GetList(i).toStdString() == stored.names[static_cast<size_t>(i)];
+  }
+  if (same) return;
+  EndNameEdit();
+  lstCollection->Clear();
+  for (const std::string& name : stored.names) lstCollection->AddItem(QString::fromStdString(name));
+  lstCollection->PositionToListTop();
+  intLoadedItem = -1;
+  for (Button* button : {btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown}) {
+    button->SetEnabled(false);
+  }
+}
+
+// The melody in the editor could not be stored: it stays there, marked as changed, so that the
+// user can try again or keep it elsewhere.
+void frmMainGraphics::KeepUnstoredMelody() {
+  blnItemChanged = true;
+  IntrfcMelodyAddUpdate(true);
+}
+
+bool frmMainGraphics::MelodyTextEmpty() const {
+  return txtMelody->toPlainText().isEmpty();
+}
+
+uint8_t frmMainGraphics::ShownTempo() const {
+  bool ok = false;
+  const int tempo = lblTempo->text().toInt(&ok);
+  if (!ok || tempo < 1 || tempo > 255) return bytTempos[static_cast<size_t>(varTempoIndex)];
+  return static_cast<uint8_t>(tempo);
+}
+
+// ---- The list -----------------------------------------------------------------------------------
+
 // The help line over the list: its description while it holds items, empty otherwise.
 void frmMainGraphics::lstCollection_MouseMove(short /*Button*/, short /*Shift*/, float /*X*/,
                                               float /*Y*/) {
   ShowInstantHelp(lstCollection->ListCount() > 0 ? 19 : kHelpEmpty);
 }
 
+// Selecting a melody loads it into the editor with its tempo.
 void frmMainGraphics::lstCollection_Click() {
-  // minimal (issue 9)
+  blnDragging = false;
+  IntrfcPreviewMode();
+  const int r = lstCollection->ListIndex();
+  if (r == intLoadedItem || r < 0) return;
+  if (blnItemChanged && !ConfirmDiscard()) {
+    lstCollection->SetListIndex(intLoadedItem);
+    return;
+  }
+  StoredMelody melody;
+  try {
+    melody = ReadMelody(r + 1);
+  } catch (const CollectionFileError& error) {
+    ReportFileFailure("read", error);
+    lstCollection->SetListIndex(intLoadedItem);
+    return;
+  } catch (const std::out_of_range&) {
+    ResyncCollectionList();
+    return;
+  }
+  blnItemChanged = false;
+  intLoadedItem = static_cast<int16_t>(r);
+  if (btnPlayMelody->isHidden()) btnStopMelody_Click();
+  IntrfcMelodyAddUpdate(false);
+  btnRename->SetEnabled(true);
+  btnRemove->SetEnabled(true);
+  btnItemUp->SetEnabled(r > 0);
+  btnItemDown->SetEnabled(r < lstCollection->ListCount() - 1);
+  blnLoadingMelody = true;
+  MelodyBox().SetText(melody.strMelody);
+  lblTempo->setText(QString::number(melody.bytTempo));
+  for (int i = 1; i <= 16; ++i) {
+    if (bytTempos[static_cast<size_t>(i)] == melody.bytTempo) varTempoIndex = i;
+  }
+  blnLoadingMelody = false;
 }
 
+// Double-click: preview and play the melody (its first press has loaded it).
 void frmMainGraphics::lstCollection_DblClick() {
-  // minimal (issue 9)
+  btnPreview_Click();
+  btnPlayMelody_Click();
 }
 
-void frmMainGraphics::lstCollection_KeyPress(short /*KeyAscii*/) {
-  // minimal (issue 9)
+void frmMainGraphics::lstCollection_KeyPress(short KeyAscii) {
+  if (KeyAscii == 13) lstCollection_DblClick();
 }
 
+// A name typed in place was confirmed.
 void frmMainGraphics::lstCollection_EditComplete() {
-  // minimal (issue 9)
+  const int r = lstCollection->ListIndex();
+  if (r < 0) return;
+  const QString name = StoredName(lstCollection->Text());
+  if (name.isEmpty()) {
+    // Only blanks: the file would keep a name the list cannot show.
+    ShowMessage(MessageIcon::Error, "Melody Name", "You must type a name for the melody.");
+    lstCollection->EditItem();
+    return;
+  }
+  try {
+    RenameMelody(r + 1, lstCollection->Text().toStdString());
+    lstCollection->SetList(r, name);
+  } catch (const CollectionFileError& error) {
+    ReportFileFailure("rename the melody in", error);
+    blnNamingNewItem = false;
+    ResyncCollectionList();
+    NameCollector stored;
+    try {
+      FillCollectionList(stored);
+      if (r < static_cast<int>(stored.names.size())) {
+        lstCollection->SetList(r, QString::fromStdString(stored.names[static_cast<size_t>(r)]));
+      }
+    } catch (const CollectionFileError&) {
+    }
+  }
+  blnNamingNewItem = false;
+  btnRename->SetEnabled(true);
+  btnRemove->SetEnabled(true);
 }
 
-void frmMainGraphics::lstCollection_OLEDragDrop(const QMimeData* /*Data*/) {
-  // minimal (issue 9)
+bool frmMainGraphics::CheckOLEDrop(const QMimeData* Data) {
+  const QStringList files = List::DroppedFiles(Data);
+  return !files.isEmpty() && EndsWithMcf(files.first());
 }
+
+void frmMainGraphics::lstCollection_OLEDragDrop(const QMimeData* Data) {
+  if (!CheckOLEDrop(Data)) return;
+  // The path is taken now: the dropped data need not outlive a question asked below.
+  const QString path = List::DroppedFiles(Data).first();
+  if (btnClose->Enabled() && !CloseCollectionPanel()) return;
+  OpenCollectionFile(PathText(path), false);
+}
+
+// ---- Commands -----------------------------------------------------------------------------------
 
 void frmMainGraphics::btnNew_Click() {
-  // minimal (issue 9)
+  blnDragging = false;
+  if (!CloseCollectionPanel()) return;
+  dlgCommonDialog->Flags = CommonDialog::kOverwritePrompt | CommonDialog::kHideReadOnly;
+  dlgCommonDialog->DefaultExt = QStringLiteral("mcf");
+  if (!dlgCommonDialog->ShowSave()) return;
+  const std::string path = PathText(dlgCommonDialog->FileName);
+  try {
+    CreateCollectionFile(path);
+  } catch (const CollectionFileError& error) {
+    ReportFileFailure("create", error);
+    return;
+  }
+  blnCollectionOpen = true;
+  btnClose->SetEnabled(true);
+  btnAdd->SetEnabled(!MelodyTextEmpty());
 }
 
 void frmMainGraphics::btnOpen_Click() {
-  // minimal (issue 9)
+  blnDragging = false;
+  dlgCommonDialog->Flags = CommonDialog::kFileMustExist;
+  dlgCommonDialog->DefaultExt.clear();
+  if (!dlgCommonDialog->ShowOpen()) return;
+  const QString path = dlgCommonDialog->FileName;
+  const bool blnReadOnly = (dlgCommonDialog->Flags & CommonDialog::kReadOnly) != 0;
+  if (!CloseCollectionPanel()) return;
+  OpenCollectionFile(PathText(path), blnReadOnly);
 }
 
 void frmMainGraphics::btnClose_Click() {
-  // minimal (issue 9)
+  CloseCollectionPanel();
 }
 
 void frmMainGraphics::btnAdd_Click() {
-  // minimal (issue 9)
+  EndNameEdit();
+  IntrfcPreviewMode();
+  blnItemChanged = false;
+  blnLoadingMelody = true;
+  if (!CheckMelody(MelodyBox())) {
+    IntrfcMelodyAddUpdate(false);
+    blnLoadingMelody = false;
+    return;
+  }
+  blnLoadingMelody = false;
+  IntrfcMelodyAddUpdate(false);
+  try {
+    AddMelody(gstrEntries, gbytEntriesCount, "Untitled", ShownTempo());
+  } catch (const CollectionFileError& error) {
+    ReportFileFailure("add the melody to", error);
+    ResyncCollectionList();
+    KeepUnstoredMelody();
+    return;
+  }
+  lstCollection->AddItem(QStringLiteral("Untitled"));
+  lstCollection->SetListIndex(lstCollection->ListCount() - 1);
+  lstCollection->EditItem();
+  blnNamingNewItem = true;
+  btnRename->SetEnabled(false);
+  btnRemove->SetEnabled(false);
 }
 
 void frmMainGraphics::btnUpdate_Click() {
-  // minimal (issue 9)
+  const int r = lstCollection->ListIndex();
+  if (r < 0) return;
+  IntrfcPreviewMode();
+  blnItemChanged = false;
+  blnLoadingMelody = true;
+  if (!CheckMelody(MelodyBox())) {
+    IntrfcMelodyAddUpdate(false);
+    blnLoadingMelody = false;
+    return;
+  }
+  blnLoadingMelody = false;
+  IntrfcMelodyAddUpdate(false);
+  try {
+    UpdateMelody(r + 1, gstrEntries, gbytEntriesCount, ShownTempo());
+  } catch (const CollectionFileError& error) {
+    ReportFileFailure("store the melody in", error);
+    ResyncCollectionList();
+    KeepUnstoredMelody();
+  }
 }
 
 void frmMainGraphics::btnRename_Click() {
-  // minimal (issue 9)
+  if (lstCollection->ListIndex() < 0) return;
+  lstCollection->EditItem();
+  blnNamingNewItem = true;
+  btnRename->SetEnabled(false);
+  btnRemove->SetEnabled(false);
 }
 
 void frmMainGraphics::btnRemove_Click() {
-  // minimal (issue 9)
+  const int r = lstCollection->ListIndex();
+  if (r < 0 || blnNamingNewItem) return;
+  if (!AskConfirmRemove(this)) return;
+  try {
+    RemoveMelody(r + 1);
+  } catch (const CollectionFileError& error) {
+    ReportFileFailure("remove the melody from", error);
+    ResyncCollectionList();
+    return;
+  }
+  intLoadedItem = -1;
+  lstCollection->RemoveItem(r);
+  if (lstCollection->ListCount() == 0) {
+    btnRemove->SetEnabled(false);
+    btnRename->SetEnabled(false);
+    btnUpdate->SetEnabled(false);
+    btnAdd->SetEnabled(!MelodyTextEmpty());
+  }
+}
+
+// Moves the selected melody from row r to row r + step (step -1 up, +1 down).
+void frmMainGraphics::MoveSelectedMelody(int step) {
+  if (blnNamingNewItem) return;
+  const int r = lstCollection->ListIndex();
+  const int to = r + step;
+  if (r < 0 || to < 0 || to >= lstCollection->ListCount()) return;
+  try {
+    SwapMelodies(r + 1, to + 1);
+  } catch (const CollectionFileError& error) {
+    ReportFileFailure("move the melody in", error);
+    ResyncCollectionList();
+    return;
+  }
+  const QString moved = lstCollection->Text();
+  const QString other = lstCollection->GetList(to);
+  lstCollection->SetList(to, moved);
+  lstCollection->SetList(r, other);
+  lstCollection->SetListIndex(to);
 }
 
 void frmMainGraphics::btnItemUp_Click() {
-  // minimal (issue 9)
+  MoveSelectedMelody(-1);
 }
 
 void frmMainGraphics::btnItemDown_Click() {
-  // minimal (issue 9)
+  MoveSelectedMelody(1);
 }
 
+// A second start of the program wrote a path here.
 void frmMainGraphics::txtOpen_Change() {
-  // minimal (issue 9)
+  const QString text = txtOpen->text();
+  if (text.isEmpty()) return;
+  txtOpen->clear();
+  const QString path = QString::fromStdString(StripSurroundingQuotes(text.toStdString()));
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (btnClose->Enabled() && !CloseCollectionPanel()) return;
+  OpenCollectionFile(PathText(path), false);
+  IntrfcCollectionMode();
 }
 
-void frmMainGraphics::OpenCollectionFile(const std::string& /*strFileName*/, bool /*blnReadOnly*/) {
-  // minimal (issue 9)
+// ---- Public operations
+// ----------------------------------------------------------------------------
+
+void frmMainGraphics::OpenCollectionFile(const std::string& strFileName, bool blnReadOnly) {
+  bool opened = false;
+  try {
+    opened = OpenCollection(strFileName, blnReadOnly);
+  } catch (const CollectionFileError& error) {
+    ReportFileFailure("open", error);
+    return;
+  }
+  if (!opened) {
+    MsgCollectionFormatError(strFileName);
+    return;
+  }
+  blnCollectionOpen = true;
+  ListFiller filler(*lstCollection);
+  try {
+    FillCollectionList(filler);
+  } catch (const CollectionFileError& error) {
+    ReportFileFailure("read", error);
+    CloseCollectionPanel();
+    return;
+  }
+  btnClose->SetEnabled(true);
+  IntrfcReadOnlyCollection(gblnCollectionReadOnly);
+  btnAdd->SetEnabled(!MelodyTextEmpty());
 }
 
 void frmMainGraphics::IntrfcCollectionClosed() {
-  // minimal (issue 9)
+  lstCollection->Clear();
+  for (Button* button :
+       {btnClose, btnAdd, btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown}) {
+    button->SetEnabled(false);
+  }
 }
 
-void frmMainGraphics::IntrfcMelodyAddUpdate(bool /*blnAddUpdate*/) {
-  // minimal (issue 9)
+// A changed melody can be added or stored into the selected item, but not moved, renamed or
+// removed until it is stored or reloaded. Up and Down come back only where the move is possible,
+// and Rename and Remove stay off while a name is being typed.
+void frmMainGraphics::IntrfcMelodyAddUpdate(bool blnAddUpdate) {
+  if (!blnCollectionOpen) return;
+  btnAdd->SetEnabled(blnAddUpdate);
+  const int r = lstCollection->ListIndex();
+  if (r < 0) return;
+  btnUpdate->SetEnabled(blnAddUpdate);
+  btnItemUp->SetEnabled(!blnAddUpdate && r > 0);
+  btnItemDown->SetEnabled(!blnAddUpdate && r < lstCollection->ListCount() - 1);
+  btnRename->SetEnabled(!blnAddUpdate && !blnNamingNewItem);
+  btnRemove->SetEnabled(!blnAddUpdate && !blnNamingNewItem);
 }
 
-void frmMainGraphics::IntrfcReadOnlyCollection(bool /*blnReadOnly*/) {
-  // minimal (issue 9)
+void frmMainGraphics::IntrfcReadOnlyCollection(bool blnReadOnly) {
+  for (Button* button : {btnAdd, btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown}) {
+    button->setVisible(!blnReadOnly);
+  }
+  imgReadOnly->setVisible(blnReadOnly);
 }
 
 void frmMainGraphics::ProcessCommandLine() {
-  // minimal (issue 9)
-}
-
-bool frmMainGraphics::CheckOLEDrop(const QMimeData* /*Data*/) {
-  // minimal (issue 9)
-  return false;
+  const QString path = QString::fromStdString(strCommandLine);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  OpenCollectionFile(strCommandLine, false);
+  IntrfcCollectionMode();
 }

@@ -1,51 +1,65 @@
-// The tonvale program: builds the data paths, binds the message boxes and system sounds, loads
-// the two player windows, the main window and the two confirmation windows, and runs until the main
-// window ends it.
+// The tonvale program. A second start hands its command line to the running copy and ends
+// without showing anything; a first start shows the splash, builds the data paths, loads the
+// main window and the hidden windows, shows the main window and runs until it ends the program.
 #include <QApplication>
-#include <QStringList>
+#include <QTimer>
+#include <string>
+#include <vector>
 
-#include "keypresses/qt/frmPronounceKeyStrokesAMovie.h"
-#include "preview/qt/frmPreviewMelodyAMovie.h"
-#include "shell/Confirmation_Answers.h"
-#include "shell/Data_Paths.h"
+#include "shell/CommandLine.h"
 #include "shell/Interface_Forms.h"
 #include "shell/MessageBox.h"
 #include "shell/SystemSound.h"
 #include "shell/qt/CanberraSoundPlayer.h"
-#include "shell/qt/ConfirmationWindows.h"
+#include "shell/qt/Initialization.h"
+#include "shell/qt/InstanceLink.h"
+#include "shell/qt/ProgramLink.h"
 #include "shell/qt/QtMessageBox.h"
 #include "shell/qt/frmMainGraphics.h"
+#include "shell/qt/frmSplashScreenGraphics.h"
+
+namespace {
+// Should the main window never be activated (a display without a window manager may not do
+// it), the splash still leaves.
+constexpr int kSplashLongestMs = 5000;
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tonvale");
-  QStringList arguments = QApplication::arguments();
-  arguments.removeFirst();
+  QApplication::setDesktopFileName("tonvale");
+  // QApplication has taken its own options out of argv: the rest is the program's.
+  const std::string strCommandLine =
+      CommandLineText(std::vector<std::string>(argv + 1, argv + argc));
+  SetProgramCommandLine(strCommandLine);
 
-  InitializeDataPaths(QApplication::applicationDirPath().toStdString());
-  gblnDiscardAnswer = true;
+  // The main window unloads the splash (deletes it) one second after its first activation.
+  auto* splash = new frmSplashScreenGraphics;
+  InstanceLink link;
+  if (splash->ProcessPrevInstance(link, QString::fromStdString(strCommandLine))) {
+    delete splash;
+    return 0;
+  }
+  splash->SetWindowRegion();
+  splash->ShowNow();
+
   QtMessageBox messageBox;
   gMessageBox = &messageBox;
   gSystemSoundPlayer = &CanberraSoundPlayer::Instance();
 
-  // The main window's load already talks to the key-stroke reader, so the two hidden player
-  // windows exist first.
-  frmPronounceKeyStrokesAMovie reader;
-  gfrmPronounceKeyStrokesAMovie = &reader;
-  frmPreviewMelodyAMovie player;
-  gfrmPreviewMelodyAMovie = &player;
   frmMainGraphics main;
-  gfrmMain = &main;
-  main.strCommandLine = arguments.join(' ').toStdString();
-  main.Load();
-  frmConfirmDiscard::Instance();
-  frmConfirmRemove::Instance();
+  main.strCommandLine = strCommandLine;
+  main.SetSplashWindow(splash);
+  const PlayerWindows players = InitializeProgram(main);
   main.show();
+  main.activateWindow();
+  splash->raise();
+  QTimer::singleShot(kSplashLongestMs, &main, [&main] { main.tmrHideSplash_Timer(); });
+  ConnectInstanceLink(link, main);
+
   const int result = QApplication::exec();
 
-  gfrmMain = nullptr;
-  gfrmPreviewMelodyAMovie = nullptr;
-  gfrmPronounceKeyStrokesAMovie = nullptr;
+  EndProgramBindings();
   gMessageBox = nullptr;
   gSystemSoundPlayer = nullptr;
   CanberraSoundPlayer::Instance().Shutdown();

@@ -1,0 +1,50 @@
+#include "shell/qt/ProgramLink.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+#include "shell/qt/InstanceLink.h"
+#include "shell/qt/frmMainGraphics.h"
+
+namespace {
+
+constexpr int kRetryMs = 200;
+
+// While a question or a file dialog waits for the user, a collection opened underneath would
+// pull the panel out from under that command: the request waits until the window is free.
+void WhenNoModalWindow(QObject* context, const std::function<void()>& action) {
+  if (QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(kRetryMs, context,
+                       [context, action] { WhenNoModalWindow(context, action); });
+    return;
+  }
+  action();
+}
+
+}  // namespace
+
+void ActivateMainWindow(frmMainGraphics& main) {
+  if (main.isMinimized()) main.showNormal();
+  main.raise();
+  main.activateWindow();
+}
+
+void ConnectInstanceLink(InstanceLink& link, frmMainGraphics& main) {
+  QPointer<frmMainGraphics> window(&main);
+  QObject::connect(&link, &InstanceLink::ActivateRequested, &main, [window] {
+    if (window) ActivateMainWindow(*window);
+  });
+  QObject::connect(
+      &link, &InstanceLink::Poked, &main,
+      [window](const QString& strTopic, const QString& strItem, const QString& strText) {
+        if (strTopic != QLatin1String("Main") || strItem != QLatin1String("txtOpen") || !window) {
+          return;
+        }
+        WhenNoModalWindow(window, [window, strText] {
+          if (window) window->txtOpen->setText(strText);
+        });
+      });
+}

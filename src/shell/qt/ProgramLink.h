@@ -1,0 +1,12 @@
+// What the running copy does with the requests of a second start: it comes to the front
+// (restored when minimised), and a poke of "txtOpen" in topic "Main" lands in the main window's
+// hidden box txtOpen, whose change handling opens the collection.
+#pragma once
+
+class InstanceLink;
+class frmMainGraphics;
+
+void ConnectInstanceLink(InstanceLink& link, frmMainGraphics& main);
+
+// Brings the main window to the front, restoring it when minimised.
+void ActivateMainWindow(frmMainGraphics& main);
