@@ -20,7 +20,8 @@ frmSplashScreenGraphics::frmSplashScreenGraphics(QWidget* parent)
       txtOpen(new QLineEdit(this)),
       picture_(Skin::Picture(QStringLiteral("frmSplashScreenGraphics"))) {
   setObjectName(QStringLiteral("frmSplashScreenGraphics"));
-  setWindowTitle(QStringLiteral("Tonvale"));
+  // Only the main window answers to the program's title.
+  setWindowTitle(QStringLiteral("Tonvale starting"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFixedSize(Pixels(3795), Pixels(3780));
   txtOpen->setObjectName(QStringLiteral("txtOpen"));
