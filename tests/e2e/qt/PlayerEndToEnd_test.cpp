@@ -117,7 +117,7 @@ class PlayerEndToEnd : public ::testing::Test {
 
   void StartRecorder() {
     clock_.start();
-    recorder_ = std::make_unique<MonitorRecorder>(kRecordRate, 1, clock_);
+    recorder_ = std::make_unique<MonitorRecorder>("tonvale_null.monitor", kRecordRate, 1, clock_);
     ASSERT_TRUE(recorder_->WaitUntilRecording(5000)) << "the monitor gave no data";
   }
 
@@ -253,6 +253,7 @@ TEST_F(PlayerEndToEnd, PreviewReachesTheSinkAsBuilt) {
   const std::string wavPath = (dir_ + "/melody.wav").toStdString();
   const audio::Pcm built = audio::ReadWav(wavPath);
   ASSERT_GT(built.Seconds(), 2.0) << "no preview was built";
+  Screenshot("preview-ready");
   const double playAt = Click(kPreviewButtons);  // Play
   Screenshot("preview-playing");
   Pause(static_cast<int>(built.Seconds() * 1000) + 1500);
@@ -301,7 +302,9 @@ TEST_F(PlayerEndToEnd, KeysAreReadAloudInTheirOrderAtFaster) {
   const double readAt = Click(kReadButton);
   double total = 0;
   for (const std::string& name : clips) total += Clip(name).Seconds() + 0.3;
-  Pause(static_cast<int>(total * 1000) + 1500);
+  Pause(1200);
+  Screenshot("keys-reading");
+  Pause(static_cast<int>(total * 1000) + 300);
   Screenshot("keys-finished");
 
   const std::vector<Heard> heard = FindClips(Recording(), clips, FrameAt(readAt));
