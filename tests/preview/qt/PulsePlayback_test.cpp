@@ -39,6 +39,11 @@ struct PlaybackCase {
   uint16_t bits;
 };
 
+// Names the case in test listings, instead of its bytes.
+[[maybe_unused]] void PrintTo(const PlaybackCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 // What the file holds, as the 16-bit values that should arrive (8-bit samples widened).
 struct Expected {
   std::vector<uint8_t> file;
