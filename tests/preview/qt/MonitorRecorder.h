@@ -18,6 +18,9 @@ class MonitorRecorder {
                  {"--device=" + monitor, "--format=s16le", "--raw", QString("--rate=%1").arg(rate),
                   QString("--channels=%1").arg(channels), "--latency-msec=5"});
   }
+  // Records the default sink of the private daemon, "tonvale_null".
+  MonitorRecorder(int rate, int channels, const QElapsedTimer& clock)
+      : MonitorRecorder("tonvale_null.monitor", rate, channels, clock) {}
   ~MonitorRecorder() {
     parec_.kill();
     parec_.waitForFinished(2000);
