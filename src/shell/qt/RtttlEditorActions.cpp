@@ -140,7 +140,8 @@ bool RtttlEditorActions::SavePreviewAs() {
   dialog.DialogTitle = "Save Preview As";
   dialog.Filter = "Wave Sound (*.wav)|*.wav";
   dialog.DefaultExt = "wav";
-  dialog.InitDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  dialog.InitDir = QDir(documents).exists() ? documents : QDir::homePath();
   dialog.FileName = "melody.wav";
   dialog.Flags = CommonDialog::kOverwritePrompt | CommonDialog::kHideReadOnly;
   if (!dialog.ShowSave()) return false;
