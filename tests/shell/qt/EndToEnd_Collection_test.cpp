@@ -1,0 +1,347 @@
+// The installed program as a new user meets it, on a private X display:
+// started, a collection created and edited with the mouse and the keyboard, ended, started again
+// with the file on its command line; and second starts handing their command line over.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+QString ShotFolder() {
+  return QString(TONVALE_BIN_DIR) + "/../screenshots";
+}
+
+// Places of the controls in the main window, in pixels (the layout's twips / 15).
+QPoint Centre(int leftTwips, int topTwips, int widthTwips, int heightTwips,
+              bool inCollectionFrame = true) {
+  const int left = (leftTwips + widthTwips / 2) / 15 + (inCollectionFrame ? 13 : 0);
+  const int top = (topTwips + heightTwips / 2) / 15 + (inCollectionFrame ? 217 : 0);
+  return {left, top};
+}
+
+class RealProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QFileInfo::exists(QString(TONVALE_BIN_DIR) + "/tonvale")) GTEST_SKIP() << "no program";
+    ASSERT_TRUE(StartDisplay()) << "no private X display could be started";
+    ASSERT_TRUE(home.isValid());
+    QDir(home.path()).mkpath("run");
+    QFile::setPermissions(home.filePath("run"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess install;
+    install.start("cmake", {"--install", QString(TONVALE_BIN_DIR) + "/..", "--prefix",
+                            home.filePath("prefix")});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+    program = home.filePath("prefix/bin/tonvale");
+    QDir().mkpath(ShotFolder());
+  }
+
+  void TearDown() override {
+    for (auto& running : started) {
+      if (running->state() != QProcess::NotRunning) {
+        running->kill();
+        running->waitForFinished(5000);
+      }
+    }
+    if (xvfb.state() != QProcess::NotRunning) {
+      xvfb.terminate();
+      if (!xvfb.waitForFinished(3000)) xvfb.kill();
+      xvfb.waitForFinished(3000);
+    }
+  }
+
+  // A private X server of this test on the first free display number, so that no other test's
+  // windows or pointer get in the way.
+  bool StartDisplay() {
+    for (int number = 210; number < 260; ++number) {
+      if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
+          QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
+        continue;
+      }
+      xvfb.start("Xvfb",
+                 {QString(":%1").arg(number), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+      if (!xvfb.waitForStarted(5000)) return false;
+      for (int i = 0; i < 100; ++i) {
+        if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
+          display = QString(":%1").arg(number);
+          return true;
+        }
+        QTest::qWait(50);
+      }
+      xvfb.kill();
+      xvfb.waitForFinished(3000);
+    }
+    return false;
+  }
+
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("XDG_CACHE_HOME");
+    environment.remove("XDG_DOCUMENTS_DIR");
+    environment.insert("DISPLAY", display);
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    return environment;
+  }
+
+  QProcess* Start(const QStringList& arguments) {
+    started.push_back(std::make_unique<QProcess>());
+    QProcess* process = started.back().get();
+    process->setProcessEnvironment(Environment());
+    process->setWorkingDirectory(home.path());
+    // Written to a file, so that a chatty program never waits for a full pipe.
+    const QString log = ShotFolder() + QString("/program-%1.log").arg(started.size());
+    process->setStandardOutputFile(log);
+    process->setStandardErrorFile(log, QIODevice::Append);
+    process->start(program, arguments);
+    EXPECT_TRUE(process->waitForStarted(5000));
+    return process;
+  }
+
+  // True once the process has ended (also when it ended already).
+  static bool Ended(QProcess* process) {
+    return process->state() == QProcess::NotRunning || process->waitForFinished(10000);
+  }
+
+  QString Run(const QString& tool, const QStringList& arguments) const {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+  }
+
+  // The visible windows of a process with their geometry.
+  struct Window {
+    QString id;
+    QRect geometry;
+  };
+  std::vector<Window> VisibleWindows(qint64 pid) const {
+    std::vector<Window> windows;
+    const QString ids =
+        Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", ""});
+    for (const QString& id : ids.split('\n', Qt::SkipEmptyParts)) {
+      const QString shell = Run("xdotool", {"getwindowgeometry", "--shell", id});
+      QRect r;
+      for (const QString& line : shell.split('\n')) {
+        const auto value = line.section('=', 1).toInt();
+        if (line.startsWith("X=")) r.moveLeft(value);
+        if (line.startsWith("Y=")) r.moveTop(value);
+        if (line.startsWith("WIDTH=")) r.setWidth(value);
+        if (line.startsWith("HEIGHT=")) r.setHeight(value);
+      }
+      windows.push_back({id, r});
+    }
+    return windows;
+  }
+
+  // Every window shown on the display.
+  QStringList VisibleWindowIds() const {
+    QStringList ids = Run("xdotool", {"search", "--onlyvisible", "--name", ""}).split('\n');
+    ids.sort();
+    return ids;
+  }
+
+  std::optional<Window> WaitForWindow(qint64 pid, QSize size, int timeoutMs = 15000) const {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+      for (const Window& w : VisibleWindows(pid)) {
+        if (w.geometry.size() == size) return w;
+      }
+      QTest::qWait(50);
+    }
+    return std::nullopt;
+  }
+
+  void Shot(const QString& name, const QRect& area) const {
+    const QString whole = ShotFolder() + "/whole.png";
+    Run("import", {"-window", "root", whole});
+    Run("convert",
+        {whole, "-crop",
+         QString("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()),
+         "+repage", ShotFolder() + "/" + name});
+    QFile::remove(whole);
+  }
+
+  // A left click at a point of the main window.
+  void ClickAt(int x, int y) {
+    Run("xdotool",
+        {"mousemove", "--sync", QString::number(main.x() + x), QString::number(main.y() + y)});
+    Run("xdotool", {"click", "1"});
+    QTest::qWait(250);
+  }
+  void Type(const QString& text) const {
+    Run("xdotool", {"type", "--delay", "20", text});
+    QTest::qWait(150);
+  }
+  void Key(const QString& key) const {
+    Run("xdotool", {"key", key});
+    QTest::qWait(250);
+  }
+
+  void ClickControl(QPoint at) { ClickAt(at.x(), at.y()); }
+  // Row i of the collection list: the list's rows start 145 twips below its top edge and are one
+  // line of its font high.
+  void ClickRow(int i) {
+    QFont font("Arial");
+    font.setBold(true);
+    font.setPixelSize(13);
+    const int h = QFontMetrics(font).height();
+    ClickAt(13 + 8 + 13 + 40, 217 - 2 + 145 / 15 + i * h + h / 2);
+  }
+
+  std::string ListCollection(const QString& path) const {
+    return Run(QString(TONVALE_BIN_DIR) + "/tonvale-cli", {"collection", "list", path})
+        .toStdString();
+  }
+
+  // True while some program holds the collection open for editing (its lock).
+  static bool HeldOpen(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+  }
+
+  QProcess xvfb;
+  QString display;
+  QTemporaryDir home;
+  QString program;
+  QRect main;
+  std::vector<std::unique_ptr<QProcess>> started;
+};
+
+const QSize kMainSize(500, 400);
+const QPoint kEditor = Centre(450, 1020, 3510, 1365, false);
+const QPoint kCollectionMode = Centre(6000, 4140, 1365, 1005, false);
+const QPoint kCloseApp = Centre(7020, 120, 330, 330, false);
+const QPoint kNew = Centre(4965, 75, 780, 480);
+const QPoint kAdd = Centre(0, 1650, 780, 480);
+const QPoint kRemove = Centre(2505, 1650, 780, 480);
+const QPoint kUp = Centre(3345, 1650, 780, 480);
+const QPoint kDown = Centre(4185, 1650, 780, 480);
+
+TEST_F(RealProgramTest, ANewUserBuildsACollectionAndFindsItAgainNextTime) {
+  const QString collection = home.filePath("Ring Tones.mcf");
+  QProcess* first = Start({});
+  const auto splash = WaitForWindow(first->processId(), QSize(253, 252));
+  ASSERT_TRUE(splash.has_value()) << "the splash never showed";
+  QTest::qWait(100);
+  Shot("splash.png", splash->geometry.adjusted(-20, -20, 20, 20));
+  const auto window = WaitForWindow(first->processId(), kMainSize);
+  ASSERT_TRUE(window.has_value());
+  main = window->geometry;
+  QTest::qWait(1500);  // the splash leaves one second after the main window is activated
+  EXPECT_FALSE(WaitForWindow(first->processId(), QSize(253, 252), 100).has_value());
+
+  ClickControl(kCollectionMode);
+  ClickControl(kNew);
+  QTest::qWait(1000);           // the save dialog, with the focus in its file name box
+  Type(collection.chopped(4));  // the extension is added
+  Key("Return");
+  QTest::qWait(500);
+  ASSERT_TRUE(QFileInfo::exists(collection));
+
+  const struct {
+    const char* melody;
+    const char* name;
+  } melodies[] = {{"4c1 4d1 4e1", "First"}, {"8g2 8f2", "Second"}, {"2c3", "Third"}};
+  for (const auto& m : melodies) {
+    ClickControl(kEditor);
+    Key("ctrl+a");
+    Type(m.melody);
+    ClickControl(kAdd);
+    Type(m.name);  // the new row's name is open for editing, all of it selected
+    Key("Return");
+  }
+  EXPECT_EQ(ListCollection(collection),
+            "1\tFirst\t100\t4c1 4d1 4e1\n2\tSecond\t100\t8g2 8f2\n3\tThird\t100\t2c3");
+
+  ClickControl(kUp);    // Third moves above Second
+  ClickRow(0);          // First
+  ClickControl(kDown);  // First moves below Third
+  EXPECT_EQ(ListCollection(collection),
+            "1\tThird\t100\t2c3\n2\tFirst\t100\t4c1 4d1 4e1\n3\tSecond\t100\t8g2 8f2");
+  ClickControl(kRemove);  // First, after the question
+  QTest::qWait(500);
+  const QPoint yes(main.x() + (500 - 354) / 2 + (1545 + 525) / 15,
+                   main.y() + (400 - 154) / 2 + (1515 + 300) / 15);
+  Run("xdotool", {"mousemove", "--sync", QString::number(yes.x()), QString::number(yes.y())});
+  Run("xdotool", {"click", "1"});
+  QTest::qWait(500);
+  EXPECT_EQ(ListCollection(collection), "1\tThird\t100\t2c3\n2\tSecond\t100\t8g2 8f2");
+
+  ClickControl(kCloseApp);
+  ASSERT_TRUE(Ended(first));
+  EXPECT_EQ(first->exitCode(), 0);
+
+  QProcess* again = Start({collection});
+  const auto reopened = WaitForWindow(again->processId(), kMainSize);
+  ASSERT_TRUE(reopened.has_value());
+  main = reopened->geometry;
+  QTest::qWait(1500);
+  EXPECT_TRUE(HeldOpen(collection));
+  ClickRow(1);
+  QTest::qWait(300);
+  Shot("collection.png", main);
+  EXPECT_EQ(ListCollection(collection), "1\tThird\t100\t2c3\n2\tSecond\t100\t8g2 8f2");
+  ClickControl(kCloseApp);
+  ASSERT_TRUE(Ended(again));
+}
+
+TEST_F(RealProgramTest, ASecondStartHandsItsCommandLineToTheRunningCopyAndEnds) {
+  const QString collection = home.filePath("songs.mcf");
+  Run(QString(TONVALE_BIN_DIR) + "/tonvale-cli", {"collection", "new", collection});
+  ASSERT_TRUE(QFileInfo::exists(collection));
+  QProcess* first = Start({});
+  const auto window = WaitForWindow(first->processId(), kMainSize);
+  ASSERT_TRUE(window.has_value());
+  QTest::qWait(1500);
+
+  const struct {
+    QStringList arguments;
+    bool opens;
+  } starts[] = {
+      {{}, false},
+      {{home.filePath("missing.mcf")}, false},
+      {{"\"" + collection + "\""}, true},  // one pair of quotes around the path is removed
+  };
+  for (const auto& s : starts) {
+    const QStringList before = VisibleWindowIds();
+    QProcess* second = Start(s.arguments);
+    QElapsedTimer clock;
+    clock.start();
+    bool sawWindow = false;
+    while (second->state() != QProcess::NotRunning && clock.elapsed() < 10000) {
+      sawWindow = sawWindow || VisibleWindowIds() != before;
+      second->waitForFinished(20);
+    }
+    ASSERT_EQ(second->state(), QProcess::NotRunning) << s.arguments.join(' ').toStdString();
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_FALSE(sawWindow);
+    QTest::qWait(500);
+    EXPECT_EQ(HeldOpen(collection), s.opens) << s.arguments.join(' ').toStdString();
+    EXPECT_EQ(first->state(), QProcess::Running);
+  }
+}
+
+}  // namespace
