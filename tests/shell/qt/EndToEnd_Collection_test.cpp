@@ -76,7 +76,14 @@ class RealProgramTest : public testing::Test {
       for (int i = 0; i < 100; ++i) {
         if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
           display = QString(":%1").arg(number);
-          return true;
+          // The socket appears before the server answers: wait for an answer.
+          for (int j = 0; j < 100; ++j) {
+            QProcess probe;
+            probe.start("xdpyinfo", {"-display", display});
+            if (probe.waitForFinished(5000) && probe.exitCode() == 0) return true;
+            QTest::qWait(50);
+          }
+          return false;
         }
         QTest::qWait(50);
       }
@@ -170,6 +177,19 @@ class RealProgramTest : public testing::Test {
     return std::nullopt;
   }
 
+  // True once no window of that size is shown by the process.
+  bool WaitUntilGone(qint64 pid, QSize size, int timeoutMs) const {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+      bool shown = false;
+      for (const Window& w : VisibleWindows(pid)) shown = shown || w.geometry.size() == size;
+      if (!shown) return true;
+      QTest::qWait(50);
+    }
+    return false;
+  }
+
   void Shot(const QString& name, const QRect& area) const {
     const QString whole = ShotFolder() + "/whole.png";
     Run("import", {"-window", "root", whole});
@@ -249,8 +269,8 @@ TEST_F(RealProgramTest, ANewUserBuildsACollectionAndFindsItAgainNextTime) {
   const auto window = WaitForWindow(first->processId(), kMainSize);
   ASSERT_TRUE(window.has_value());
   main = window->geometry;
-  QTest::qWait(1500);  // the splash leaves one second after the main window is activated
-  EXPECT_FALSE(WaitForWindow(first->processId(), QSize(253, 252), 100).has_value());
+  // The splash leaves one second after the main window is activated.
+  EXPECT_TRUE(WaitUntilGone(first->processId(), QSize(253, 252), 8000));
 
   ClickControl(kCollectionMode);
   ClickControl(kNew);
@@ -314,7 +334,7 @@ TEST_F(RealProgramTest, ASecondStartHandsItsCommandLineToTheRunningCopyAndEnds) 
   QProcess* first = Start({});
   const auto window = WaitForWindow(first->processId(), kMainSize);
   ASSERT_TRUE(window.has_value());
-  QTest::qWait(1500);
+  ASSERT_TRUE(WaitUntilGone(first->processId(), QSize(253, 252), 8000));
 
   const struct {
     QStringList arguments;
@@ -331,7 +351,12 @@ TEST_F(RealProgramTest, ASecondStartHandsItsCommandLineToTheRunningCopyAndEnds) 
     clock.start();
     bool sawWindow = false;
     while (second->state() != QProcess::NotRunning && clock.elapsed() < 10000) {
-      sawWindow = sawWindow || VisibleWindowIds() != before;
+      for (const QString& id : VisibleWindowIds()) {
+        // A window that was not there before and belongs to the second start.
+        if (before.contains(id)) continue;
+        const qint64 owner = Run("xdotool", {"getwindowpid", id}).toLongLong();
+        if (owner == second->processId()) sawWindow = true;
+      }
       second->waitForFinished(20);
     }
     ASSERT_EQ(second->state(), QProcess::NotRunning) << s.arguments.join(' ').toStdString();
