@@ -211,7 +211,9 @@ void frmMainGraphics::ChangeReadingSpeed(int32_t uDirection) {
   bytSpeedIndex = NextSpeedIndex(bytSpeedIndex, uDirection);
   lblSpeed->setText(QString::fromStdString(strSpeeds[bytSpeedIndex]));
   // The number travels as text with a leading blank, as a non-negative number is written.
-  PronounceKeyStrokesCommand(5, " " + std::to_string(bytSpeedIndex - 1));
+  std::string strSpeed = std::to_string(bytSpeedIndex - 1);
+  strSpeed.insert(strSpeed.begin(), ' ');
+  PronounceKeyStrokesCommand(5, strSpeed);
   txtMelody->viewport()->update();
 }
 
