@@ -17,7 +17,6 @@
 #include <QUrl>
 
 #include "controls/qt/List.h"
-#include "notation/Checking_Melody_Validity.h"
 #include "notation/Melody_Entries.h"
 #include "notation/Rtttl.h"
 #include "notation/Tones_And_Lengths.h"
@@ -113,15 +112,8 @@ void RtttlEditorActions::PasteRtttlFromClipboard() {
   PasteRtttl(QGuiApplication::clipboard()->text());
 }
 
-bool RtttlEditorActions::CheckEditorMelody() {
-  window_.blnLoadingMelody = true;
-  const bool valid = CheckMelody(window_.MelodyBox());
-  window_.blnLoadingMelody = false;
-  return valid;
-}
-
 bool RtttlEditorActions::CopyAsRtttl() {
-  if (window_.txtMelody->isReadOnly() || !CheckEditorMelody()) return false;
+  if (window_.txtMelody->isReadOnly() || !window_.CheckEditorMelody()) return false;
   std::vector<std::string> entries(gstrEntries.begin() + 1,
                                    gstrEntries.begin() + 1 + gbytEntriesCount);
   std::string name;
@@ -135,7 +127,7 @@ bool RtttlEditorActions::CopyAsRtttl() {
 }
 
 bool RtttlEditorActions::SavePreviewAs() {
-  if (window_.txtMelody->isReadOnly() || !CheckEditorMelody()) return false;
+  if (window_.txtMelody->isReadOnly() || !window_.CheckEditorMelody()) return false;
   CommonDialog dialog(&window_);
   dialog.DialogTitle = "Save Preview As";
   dialog.Filter = "Wave Sound (*.wav)|*.wav";

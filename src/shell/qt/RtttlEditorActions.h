@@ -40,7 +40,6 @@ class RtttlEditorActions : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool CheckEditorMelody();
   QString DroppedRtttlFile(const QEvent* event) const;
 
   frmMainGraphics& window_;

@@ -158,6 +158,8 @@ class frmMainGraphics : public QWidget, public IMainWindow {
   void IntrfcScrollingMelody();
   void IntrfcScrollingButtonsStatus();
   void IntrfcAdjustMelodyErrors();
+  // Runs the melody check on the editor as the program's own rewrite, not the user's edit.
+  bool CheckEditorMelody();
   void IntrfcShowMelodyError() override;
   void IntrfcHideMelodyError() override;
   void SetMelodyErrorsCaption(const std::string& strCaption) override;

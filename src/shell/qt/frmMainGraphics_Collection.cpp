@@ -336,14 +336,9 @@ void frmMainGraphics::btnAdd_Click() {
   EndNameEdit();
   IntrfcPreviewMode();
   blnItemChanged = false;
-  blnLoadingMelody = true;
-  if (!CheckMelody(MelodyBox())) {
-    IntrfcMelodyAddUpdate(false);
-    blnLoadingMelody = false;
-    return;
-  }
-  blnLoadingMelody = false;
+  const bool blnValid = CheckEditorMelody();
   IntrfcMelodyAddUpdate(false);
+  if (!blnValid) return;
   try {
     AddMelody(gstrEntries, gbytEntriesCount, "Untitled", ShownTempo());
   } catch (const CollectionFileError& error) {
@@ -365,14 +360,9 @@ void frmMainGraphics::btnUpdate_Click() {
   if (r < 0) return;
   IntrfcPreviewMode();
   blnItemChanged = false;
-  blnLoadingMelody = true;
-  if (!CheckMelody(MelodyBox())) {
-    IntrfcMelodyAddUpdate(false);
-    blnLoadingMelody = false;
-    return;
-  }
-  blnLoadingMelody = false;
+  const bool blnValid = CheckEditorMelody();
   IntrfcMelodyAddUpdate(false);
+  if (!blnValid) return;
   try {
     UpdateMelody(r + 1, gstrEntries, gbytEntriesCount, ShownTempo());
   } catch (const CollectionFileError& error) {

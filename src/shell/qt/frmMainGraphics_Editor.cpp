@@ -8,6 +8,8 @@
 
 #include "controls/qt/Button.h"
 #include "controls/qt/List.h"
+#include "notation/Checking_Melody_Validity.h"
+#include "notation/qt/PlainTextBox.h"
 #include "shell/SystemSound.h"
 #include "shell/qt/EditorServices.h"
 #include "shell/qt/frmMainGraphics.h"
@@ -193,4 +195,11 @@ void frmMainGraphics::IntrfcHideMelodyError() {
 void frmMainGraphics::tmrMelodyErrors_Timer() {
   fraMelodyErrors->hide();
   tmrMelodyErrors->stop();
+}
+
+bool frmMainGraphics::CheckEditorMelody() {
+  blnLoadingMelody = true;
+  const bool blnValid = CheckMelody(MelodyBox());
+  blnLoadingMelody = false;
+  return blnValid;
 }
