@@ -212,6 +212,19 @@ class RealProgramTest : public testing::Test {
     QFile::remove(whole);
   }
 
+  // A picture of the whole display for a failed step; returns where it went, for the message.
+  std::string Failed(const QString& name) const {
+    Run("import", {"-window", "root", ShotFolder() + "/" + name});
+    return "(the display is in screenshots/" + name.toStdString() + ") ";
+  }
+
+  // Gives a window the keyboard focus and waits until the X server reports it there. There is
+  // no window manager on this display to move the focus when windows come and go.
+  void FocusOn(const QString& id) const {
+    Run("xdotool", {"windowfocus", "--sync", id});
+    QTest::qWait(100);
+  }
+
   // A left click at a point of the main window.
   void ClickAt(int x, int y) {
     Run("xdotool",
@@ -272,12 +285,6 @@ const QPoint kUp = Centre(3345, 1650, 780, 480);
 const QPoint kDown = Centre(4185, 1650, 780, 480);
 
 TEST_F(RealProgramTest, ANewUserBuildsACollectionAndFindsItAgainNextTime) {
-  // Typing depends on where the X server puts the keyboard focus, and without a window manager
-  // that is not yet reliable enough under a busy parallel run: run on demand for now.
-  if (qEnvironmentVariableIsEmpty("TONVALE_E2E_TYPING")) {
-    GTEST_SKIP() << "set TONVALE_E2E_TYPING=1 to run the typing walk-through";
-  }
-  const QString collection = home.filePath("Ring Tones.mcf");
   QProcess* first = Start({});
   const auto splash = WaitForWindow(first->processId(), QSize(253, 252));
   ASSERT_TRUE(splash.has_value()) << "the splash never showed";
@@ -292,52 +299,69 @@ TEST_F(RealProgramTest, ANewUserBuildsACollectionAndFindsItAgainNextTime) {
   ClickControl(kCollectionMode);
   const QStringList before = VisibleWindowIds();
   ClickControl(kNew);
-  // The save dialog, with the focus in its file name box.
+  // The save dialog opens in the melodies folder, with the focus in its file name box. Only the
+  // name is typed, as a user would: a typed folder path would open the name box's completion
+  // list whenever the folder listing arrives, and that list takes the Return key.
   QString dialog;
   ASSERT_TRUE(Eventually([&] {
     for (const QString& id : VisibleWindowIds()) {
       if (!before.contains(id)) dialog = id;
     }
     return !dialog.isEmpty();
-  }));
+  })) << Failed("no-save-dialog.png");
   QTest::qWait(500);
-  Run("xdotool", {"windowfocus", "--sync", dialog});
-  Type(collection.chopped(4));  // the extension is added
+  FocusOn(dialog);
+  Type("Ring Tones");  // the extension is added
   Key("Return");
-  ASSERT_TRUE(Eventually([&] { return QFileInfo::exists(collection); }));
+  const QString collection = home.filePath("prefix/lib/tonvale/melodies/Ring Tones.mcf");
+  ASSERT_TRUE(Eventually([&] { return QFileInfo::exists(collection); }))
+      << Failed("no-collection.png");
 
+  // Each step waits until the file shows its effect, so that keys are never typed into a
+  // control that the program has not opened yet.
   const struct {
     const char* melody;
     const char* name;
   } melodies[] = {{"4c1 4d1 4e1", "First"}, {"8g2 8f2", "Second"}, {"2c3", "Third"}};
+  std::string expected;
   for (const auto& m : melodies) {
-    // No window manager here: the keyboard focus goes back to the main window by hand.
-    Run("xdotool", {"windowfocus", "--sync", window->id});
+    const std::string row = std::to_string(&m - melodies + 1) + "\t";
+    FocusOn(window->id);
     ClickControl(kEditor);
     Key("ctrl+a");
     Type(m.melody);
     ClickControl(kAdd);
-    Run("xdotool", {"windowfocus", "--sync", window->id});
+    const std::string added = expected + row + "Untitled\t100\t" + m.melody;
+    ASSERT_TRUE(Eventually([&] { return ListCollection(collection) == added; }))
+        << Failed("not-added.png") << ListCollection(collection);
+    FocusOn(window->id);
     Type(m.name);  // the new row's name is open for editing, all of it selected
     Key("Return");
+    expected += row + m.name + "\t100\t" + m.melody;
+    ASSERT_TRUE(Eventually([&] { return ListCollection(collection) == expected; }))
+        << Failed("not-named.png") << ListCollection(collection);
+    expected += "\n";
   }
-  const auto listed = [&](const char* expected) {
-    return Eventually([&] { return ListCollection(collection) == expected; });
+  const auto listed = [&](const char* wanted) {
+    return Eventually([&] { return ListCollection(collection) == wanted; });
   };
-  EXPECT_TRUE(listed("1\tFirst\t100\t4c1 4d1 4e1\n2\tSecond\t100\t8g2 8f2\n3\tThird\t100\t2c3"));
 
-  ClickControl(kUp);    // Third moves above Second
+  ClickControl(kUp);  // Third moves above Second
+  EXPECT_TRUE(listed("1\tFirst\t100\t4c1 4d1 4e1\n2\tThird\t100\t2c3\n3\tSecond\t100\t8g2 8f2"))
+      << Failed("not-up.png");
   ClickRow(0);          // First
   ClickControl(kDown);  // First moves below Third
-  EXPECT_TRUE(listed("1\tThird\t100\t2c3\n2\tFirst\t100\t4c1 4d1 4e1\n3\tSecond\t100\t8g2 8f2"));
+  EXPECT_TRUE(listed("1\tThird\t100\t2c3\n2\tFirst\t100\t4c1 4d1 4e1\n3\tSecond\t100\t8g2 8f2"))
+      << Failed("not-down.png");
   ClickControl(kRemove);  // First, after the question
-  ASSERT_TRUE(WaitForWindow(first->processId(), QSize(354, 154)).has_value());
+  ASSERT_TRUE(WaitForWindow(first->processId(), QSize(354, 154)).has_value())
+      << Failed("no-question.png");
   QTest::qWait(300);
   const QPoint yes(main.x() + (500 - 354) / 2 + (1545 + 525) / 15,
                    main.y() + (400 - 154) / 2 + (1515 + 300) / 15);
   Run("xdotool", {"mousemove", "--sync", QString::number(yes.x()), QString::number(yes.y())});
   Run("xdotool", {"click", "1"});
-  EXPECT_TRUE(listed("1\tThird\t100\t2c3\n2\tSecond\t100\t8g2 8f2"));
+  EXPECT_TRUE(listed("1\tThird\t100\t2c3\n2\tSecond\t100\t8g2 8f2")) << Failed("not-removed.png");
 
   ClickControl(kCloseApp);
   ASSERT_TRUE(Ended(first));
