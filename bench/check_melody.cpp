@@ -10,6 +10,7 @@
 #include "notation/ConsoleTextBox.h"
 #include "notation/Melody_Text.h"
 #include "notation/Tones_And_Lengths.h"
+#include "support/LiteralTrim.h"
 
 namespace {
 
@@ -30,21 +31,6 @@ std::string PastedText(size_t intBytes) {
     strText += gaps[i % 6];
   }
   return strText;
-}
-
-// The trim as first written: remove one character, search again from the start.
-std::string StepByStepTrim(std::string strText) {
-  auto isBlank = [](char chr) { return chr == ' ' || chr == '\r' || chr == '\n'; };
-  while (!strText.empty() && isBlank(strText.front())) strText.erase(0, 1);
-  while (!strText.empty() && isBlank(strText.back())) strText.pop_back();
-  for (size_t pos; (pos = strText.find("  ")) != std::string::npos;) strText.erase(pos + 1, 1);
-  for (size_t pos; (pos = strText.find('\r')) != std::string::npos;) strText.erase(pos, 1);
-  bool blnHadLineFeed = false;
-  for (size_t pos; (pos = strText.find('\n')) != std::string::npos;) {
-    strText[pos] = ' ';
-    blnHadLineFeed = true;
-  }
-  return blnHadLineFeed ? StepByStepTrim(strText) : strText;
 }
 
 void BM_CheckAndKeysOfFiftyEntries(benchmark::State& state) {
@@ -81,12 +67,12 @@ BENCHMARK(BM_TrimMelodyText)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
 
-void BM_StepByStepTrim(benchmark::State& state) {
+void BM_LiteralTrim(benchmark::State& state) {
   const std::string strText = PastedText(static_cast<size_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(StepByStepTrim(strText));
+  for (auto _ : state) benchmark::DoNotOptimize(LiteralTrim(strText));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_StepByStepTrim)
+BENCHMARK(BM_LiteralTrim)
     ->RangeMultiplier(4)
     ->Range(1 << 12, 1 << 16)
     ->Complexity()

@@ -5,22 +5,9 @@
 #include <random>
 #include <string>
 
-namespace {
+#include "support/LiteralTrim.h"
 
-// The trim written step by step as the notation defines it: remove, restart, repeat.
-std::string LiteralTrim(std::string strText) {
-  auto isBlank = [](char chr) { return chr == ' ' || chr == '\r' || chr == '\n'; };
-  while (!strText.empty() && isBlank(strText.front())) strText.erase(0, 1);
-  while (!strText.empty() && isBlank(strText.back())) strText.pop_back();
-  for (size_t pos; (pos = strText.find("  ")) != std::string::npos;) strText.erase(pos + 1, 1);
-  for (size_t pos; (pos = strText.find('\r')) != std::string::npos;) strText.erase(pos, 1);
-  bool blnHadLineFeed = false;
-  for (size_t pos; (pos = strText.find('\n')) != std::string::npos;) {
-    strText[pos] = ' ';
-    blnHadLineFeed = true;
-  }
-  return blnHadLineFeed ? LiteralTrim(strText) : strText;
-}
+namespace {
 
 TEST(TrimMelodyText, GivesTheSameResultAsTheStepByStepProcedure) {
   const char* fixed[] = {"",          " ",       "\r\n",        "a",          " a ",

@@ -4,26 +4,9 @@
 
 #include <vector>
 
+#include "support/RecordingPlayers.h"
+
 namespace {
-
-struct RecordingReader : IKeyStrokeReader {
-  std::vector<std::string> calls;
-  void PlayPronouncing(int16_t begin) override { calls.push_back("play " + std::to_string(begin)); }
-  void ResumePronouncing() override { calls.push_back("resume"); }
-  void PasuePronouncing() override { calls.push_back("pause"); }
-  void StopPronouncing() override { calls.push_back("stop"); }
-  void PronouncingSpeed(int16_t speed) override {
-    calls.push_back("speed " + std::to_string(speed));
-  }
-};
-
-struct RecordingPlayer : IPreviewPlayer {
-  std::vector<std::string> calls;
-  void LoadMelody() override { calls.push_back("load"); }
-  void UnloadMelody() override { calls.push_back("unload"); }
-  void PlayMelody() override { calls.push_back("play"); }
-  void StopMelody() override { calls.push_back("stop"); }
-};
 
 TEST(ArgumentNumber, ReadsTheLeadingNumberRoundingHalvesToEven) {
   const struct {
@@ -39,7 +22,7 @@ TEST(ArgumentNumber, ReadsTheLeadingNumberRoundingHalvesToEven) {
 
 TEST(Dispatchers, SelectTheOperationByNumberAndIgnoreOthers) {
   RecordingReader reader;
-  RecordingPlayer player;
+  RecordingPreviewPlayer player;
   gfrmPronounceKeyStrokesAMovie = &reader;
   gfrmPreviewMelodyAMovie = &player;
   PronounceKeyStrokesCommand(0, "");

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <optional>
 
 namespace {
@@ -111,12 +112,27 @@ class RealProgramTest : public testing::Test {
     process->setProcessEnvironment(Environment());
     process->setWorkingDirectory(home.path());
     // Written to a file, so that a chatty program never waits for a full pipe.
-    const QString log = ShotFolder() + QString("/program-%1.log").arg(started.size());
+    const QString log =
+        ShotFolder() + QString("/%1-program-%2.log")
+                           .arg(testing::UnitTest::GetInstance()->current_test_info()->name())
+                           .arg(started.size());
+    logs[process] = log;
     process->setStandardOutputFile(log);
     process->setStandardErrorFile(log, QIODevice::Append);
     process->start(program, arguments);
     EXPECT_TRUE(process->waitForStarted(5000));
     return process;
+  }
+
+  // How a started program is doing, for a failure message: running, or how it ended, and what
+  // it wrote.
+  std::string StateOf(QProcess* process) const {
+    std::string state = process->state() == QProcess::NotRunning
+                            ? "ended with " + std::to_string(process->exitCode())
+                            : std::string("running");
+    QFile log(logs.at(process));
+    const QByteArray written = log.open(QIODevice::ReadOnly) ? log.readAll().right(2000) : "";
+    return "(program " + state + "; it wrote: " + written.toStdString() + ") ";
   }
 
   // Polls a condition for up to ten seconds (the program runs beside a busy test run).
@@ -272,6 +288,7 @@ class RealProgramTest : public testing::Test {
   QString program;
   QRect main;
   std::vector<std::unique_ptr<QProcess>> started;
+  std::map<QProcess*, QString> logs;
 };
 
 const QSize kMainSize(500, 400);
@@ -290,8 +307,8 @@ TEST_F(RealProgramTest, ANewUserBuildsACollectionAndFindsItAgainNextTime) {
   ASSERT_TRUE(splash.has_value()) << "the splash never showed";
   QTest::qWait(100);
   Shot("splash.png", splash->geometry.adjusted(-20, -20, 20, 20));
-  const auto window = WaitForWindow(first->processId(), kMainSize);
-  ASSERT_TRUE(window.has_value());
+  const auto window = WaitForWindow(first->processId(), kMainSize, 30000);
+  ASSERT_TRUE(window.has_value()) << StateOf(first) << Failed("no-start.png");
   main = window->geometry;
   // The splash leaves one second after the main window is activated.
   EXPECT_TRUE(WaitUntilGone(first->processId(), QSize(253, 252), 8000));
@@ -368,8 +385,8 @@ TEST_F(RealProgramTest, ANewUserBuildsACollectionAndFindsItAgainNextTime) {
   EXPECT_EQ(first->exitCode(), 0);
 
   QProcess* again = Start({collection});
-  const auto reopened = WaitForWindow(again->processId(), kMainSize);
-  ASSERT_TRUE(reopened.has_value());
+  const auto reopened = WaitForWindow(again->processId(), kMainSize, 30000);
+  ASSERT_TRUE(reopened.has_value()) << StateOf(again) << Failed("no-restart.png");
   main = reopened->geometry;
   EXPECT_TRUE(Eventually([&] { return HeldOpen(collection); }));
   EXPECT_TRUE(WaitUntilGone(again->processId(), QSize(253, 252), 8000));

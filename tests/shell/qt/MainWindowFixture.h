@@ -22,29 +22,11 @@
 #include "shell/SystemSound.h"
 #include "shell/qt/QtMessageBox.h"
 #include "shell/qt/frmMainGraphics.h"
+#include "support/RecordingPlayers.h"
 
 struct RecordingSounds : ISystemSoundPlayer {
   std::vector<int32_t> codes;
   void Play(int32_t lngCode) override { codes.push_back(lngCode); }
-};
-
-struct RecordingPreviewPlayer : IPreviewPlayer {
-  std::vector<std::string> calls;
-  void LoadMelody() override { calls.push_back("load"); }
-  void UnloadMelody() override { calls.push_back("unload"); }
-  void PlayMelody() override { calls.push_back("play"); }
-  void StopMelody() override { calls.push_back("stop"); }
-};
-
-struct RecordingReader : IKeyStrokeReader {
-  std::vector<std::string> calls;
-  void PlayPronouncing(int16_t begin) override { calls.push_back("play " + std::to_string(begin)); }
-  void ResumePronouncing() override { calls.push_back("resume"); }
-  void PasuePronouncing() override { calls.push_back("pause"); }
-  void StopPronouncing() override { calls.push_back("stop"); }
-  void PronouncingSpeed(int16_t speed) override {
-    calls.push_back("speed " + std::to_string(speed));
-  }
 };
 
 class MainWindowTest : public testing::Test {

@@ -1,3 +1,5 @@
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -6,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 #include <csignal>
 
@@ -73,12 +76,37 @@ TEST_F(CollectionPanelTest, AReadOnlyCollectionHidesTheEditingButtonsButCanBeBro
 }
 
 TEST_F(CollectionPanelTest, AFileWithoutWritePermissionOpensReadOnly) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write every file";
+  if (::geteuid() == 0) {
+    // Root may write every file: the same test runs again in a copy of this program that has
+    // given up root for "nobody".
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) GTEST_SKIP() << "no user \"nobody\" to run as";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", "/tmp");
+    environment.remove("XDG_RUNTIME_DIR");
+    child.setProcessEnvironment(environment);
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    child.setChildProcessModifier([uid, gid] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) _exit(97);
+    });
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=CollectionPanelTest.AFileWithoutWritePermissionOpensReadOnly"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    return;
+  }
   const std::string path = MakeCollection("five.mcf", Five());
   QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner);
   OpenThroughDialog(path);
   EXPECT_FALSE(EditingButtonsVisible());
   EXPECT_FALSE(window->imgReadOnly->isHidden());
+  // Nothing can be stored: the editing buttons are gone, not merely greyed.
+  ClickRow(1);
+  EXPECT_EQ(Melody(), "8d2 ");
 }
 
 TEST_F(CollectionPanelTest, AnsweringNoToDiscardKeepsTheRowAndTheEditedText) {
