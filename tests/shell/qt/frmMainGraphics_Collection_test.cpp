@@ -93,6 +93,8 @@ TEST_F(CollectionPanelTest, AFileWithoutWritePermissionOpensReadOnly) {
     });
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=CollectionPanelTest.AFileWithoutWritePermissionOpensReadOnly"});
+    // A build inside a folder closed to other users cannot be started as "nobody".
+    if (!child.waitForStarted(10000)) GTEST_SKIP() << "\"nobody\" cannot run this program";
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
@@ -104,7 +106,7 @@ TEST_F(CollectionPanelTest, AFileWithoutWritePermissionOpensReadOnly) {
   OpenThroughDialog(path);
   EXPECT_FALSE(EditingButtonsVisible());
   EXPECT_FALSE(window->imgReadOnly->isHidden());
-  // Nothing can be stored: the editing buttons are gone, not merely greyed.
+  // It can still be browsed.
   ClickRow(1);
   EXPECT_EQ(Melody(), "8d2 ");
 }
