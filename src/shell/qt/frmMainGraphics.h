@@ -30,6 +30,7 @@
 
 class Button;
 class List;
+class CollectionFileError;
 class CommonDialog;
 class PlainTextBox;
 class QFrame;
@@ -291,7 +292,9 @@ class frmMainGraphics : public QWidget, public IMainWindow {
   void EndNameEdit();
   bool CloseCollectionPanel();
   void ResyncCollectionList();
-  void KeepUnstoredMelody();
+  void StartNameEdit();
+  bool CheckMelodyToStore();
+  void MelodyNotStored(const char* strAction, const CollectionFileError& error);
   void MoveSelectedMelody(int step);
   bool MelodyTextEmpty() const;
   uint8_t ShownTempo() const;

@@ -178,9 +178,30 @@ void frmMainGraphics::ResyncCollectionList() {
   }
 }
 
-// The melody in the editor could not be stored: it stays there, marked as changed, so that the
-// user can try again or keep it elsewhere.
-void frmMainGraphics::KeepUnstoredMelody() {
+// The selected row's name opens for editing in place; Rename and Remove wait until it ends.
+void frmMainGraphics::StartNameEdit() {
+  lstCollection->EditItem();
+  blnNamingNewItem = true;
+  btnRename->SetEnabled(false);
+  btnRemove->SetEnabled(false);
+}
+
+// The first step of Add and Update: back to preview mode, the editor's melody checked and put in
+// its normal form. False when it is not a valid melody (the check has shown why).
+bool frmMainGraphics::CheckMelodyToStore() {
+  IntrfcPreviewMode();
+  blnItemChanged = false;
+  const bool blnValid = CheckEditorMelody();
+  IntrfcMelodyAddUpdate(false);
+  return blnValid;
+}
+
+// The file refused the melody: the user is told why, the rows show what the file holds, and the
+// melody stays in the editor, marked as changed, so that the user can try again or keep it
+// elsewhere.
+void frmMainGraphics::MelodyNotStored(const char* strAction, const CollectionFileError& error) {
+  ReportFileFailure(strAction, error);
+  ResyncCollectionList();
   blnItemChanged = true;
   IntrfcMelodyAddUpdate(true);
 }
@@ -334,50 +355,32 @@ void frmMainGraphics::btnClose_Click() {
 
 void frmMainGraphics::btnAdd_Click() {
   EndNameEdit();
-  IntrfcPreviewMode();
-  blnItemChanged = false;
-  const bool blnValid = CheckEditorMelody();
-  IntrfcMelodyAddUpdate(false);
-  if (!blnValid) return;
+  if (!CheckMelodyToStore()) return;
   try {
     AddMelody(gstrEntries, gbytEntriesCount, "Untitled", ShownTempo());
   } catch (const CollectionFileError& error) {
-    ReportFileFailure("add the melody to", error);
-    ResyncCollectionList();
-    KeepUnstoredMelody();
+    MelodyNotStored("add the melody to", error);
     return;
   }
   lstCollection->AddItem(QStringLiteral("Untitled"));
   lstCollection->SetListIndex(lstCollection->ListCount() - 1);
-  lstCollection->EditItem();
-  blnNamingNewItem = true;
-  btnRename->SetEnabled(false);
-  btnRemove->SetEnabled(false);
+  StartNameEdit();
 }
 
 void frmMainGraphics::btnUpdate_Click() {
   const int r = lstCollection->ListIndex();
   if (r < 0) return;
-  IntrfcPreviewMode();
-  blnItemChanged = false;
-  const bool blnValid = CheckEditorMelody();
-  IntrfcMelodyAddUpdate(false);
-  if (!blnValid) return;
+  if (!CheckMelodyToStore()) return;
   try {
     UpdateMelody(r + 1, gstrEntries, gbytEntriesCount, ShownTempo());
   } catch (const CollectionFileError& error) {
-    ReportFileFailure("store the melody in", error);
-    ResyncCollectionList();
-    KeepUnstoredMelody();
+    MelodyNotStored("store the melody in", error);
   }
 }
 
 void frmMainGraphics::btnRename_Click() {
   if (lstCollection->ListIndex() < 0) return;
-  lstCollection->EditItem();
-  blnNamingNewItem = true;
-  btnRename->SetEnabled(false);
-  btnRemove->SetEnabled(false);
+  StartNameEdit();
 }
 
 void frmMainGraphics::btnRemove_Click() {
