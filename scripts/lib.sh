@@ -22,16 +22,21 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds into build/<name> with the given build type and extra CMake options.
-build_tree() {
+# Configures build/<name> with the given build type and extra CMake options.
+configure_tree() {
   local name="$1" type="$2"
   shift 2
-  local dir="$TONVALE_ROOT/build/$name"
   local launcher=()
   if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     export CCACHE_BASEDIR="$TONVALE_ROOT"
   fi
-  cmake -S "$TONVALE_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake -S "$TONVALE_ROOT" -B "$TONVALE_ROOT/build/$name" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+    "${launcher[@]}" "$@" >/dev/null
+}
+
+# Configures and builds into build/<name> with the given build type and extra CMake options.
+build_tree() {
+  configure_tree "$@"
+  cmake --build "$TONVALE_ROOT/build/$1" --parallel "$(nproc)"
 }

@@ -21,13 +21,17 @@ std::string ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& strInput) {
+  return RunProgram(std::string(TONVALE_BIN_DIR) + "/tonvale-cli", args, strInput);
+}
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& strInput) {
   namespace fs = std::filesystem;
   char dirTemplate[] = "/tmp/tonvale-cli-test-XXXXXX";
   const fs::path dir = mkdtemp(dirTemplate);
   const fs::path in = dir / "in", out = dir / "out", err = dir / "err";
   std::ofstream(in, std::ios::binary) << strInput;
 
-  const std::string program = std::string(TONVALE_BIN_DIR) + "/tonvale-cli";
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);

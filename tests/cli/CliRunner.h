@@ -11,3 +11,7 @@ struct CliResult {
 };
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& strInput = "");
+
+// Runs any program (a path) the same way.
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& strInput = "");

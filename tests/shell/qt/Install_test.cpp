@@ -49,7 +49,9 @@ TEST(Install, PutsTheProgramItsDataAndTheDesktopFilesInPlace) {
         "lib/tonvale/melody.dat", "lib/tonvale/help.htm", "lib/tonvale/keys/1l.wav",
         "lib/tonvale/keys/finish.wav", "share/applications/tonvale.desktop",
         "share/mime/packages/tonvale.xml", "share/icons/hicolor/scalable/apps/tonvale.svg",
-        "share/icons/hicolor/scalable/mimetypes/application-x-tonvale-collection.svg"}) {
+        "share/icons/hicolor/scalable/mimetypes/application-x-tonvale-collection.svg",
+        "share/metainfo/org.example.tonvale.metainfo.xml", "share/man/man1/tonvale.1.gz",
+        "share/man/man1/tonvale-cli.1.gz", "share/bash-completion/completions/tonvale-cli"}) {
     EXPECT_TRUE(QFileInfo::exists(root.filePath(path))) << path;
   }
   EXPECT_TRUE(QFileInfo(root.filePath("lib/tonvale/melodies")).isDir());
