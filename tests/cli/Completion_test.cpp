@@ -47,7 +47,7 @@ TEST(Completion, OffersWhatTheHelpLists) {
       {{"rtttl-"}, {"rtttl-export", "rtttl-import"}},
       {{"--v"}, {"--version"}},
       {{"collection", "sw"}, {"swap"}},
-      {{"collection", "export-"}, {"export-rtttl"}},
+      {{"collection", "ren"}, {"rename"}},
       {{"wav", "--t"}, {"--tempo"}},
       {{"wav", "--d"}, {"--data"}},
       {{"rtttl-export", "--n"}, {"--name"}},
