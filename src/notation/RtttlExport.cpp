@@ -42,13 +42,10 @@ ExportNote ReadEntry(const std::string& entry) {
 std::string NoteText(const ExportNote& note, int defaultDuration, int defaultOctave) {
   std::string text;
   if (note.duration != defaultDuration) text += std::to_string(note.duration);
-  if (note.rest) {
-    text += 'p';
-  } else {
-    text += note.letter;
-    if (note.octave != defaultOctave) text += std::to_string(note.octave);
-  }
+  text += note.rest ? std::string("p") : note.letter;
+  // The dot goes before the octave ("8g.6"): handset upload tools read it there.
   if (note.dotted) text += '.';
+  if (!note.rest && note.octave != defaultOctave) text += std::to_string(note.octave);
   return text;
 }
 

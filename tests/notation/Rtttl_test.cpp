@@ -116,7 +116,7 @@ TEST(RtttlImport, RejectsMalformedTextNamingThePosition) {
 TEST(RtttlExport, ChoosesShortDefaultsAndRoundTrips) {
   const std::vector<std::string> entries = {"8#c2", "4.d1", "16-", "8e2", "8f2", "32.#f3", "1c1"};
   const std::string rtttl = ExportRtttl("My tune", 112, entries);
-  EXPECT_EQ(rtttl, "My tune:d=8,o=6,b=112:c#,4d5.,16p,e,f,32f#7.,1c5");
+  EXPECT_EQ(rtttl, "My tune:d=8,o=6,b=112:c#,4d.5,16p,e,f,32f#.7,1c5");
   const RtttlImport back = ImportRtttl(rtttl);
   ASSERT_TRUE(back.ok) << back.error;
   EXPECT_EQ(SplitMelodyText(back.melody), entries);
