@@ -2,19 +2,13 @@
 // notation ("8#g1 8e1 4-"), with a report of everything the conversion had to change.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct RtttlImport {
-  bool ok = false;
-  std::string error;                // why the text is not RTTTL, naming the position
-  std::string name;                 // the RTTTL name, trimmed
-  std::string melody;               // entries in normal form, joined by single spaces
-  uint8_t tempo = 0;                // a value of the tempo table
-  std::vector<std::string> report;  // one line for each kind of change made
-};
+#include "notation/TuneConversion.h"
+
+using RtttlImport = TuneImport;
 
 // Reads one RTTTL text. Never throws; bad input gives ok == false and a clear error.
 RtttlImport ImportRtttl(std::string_view text);
@@ -25,6 +19,3 @@ std::string ExportRtttl(std::string_view name, int tempo, const std::vector<std:
 
 // Splits a checked melody text at blanks into its entries.
 std::vector<std::string> SplitMelodyText(std::string_view melody);
-
-// The value of the tempo table nearest to bpm (the slower one on a tie).
-uint8_t NearestTableTempo(long bpm);

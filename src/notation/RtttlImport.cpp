@@ -1,26 +1,19 @@
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cstdlib>
 #include <optional>
 
 #include "notation/Rtttl.h"
-#include "preview/Tempo_Table.h"
 
 namespace {
 
-constexpr int kMaxEntries = 50;
 constexpr int kLowestOctave = 5;  // RTTTL octave of the composer's octave 1
-constexpr int kHighestOctave = 7;
 constexpr long kLargestNumber = 9999;
-constexpr std::array<const char*, 12> kToneNames = {"c",  "#c", "d",  "#d", "e",  "f",
-                                                    "#f", "g",  "#g", "a",  "#a", "b"};
 
 struct Note {
   int duration = 4;  // 1 .. 32 after the 64th has been lengthened
   bool dotted = false;
   bool rest = false;
-  int semitone = 0;  // 0 = c .. 11 = b
+  int semitone = 0;  // 0 = c .. 11 = b; 12 for b#, the c above
   int octave = 6;    // RTTTL octave
 };
 
@@ -216,42 +209,7 @@ std::optional<ParseError> ParseNote(Cursor& cursor, const Defaults& defaults, No
   note.duration = static_cast<int>(length);
   note.dotted = dots == 1;
   note.octave = static_cast<int>(octave);
-  if (note.semitone == 12) {  // b# is the c above; e# (5) is simply f
-    note.semitone = 0;
-    ++note.octave;
-  }
   return std::nullopt;
-}
-
-// Moves the melody by whole octaves so that as many notes as possible lie in the composer's three
-// octaves (all of them when they span three octaves or fewer); returns the shift.
-int BestOctaveShift(const std::vector<Note>& notes) {
-  int best = 0;
-  int bestOutside = -1;
-  for (int shift : {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7, 8, -8, 9, -9}) {
-    int outside = 0;
-    for (const Note& note : notes) {
-      const int octave = note.octave + shift;
-      if (!note.rest && (octave < kLowestOctave || octave > kHighestOctave)) ++outside;
-    }
-    if (bestOutside < 0 || outside < bestOutside) {
-      best = shift;
-      bestOutside = outside;
-    }
-  }
-  return best;
-}
-
-std::string Entry(int duration, bool dotted, const Note& note) {
-  std::string entry = std::to_string(duration);
-  if (dotted) entry += '.';
-  if (note.rest) return entry + '-';
-  entry += kToneNames[static_cast<size_t>(note.semitone)];
-  return entry + std::to_string(note.octave - kLowestOctave + 1);
-}
-
-std::string Plural(int count, const char* one, const char* many) {
-  return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
 std::string Located(const ParseError& error) {
@@ -260,16 +218,6 @@ std::string Located(const ParseError& error) {
 }
 
 }  // namespace
-
-uint8_t NearestTableTempo(long bpm) {
-  static const TempoArray tempos = PrepareTempoArray();
-  uint8_t best = tempos[1];
-  for (size_t i = 1; i < tempos.size(); ++i) {
-    const uint8_t tempo = tempos[i];
-    if (std::labs(bpm - tempo) < std::labs(bpm - best)) best = tempo;
-  }
-  return best;
-}
 
 RtttlImport ImportRtttl(std::string_view text) {
   RtttlImport result;
@@ -316,71 +264,23 @@ RtttlImport ImportRtttl(std::string_view text) {
     return result;
   }
 
-  const int shift = BestOctaveShift(notes);
-  int folded = 0;
-  for (Note& note : notes) {
-    note.octave += shift;
-    if (note.rest) continue;
-    const int clamped = std::clamp(note.octave, kLowestOctave, kHighestOctave);
-    if (clamped != note.octave) ++folded;
-    note.octave = clamped;
-  }
-
-  std::vector<std::string> entries;
-  int dottedRests = 0;
-  int shortenedRests = 0;
+  std::vector<TuneNote> tuneNotes;
+  tuneNotes.reserve(notes.size());
   for (const Note& note : notes) {
-    if (note.rest && note.dotted) {  // the composer has no dotted rest: add the half rest
-      entries.push_back(Entry(note.duration, false, note));
-      if (note.duration < 32) {
-        entries.push_back(Entry(note.duration * 2, false, note));
-        ++dottedRests;
-      } else {
-        ++shortenedRests;  // there is no 64th rest to add
-      }
-      continue;
-    }
-    entries.push_back(Entry(note.duration, note.dotted, note));
+    tuneNotes.push_back({static_cast<int>(note.duration), note.dotted, note.rest,
+                         (note.octave - kLowestOctave) * 12 + note.semitone});
   }
-
-  if (shift != 0) {
-    result.report.push_back("The melody was moved " + Plural(std::abs(shift), "octave", "octaves") +
-                            (shift > 0 ? " up" : " down") + " to fit the composer's range.");
-  }
-  if (folded > 0) {
-    result.report.push_back(Plural(folded, "note", "notes") +
-                            " outside the composer's three octaves moved into the nearest octave.");
-  }
+  FitComposerRange(tuneNotes, result.report);
   if (counts.sharpened > 0) {
-    result.report.push_back(Plural(counts.sharpened, "e# or b# was", "e# or b# were") +
+    result.report.push_back(CountOf(counts.sharpened, "e# or b# was", "e# or b# were") +
                             " written as f or c.");
   }
   if (counts.shortened64 > 0) {
-    result.report.push_back(Plural(counts.shortened64, "64th note", "64th notes") +
+    result.report.push_back(CountOf(counts.shortened64, "64th note", "64th notes") +
                             " lengthened to a 32nd.");
   }
-  if (dottedRests > 0) {
-    result.report.push_back(Plural(dottedRests, "dotted rest", "dotted rests") +
-                            " written as two rests.");
-  }
-  if (shortenedRests > 0) {
-    result.report.push_back(Plural(shortenedRests, "dotted 32nd rest", "dotted 32nd rests") +
-                            " shortened to a 32nd.");
-  }
-  if (entries.size() > kMaxEntries) {
-    result.report.push_back("Only the first 50 of " + std::to_string(entries.size()) +
-                            " notes were kept (the composer holds 50).");
-    entries.resize(kMaxEntries);
-  }
-  result.tempo = NearestTableTempo(defaults.bpm);
-  if (result.tempo != defaults.bpm) {
-    result.report.push_back("Tempo " + std::to_string(defaults.bpm) + " became " +
-                            std::to_string(result.tempo) + ", the nearest tempo available.");
-  }
-  for (const std::string& entry : entries) {
-    if (!result.melody.empty()) result.melody += ' ';
-    result.melody += entry;
-  }
+  SetMelody(result, ComposerEntries(tuneNotes, result.report));
+  SetTempo(result, defaults.bpm);
   result.ok = true;
   return result;
 }

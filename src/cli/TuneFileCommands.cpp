@@ -1,0 +1,111 @@
+#include "cli/TuneFileCommands.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "cli/MelodyInput.h"
+#include "notation/Melody_Entries.h"
+
+namespace cli {
+
+namespace {
+
+int Usage(const char* usage, const std::string& problem) {
+  std::cerr << "tonvale-cli: " << problem << "\nUsage: tonvale-cli " << usage << '\n';
+  return kExitUsage;
+}
+
+// A tempo of 1 to 255 written as plain digits, or -1.
+int ParseTempo(const std::string& text) {
+  if (text.empty() || text.size() > 3) return -1;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value >= 1 && value <= 255 ? value : -1;
+}
+
+}  // namespace
+
+int ReadTuneInput(const std::string& strPath, std::string& bytes) {
+  if (strPath == "-") {
+    bytes = ReadAllStdin();
+    if (bytes.size() <= kLargestTuneFile) return kExitOk;
+    std::cerr << "tonvale-cli: the input is larger than 4 MB: it is not a ring tone\n";
+    return kExitUsage;
+  }
+  TuneFileRead file = ReadTuneFile(strPath);
+  if (!file.ok) {
+    std::cerr << "tonvale-cli: " << file.error << '\n';
+    return file.tooLarge ? kExitUsage : kExitFileSystem;
+  }
+  bytes = std::move(file.bytes);
+  return kExitOk;
+}
+
+int WriteTuneOutput(const std::string& strPath, const std::string& bytes) {
+  if (strPath == "-") {
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::cout.flush();
+    return kExitOk;
+  }
+  std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
+  if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (file) file.close();
+  if (!file) {
+    std::cerr << "tonvale-cli: cannot write " << strPath << ": " << std::strerror(errno) << '\n';
+    return kExitFileSystem;
+  }
+  return kExitOk;
+}
+
+int PrintImportedTune(const TuneImport& tune) {
+  if (!tune.ok) {
+    std::cerr << tune.error << '\n';
+    return kExitInvalid;
+  }
+  for (const std::string& line : tune.report) std::cerr << line << '\n';
+  std::cout << tune.melody << '\n' << static_cast<int>(tune.tempo) << '\n';
+  return kExitOk;
+}
+
+int RunTuneExport(const Args& args, const char* usage, TuneFormat format) {
+  std::string strName;
+  std::string strOutput;
+  int intTempo = 100;
+  Args melody;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--name" || arg == "--tempo" || arg == "-o") {
+      if (i + 1 >= args.size()) return Usage(usage, arg + " needs a value");
+      const std::string& value = args[++i];
+      if (arg == "--name") {
+        strName = value;
+      } else if (arg == "-o") {
+        strOutput = value;
+      } else if ((intTempo = ParseTempo(value)) < 0) {
+        return Usage(usage, "the tempo must be a whole number from 1 to 255");
+      }
+    } else {
+      melody.push_back(arg);
+    }
+  }
+  std::string strText;
+  const int intRead = ReadMelodyArgument(melody, usage, strText);
+  if (intRead < 0) return kExitOk;
+  if (intRead != kExitOk) return intRead;
+  if (strOutput.empty())
+    return Usage(usage, "no output file (-o OUT, or -o - for standard output)");
+  ConsoleTextBox box(strText);
+  if (!CheckMelodyOnConsole(box)) return kExitInvalid;
+  const std::vector<std::string> entries(gstrEntries.begin() + 1,
+                                         gstrEntries.begin() + 1 + gbytEntriesCount);
+  const TuneExport tune = ExportTune(format, strName, intTempo, entries);
+  for (const std::string& line : tune.report) std::cerr << line << '\n';
+  return WriteTuneOutput(strOutput, tune.bytes);
+}
+
+}  // namespace cli

@@ -1,0 +1,21 @@
+// Conversion between Standard MIDI Files and the composer's notation, with a report of everything
+// the conversion had to change. One composer beat is one quarter note; the composer's c1 is MIDI
+// note 72.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "notation/TuneConversion.h"
+
+using MidiImport = TuneImport;
+
+// Reads the melody of one track (1-based; 0 takes the first track with notes): its highest
+// sounding note at every moment, rests from the gaps, each length rounded to the nearest composer
+// length at the file's first tempo. Never throws; bad input gives ok == false and a clear error.
+MidiImport ImportMidi(std::string_view bytes, int track = 0);
+
+// Writes checked entries as a format 0 file with one track: its name, the tempo, then each entry
+// as a note (velocity 100) or a gap. Rests that follow each other are told apart by a marker.
+std::string ExportMidi(std::string_view name, int tempo, const std::vector<std::string>& entries);
