@@ -10,6 +10,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CollectionRtttl.h"
+#include "cli/CollectionTuneFiles.h"
 #include "cli/MelodyInput.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
@@ -19,7 +20,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "collection new|list|add|update|rename|remove|swap|import-rtttl|export-rtttl FILE ...";
+    "collection new|list|add|update|rename|remove|swap|import|export|import-rtttl|export-rtttl "
+    "FILE ...";
 constexpr const char* kDetails =
     "Usage:\n"
     "  tonvale-cli collection new FILE\n"
@@ -31,10 +33,17 @@ constexpr const char* kDetails =
     "  tonvale-cli collection swap FILE A B\n"
     "  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (one tune per line; stdin if none)\n"
     "  tonvale-cli collection export-rtttl FILE                (one RTTTL line per melody)\n"
+    "  tonvale-cli collection import FILE TUNEFILE...   (RTTTL, MIDI and .ott files, by content)\n"
+    "  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav\n"
+    "                                                   (one file per melody, named after it)\n"
     "Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.\n";
 
 // Thrown for a wrong argument; ends the command with the usage exit code.
 struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// Thrown after a file could not be written, its message already shown (exit code 3).
+struct FileSystemError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 // Thrown for an argument that is well formed but not acceptable (exit code 1).
@@ -153,6 +162,35 @@ void ExportRtttl(const cli::Args& args) {
   cli::ExportRtttlLines();
 }
 
+void ImportTunes(const cli::Args& args) {
+  Open(args[0], false);
+  const int failed = cli::ImportTuneFiles(cli::Args(args.begin() + 1, args.end()));
+  if (failed > 0) {
+    throw InvalidError(std::to_string(failed) + (failed == 1 ? " tune was" : " tunes were") +
+                       " not added");
+  }
+}
+
+void ExportTunes(const cli::Args& args) {
+  static const std::map<std::string, cli::ExportFormat> formats{{"rtttl", cli::ExportFormat::Rtttl},
+                                                                {"mid", cli::ExportFormat::Midi},
+                                                                {"ott", cli::ExportFormat::Ott},
+                                                                {"wav", cli::ExportFormat::Wav}};
+  // FILE, then FOLDER and --format F in either order.
+  const std::size_t option = args[1] == "--format" ? 1 : 2;
+  if (args[option] != "--format") throw UsageError("export needs --format rtttl|mid|ott|wav");
+  const auto format = formats.find(args[option + 1]);
+  if (format == formats.end()) {
+    throw UsageError("the format must be rtttl, mid, ott or wav, not \"" + args[option + 1] + "\"");
+  }
+  Open(args[0], true);
+  if (!cli::ExportTuneFiles(args[option == 1 ? 3 : 1], format->second)) {
+    throw FileSystemError("");
+  }
+}
+
+constexpr std::size_t kAnyCount = 100000;  // "any number of further arguments"
+
 struct Action {
   std::size_t argumentCount;  // after the action's name, FILE included
   void (*run)(const cli::Args&);
@@ -170,6 +208,8 @@ const std::map<std::string, Action>& Actions() {
       {"swap", {3, Swap}},
       {"import-rtttl", {1, ImportRtttl, 1}},
       {"export-rtttl", {1, ExportRtttl}},
+      {"import", {2, ImportTunes, kAnyCount}},
+      {"export", {4, ExportTunes}},
   };
   return actions;
 }
@@ -194,6 +234,8 @@ int RunCollection(const cli::Args& args) {
   } catch (const InvalidError& error) {
     if (*error.what()) std::cerr << "tonvale-cli: " << error.what() << '\n';
     exitCode = cli::kExitInvalid;
+  } catch (const FileSystemError&) {
+    exitCode = cli::kExitFileSystem;
   } catch (const CollectionFileError& error) {
     std::cerr << "tonvale-cli: " << error.what() << '\n';
     exitCode = cli::kExitFileSystem;

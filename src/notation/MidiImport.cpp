@@ -303,6 +303,14 @@ MidiImport ImportMidi(std::string_view bytes, int track) {
   std::vector<std::string> entries = ComposerEntries(tune, result.report);
   const size_t total = entries.size() + static_cast<size_t>(counts.unwrittenRests);
   SetMelody(result, std::move(entries), total);
+  if (result.melody.find_first_not_of("0123456789.- ") == std::string::npos) {
+    result.report.clear();
+    result.melody.clear();
+    result.error = "Track " + std::to_string(chosen + 1) +
+                   " begins with so long a silence that the 50 entries the composer holds would "
+                   "all be rests.";
+    return result;
+  }
   SetTempo(result, std::lround(60'000'000.0 / microseconds));
   result.ok = true;
   return result;

@@ -280,6 +280,7 @@ TEST(MidiImport, RejectsMalformedFilesNamingTheReason) {
       {"no such track", Smf({notes}), 2, "The file has no track 2 (it holds 1 track)."},
       {"a track without notes", Smf({kTempo100, notes}), 1, "Track 1 holds no notes."},
       {"only silent notes", Smf({On(0, 72) + Off(0, 72)}), 0, "no note long enough to hear"},
+      {"a note after 60 whole rests", Smf({Note(72, 96, 96 * 4 * 60)}), 0, "would all be rests"},
   };
   for (const auto& c : cases) {
     const MidiImport tune = ImportMidi(c.file, c.track);

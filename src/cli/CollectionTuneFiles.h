@@ -1,0 +1,26 @@
+// The ring-tone file actions of "tonvale-cli collection": import (RTTTL, MIDI and Smart
+// Messaging files, told apart by content) and export (one file per melody, named after it).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "notation/TuneFormats.h"
+
+namespace cli {
+
+// Adds the tunes of the files to the open collection: a MIDI file's first track with notes, a
+// ringing tone, or each line of an RTTTL file. A tune without a name takes its file's name.
+// Files and lines that are not tunes are reported on standard error and skipped; returns how
+// many were skipped.
+int ImportTuneFiles(const std::vector<std::string>& paths);
+
+// The formats of "collection export": the tune formats, and the preview as a WAV file.
+enum class ExportFormat { Rtttl, Midi, Ott, Wav };
+
+// Writes every melody of the open collection into strFolder (made when missing) as NAME.EXT,
+// replacing a file of that name; names that repeat get " (2)", " (3)" ... Prints each file
+// written; returns false after a message when one could not be written.
+bool ExportTuneFiles(const std::string& strFolder, ExportFormat format);
+
+}  // namespace cli

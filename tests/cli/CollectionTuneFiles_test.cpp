@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "CliRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CollectionTuneFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dirTemplate[] = "/tmp/tonvale-collection-tunes-XXXXXX";
+    folder_ = mkdtemp(dirTemplate);
+    file_ = Path("songs.mcf");
+    ASSERT_EQ(RunCli({"collection", "new", file_}).exitCode, 0);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string List() const { return RunCli({"collection", "list", file_}).out; }
+
+  fs::path folder_;
+  std::string file_;
+};
+
+TEST_F(CollectionTuneFiles, ImportsRtttlMidiAndOttFilesByContent) {
+  ASSERT_EQ(RunCli({"midi-export", "--name", "From MIDI", "--tempo", "140", "-o", Path("a.ott.txt"),
+                    "8c1 8d1"})
+                .exitCode,
+            0);  // the name says nothing: the content decides
+  ASSERT_EQ(
+      RunCli({"ott-export", "--tempo", "80", "-o", Path("nameless.bin"), "4.e2 16-"}).exitCode, 0);
+  std::ofstream(Path("two.rtttl")) << "One:d=4,o=5,b=100:c\n\n:d=8,o=6,b=125:d\n";
+
+  const CliResult imported = RunCli(
+      {"collection", "import", file_, Path("a.ott.txt"), Path("nameless.bin"), Path("two.rtttl")});
+  EXPECT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_EQ(imported.err, "");
+  EXPECT_EQ(List(),
+            "1\tFrom MIDI\t140\t8c1 8d1\n"
+            "2\tnameless\t80\t4.e2 16-\n"
+            "3\tOne\t100\t4c1\n"
+            "4\ttwo\t125\t8d2\n");
+}
+
+TEST_F(CollectionTuneFiles, ImportSkipsWhatIsNotATuneAndReportsChanges) {
+  std::ofstream(Path("bad.mid")) << "MThd broken";
+  std::ofstream(Path("tune.rtttl")) << "T:d=4,o=5,b=130:c\nnot a tune\n";
+  const CliResult imported =
+      RunCli({"collection", "import", file_, Path("bad.mid"), Path("tune.rtttl"), Path("gone")});
+  EXPECT_EQ(imported.exitCode, 1);
+  EXPECT_NE(imported.err.find(Path("bad.mid") + ": Not a valid MIDI file"), std::string::npos)
+      << imported.err;
+  EXPECT_NE(imported.err.find(Path("tune.rtttl") + " line 1: Tempo 130 became 125"),
+            std::string::npos)
+      << imported.err;
+  EXPECT_NE(imported.err.find(Path("tune.rtttl") + " line 2: Not a valid RTTTL text"),
+            std::string::npos)
+      << imported.err;
+  EXPECT_NE(imported.err.find("No such file or directory"), std::string::npos) << imported.err;
+  EXPECT_NE(imported.err.find("3 tunes were not added"), std::string::npos) << imported.err;
+  EXPECT_EQ(List(), "1\tT\t125\t4c1\n");
+}
+
+TEST_F(CollectionTuneFiles, ExportsOneFilePerMelodyInEachFormat) {
+  for (const char* args :
+       {"Ring|100|8c1 8d1 4-", "Ring|140|4e1", "a/b|63|16#f3", ".hidden|40|1c2"}) {
+    std::string text = args;
+    const size_t bar = text.find('|');
+    const size_t bar2 = text.find('|', bar + 1);
+    ASSERT_EQ(RunCli({"collection", "add", file_, text.substr(0, bar),
+                      text.substr(bar + 1, bar2 - bar - 1), text.substr(bar2 + 1)})
+                  .exitCode,
+              0);
+  }
+  const std::set<std::string> stems = {"Ring", "Ring (2)", "a_b", "_.hidden"};
+  for (const std::string format : {"rtttl", "mid", "ott", "wav"}) {
+    const std::string out = Path("out-" + format);
+    const CliResult exported = RunCli({"collection", "export", file_, out, "--format", format});
+    ASSERT_EQ(exported.exitCode, 0) << format << exported.err;
+    std::set<std::string> written;
+    for (const auto& entry : fs::directory_iterator(out)) {
+      EXPECT_EQ(entry.path().extension(), "." + format);
+      EXPECT_GT(fs::file_size(entry.path()), 0u);
+      written.insert(entry.path().stem().string());
+    }
+    EXPECT_EQ(written, stems) << format;
+    EXPECT_NE(exported.out.find(out + "/Ring (2)." + format), std::string::npos) << exported.out;
+  }
+  // The files read back into the same melodies.
+  RunCli({"collection", "new", Path("back.mcf")});
+  const CliResult imported =
+      RunCli({"collection", "import", Path("back.mcf"), Path("out-mid/Ring.mid"),
+              Path("out-ott/Ring (2).ott"), Path("out-rtttl/a_b.rtttl")});
+  EXPECT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_EQ(RunCli({"collection", "list", Path("back.mcf")}).out,
+            "1\tRing\t100\t8c1 8d1 4-\n2\tRing\t140\t4e1\n3\ta/b\t63\t16#f3\n");
+}
+
+TEST_F(CollectionTuneFiles, ExportArgumentErrors) {
+  EXPECT_EQ(RunCli({"collection", "export", file_, Path("o"), "--format", "mp3"}).exitCode, 2);
+  EXPECT_EQ(RunCli({"collection", "export", file_, Path("o"), "--form", "mid"}).exitCode, 2);
+  EXPECT_EQ(RunCli({"collection", "export", file_, "--format", "mid", Path("o")}).exitCode, 0);
+  std::ofstream(Path("file")) << "x";
+  const CliResult blocked =
+      RunCli({"collection", "export", file_, Path("file/sub"), "--format", "mid"});
+  EXPECT_EQ(blocked.exitCode, 3);
+  EXPECT_NE(blocked.err.find("cannot make the folder"), std::string::npos) << blocked.err;
+  EXPECT_EQ(RunCli({"collection", "import", file_}).exitCode, 2);
+}
+
+}  // namespace
