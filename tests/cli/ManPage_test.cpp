@@ -1,0 +1,84 @@
+// The manual page of tonvale-cli documents every command, collection action, option and exit
+// code that the program itself knows.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "CliRunner.h"
+#include "cli/CliCommand.h"
+
+namespace {
+
+// The page's text as a reader sees it: "\-" is "-", font changes are dropped.
+std::string ManPageText() {
+  std::ifstream in(std::string(TONVALE_SOURCE_DIR) + "/data/man/tonvale-cli.1");
+  std::ostringstream raw;
+  raw << in.rdbuf();
+  std::string text = std::regex_replace(raw.str(), std::regex(R"(\\f[BIRP])"), "");
+  return std::regex_replace(text, std::regex(R"(\\-)"), "-");
+}
+
+// One section of the page, from its ".SH NAME" line up to the next section.
+std::string Section(const std::string& page, const std::string& name) {
+  const std::size_t start = page.find(".SH " + name + "\n");
+  if (start == std::string::npos) return "";
+  return page.substr(start, page.find("\n.SH ", start) - start);
+}
+
+bool Mentions(const std::string& text, const std::string& word) {
+  const std::regex whole("(^|[^-a-z])" + std::regex_replace(word, std::regex("-"), "\\-") +
+                         "($|[^-a-z])");
+  return std::regex_search(text, whole);
+}
+
+// Words of the help texts that name options ("--tempo", "-o"), wherever brackets put them.
+std::set<std::string> Options(const std::string& help) {
+  std::set<std::string> options;
+  const std::regex option(R"((^|[\s\[(|])(--?[a-z][-a-z]*)(?=$|[\s\]|)]))");
+  for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it) {
+    options.insert((*it)[2]);
+  }
+  return options;
+}
+
+// Every command, action and option is described under COMMANDS, not only named in the synopsis.
+TEST(ManPage, DocumentsEveryCommandActionAndOption) {
+  const std::string page = Section(ManPageText(), "COMMANDS");
+  ASSERT_NE(page, "");
+  const CliResult help = RunCli({"--help"});
+  ASSERT_EQ(help.exitCode, 0);
+  const std::regex usage(R"(^  tonvale-cli (\S+)(?: (\S+))?)", std::regex::multiline);
+  int commands = 0;
+  for (std::sregex_iterator it(help.out.begin(), help.out.end(), usage), end; it != end; ++it) {
+    const std::string command = (*it)[1];
+    ++commands;
+    EXPECT_TRUE(Mentions(page, command)) << "command " << command;
+    const std::string second = (*it)[2];
+    if (second.find('|') != std::string::npos && second.find('[') == std::string::npos) {
+      std::istringstream actions(second);
+      for (std::string action; std::getline(actions, action, '|');) {
+        EXPECT_TRUE(Mentions(page, action)) << command << " action " << action;
+      }
+    }
+    if (command.front() == '-') continue;
+    const CliResult details = RunCli({command, "--help"});
+    for (const std::string& option : Options(it->str() + "\n" + details.out)) {
+      EXPECT_TRUE(Mentions(page, option)) << command << " option " << option;
+    }
+  }
+  EXPECT_GE(commands, 6);
+}
+
+TEST(ManPage, ListsEveryExitCode) {
+  const std::string status = Section(ManPageText(), "EXIT STATUS");
+  ASSERT_NE(status, "");
+  for (int code : {cli::kExitOk, cli::kExitInvalid, cli::kExitUsage, cli::kExitFileSystem}) {
+    EXPECT_NE(status.find(".B " + std::to_string(code) + "\n"), std::string::npos) << code;
+  }
+}
+
+}  // namespace
