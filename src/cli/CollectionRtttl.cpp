@@ -9,6 +9,7 @@
 #include "cli/MelodyInput.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
+#include "collections/Melody_Entry_Codec.h"
 #include "notation/Rtttl.h"
 
 namespace cli {
@@ -56,17 +57,13 @@ int ImportRtttlLines(const std::string& strRtttlPath) {
 }
 
 void ExportRtttlLines() {
-  struct NameList : ICollectionList {
-    void AddItem(const std::string& strItem) override { names.push_back(strItem); }
-    void PositionToListTop() override {}
-    std::vector<std::string> names;
-  } list;
-  FillCollectionList(list);
-  for (std::size_t i = 0; i < list.names.size(); ++i) {
-    const StoredMelody melody = ReadMelody(static_cast<std::int32_t>(i + 1));
-    std::cout << ExportRtttl(list.names[i], melody.bytTempo, SplitMelodyText(melody.strMelody))
+  ForEachMelody([](std::int32_t, std::span<const std::uint8_t> bytes) {
+    const MelodyRecord record = RecordFromBytes(bytes.first<kRecordSize>());
+    const std::string strMelody =
+        JoinEntries(FormatEntries(DecodeEntries(record, record.bytEntriesCount)));
+    std::cout << ExportRtttl(TrimmedRecordName(record), record.bytTempo, SplitMelodyText(strMelody))
               << '\n';
-  }
+  });
 }
 
 }  // namespace cli

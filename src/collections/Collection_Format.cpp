@@ -65,9 +65,9 @@ RecordBytes RecordToBytes(const MelodyRecord& record) {
   return bytes;
 }
 
-MelodyRecord RecordFromBytes(const RecordBytes& bytes) {
+MelodyRecord RecordFromBytes(std::span<const std::uint8_t, kRecordSize> bytes) {
   MelodyRecord record;
-  record.strName = GetText(bytes, 0, kNameSize);
+  record.strName.assign(bytes.begin(), bytes.begin() + kNameSize);
   record.bytTempo = bytes[kTempoOffset];
   record.bytEntriesCount = bytes[kEntriesCountOffset];
   for (std::size_t i = 0; i < kMaxMelodyEntries; ++i) {
@@ -92,4 +92,13 @@ std::string TrimmedRecordName(const MelodyRecord& record) {
   if (first == std::string::npos) return {};
   const std::size_t last = record.strName.find_last_not_of(' ');
   return Latin1ToUtf8(record.strName.substr(first, last - first + 1));
+}
+
+std::string TrimmedRecordName(std::span<const std::uint8_t> record) {
+  std::size_t first = 0;
+  std::size_t end = std::min<std::size_t>(kNameSize, record.size());
+  while (first < end && record[first] == ' ') ++first;
+  while (end > first && record[end - 1] == ' ') --end;
+  return Latin1ToUtf8(std::string(record.begin() + static_cast<std::ptrdiff_t>(first),
+                                  record.begin() + static_cast<std::ptrdiff_t>(end)));
 }
