@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -18,11 +19,12 @@ namespace {
 
 std::string ReadRtttlText(const std::string& strPath) {
   if (strPath.empty()) return ReadAllStdin();
+  std::error_code error;
+  if (std::filesystem::is_directory(strPath, error))
+    throw RefusedInput(strPath + " is a folder, not an RTTTL file");
   std::ifstream file(strPath, std::ios::binary);
   if (!file) throw CollectionFileError(strPath, std::strerror(errno));
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return ReadAllCapped(file, strPath);
 }
 
 // A tune without a name is stored as "Untitled", like a melody added in the program.
@@ -36,6 +38,7 @@ int ImportRtttlLines(const std::string& strRtttlPath) {
   std::istringstream lines(ReadRtttlText(strRtttlPath));
   std::string line;
   int failed = 0;
+  int added = 0;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     const RtttlImport tune = ImportRtttl(line);
@@ -51,7 +54,14 @@ int ImportRtttlLines(const std::string& strRtttlPath) {
       continue;
     }
     for (const std::string& change : tune.report) std::cerr << where << change << '\n';
-    AddMelody(gstrEntries, gbytEntriesCount, MelodyName(tune.name), tune.tempo);
+    try {
+      AddMelody(gstrEntries, gbytEntriesCount, MelodyName(tune.name), tune.tempo);
+    } catch (const CollectionFileError&) {
+      std::cerr << where << "not added; " << added << (added == 1 ? " tune was" : " tunes were")
+                << " added before it\n";
+      throw;
+    }
+    ++added;
   }
   return failed;
 }
