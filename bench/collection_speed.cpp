@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,7 +36,9 @@ fs::path Folder() {
   return folder;
 }
 
+// The tonvale-cli of this build; TONVALE_CLI names another one (to compare two builds).
 std::string Cli() {
+  if (const char* other = std::getenv("TONVALE_CLI"); other && *other) return other;
   return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "tonvale-cli")
       .string();
 }

@@ -116,17 +116,14 @@ void ReportMissingMelodies() {
 void List(const cli::Args& args) {
   Open(args[0], true);
   std::string out;
-  ForEachMelody([&](std::int32_t n, std::span<const std::uint8_t> bytes) {
-    const MelodyRecord record = RecordFromBytes(bytes.first<kRecordSize>());
+  ForEachMelody([&](std::int32_t n, std::span<const std::uint8_t> record) {
     out += std::to_string(n);
     out += '\t';
     out += TrimmedRecordName(record);
     out += '\t';
-    out += std::to_string(int{record.bytTempo});
+    out += std::to_string(int{record[kTempoOffset]});
     out += '\t';
-    const std::size_t start = out.size();
-    out += JoinEntries(FormatEntries(DecodeEntries(record, record.bytEntriesCount)));
-    if (out.size() > start) out.pop_back();  // the trailing space
+    AppendRecordMelody(record, out);
     out += '\n';
     if (out.size() >= 1 << 20) {
       std::cout << out;

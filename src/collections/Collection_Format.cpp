@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::size_t kSignatureOffset = 290;
 constexpr std::size_t kCountOffset = 296;
-constexpr std::size_t kTempoOffset = 48;
-constexpr std::size_t kEntriesCountOffset = 49;
-constexpr std::size_t kToneBytesOffset = 50;
-constexpr std::size_t kLengthBytesOffset = 100;
 
 // Copies a text into a fixed field: cut to the width, padded with spaces.
 template <std::size_t N>

@@ -18,6 +18,11 @@ inline constexpr std::size_t kTextBSize = 240;
 inline constexpr std::size_t kSignatureSize = 6;
 inline constexpr std::size_t kNameSize = 48;
 inline constexpr const char* kSignature = "mcfLNG";
+// Places within a melody record.
+inline constexpr std::size_t kTempoOffset = 48;
+inline constexpr std::size_t kEntriesCountOffset = 49;
+inline constexpr std::size_t kToneBytesOffset = 50;
+inline constexpr std::size_t kLengthBytesOffset = 100;
 
 struct CollectionHeader {
   std::string strTextA = std::string(kTextASize, ' ');
