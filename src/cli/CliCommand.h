@@ -2,6 +2,8 @@
 // TONVALE_CLI_COMMAND, so adding a command touches no other file.
 #pragma once
 
+#include <istream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,19 @@ struct Registrar {
   explicit Registrar(Command command) { Registry().push_back(command); }
 };
 
-// Reads all of standard input as is (CR and LF kept).
+// The most a melody text or an RTTTL file may hold: far more than any real one, and a bound on
+// what a stream that never ends (/dev/zero) can make the command read.
+inline constexpr std::size_t kMaxInputBytes = 4 << 20;
+
+// A melody text or RTTTL file refused before it is read through (too large, or a folder).
+struct RefusedInput : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads all of a stream as is (CR and LF kept); throws RefusedInput when it holds more than
+// kMaxInputBytes.
+std::string ReadAllCapped(std::istream& in, const std::string& strWhat);
+// The same for standard input.
 std::string ReadAllStdin();
 
 }  // namespace cli

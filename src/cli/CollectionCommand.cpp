@@ -14,6 +14,7 @@
 #include "cli/MelodyInput.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
+#include "collections/Melody_Entry_Codec.h"
 #include "notation/Melody_Entries.h"
 #include "shell/User_Messages.h"
 
@@ -75,9 +76,16 @@ std::uint8_t Tempo(const std::string& strText) {
   return static_cast<std::uint8_t>(*tempo);
 }
 
+// A name is one line of text, as the program's name box takes it: a tab or a line break would
+// also break the lines of "collection list".
 std::string Name(const std::string& strText) {
   if (strText.find_first_not_of(' ') == std::string::npos)
     throw UsageError("a melody needs a name");
+  for (const char c : strText) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      throw UsageError(
+          "a melody name may not hold a tab, a line break or another control character");
+  }
   return strText;
 }
 
@@ -96,24 +104,34 @@ void Open(const std::string& strPath, bool blnReadOnly) {
   }
 }
 
-class ListPrinter : public ICollectionList {
- public:
-  void AddItem(const std::string& strItem) override { names.push_back(strItem); }
-  void PositionToListTop() override {}
-  std::vector<std::string> names;
-};
+// A collection cut short has been read as far as it goes; say what is missing.
+void ReportMissingMelodies() {
+  if (glngMissingMelodies == 0) return;
+  throw InvalidError(
+      gstrCollectionFile + ": the file is cut short; " + std::to_string(glngMissingMelodies) +
+      (glngMissingMelodies == 1 ? " melody at its end is" : " melodies at its end are") +
+      " missing");
+}
 
 void List(const cli::Args& args) {
   Open(args[0], true);
-  ListPrinter list;
-  FillCollectionList(list);
-  for (std::size_t i = 0; i < list.names.size(); ++i) {
-    const auto n = static_cast<std::int32_t>(i + 1);
-    StoredMelody melody = ReadMelody(n);
-    if (!melody.strMelody.empty()) melody.strMelody.pop_back();
-    std::cout << n << '\t' << list.names[i] << '\t' << int{melody.bytTempo} << '\t'
-              << melody.strMelody << '\n';
-  }
+  std::string out;
+  ForEachMelody([&](std::int32_t n, std::span<const std::uint8_t> record) {
+    out += std::to_string(n);
+    out += '\t';
+    out += TrimmedRecordName(record);
+    out += '\t';
+    out += std::to_string(int{record[kTempoOffset]});
+    out += '\t';
+    AppendRecordMelody(record, out);
+    out += '\n';
+    if (out.size() >= 1 << 20) {
+      std::cout << out;
+      out.clear();
+    }
+  });
+  std::cout << out << std::flush;
+  ReportMissingMelodies();
 }
 
 void Add(const cli::Args& args) {
@@ -160,6 +178,7 @@ void ImportRtttl(const cli::Args& args) {
 void ExportRtttl(const cli::Args& args) {
   Open(args[0], true);
   cli::ExportRtttlLines();
+  ReportMissingMelodies();
 }
 
 void ImportTunes(const cli::Args& args) {

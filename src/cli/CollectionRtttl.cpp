@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "cli/MelodyInput.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
+#include "collections/Melody_Entry_Codec.h"
 #include "notation/Rtttl.h"
 
 namespace cli {
@@ -17,11 +19,12 @@ namespace {
 
 std::string ReadRtttlText(const std::string& strPath) {
   if (strPath.empty()) return ReadAllStdin();
+  std::error_code error;
+  if (std::filesystem::is_directory(strPath, error))
+    throw RefusedInput(strPath + " is a folder, not an RTTTL file");
   std::ifstream file(strPath, std::ios::binary);
   if (!file) throw CollectionFileError(strPath, std::strerror(errno));
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return ReadAllCapped(file, strPath);
 }
 
 // A tune without a name is stored as "Untitled", like a melody added in the program.
@@ -35,6 +38,7 @@ int ImportRtttlLines(const std::string& strRtttlPath) {
   std::istringstream lines(ReadRtttlText(strRtttlPath));
   std::string line;
   int failed = 0;
+  int added = 0;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     const RtttlImport tune = ImportRtttl(line);
@@ -50,23 +54,26 @@ int ImportRtttlLines(const std::string& strRtttlPath) {
       continue;
     }
     for (const std::string& change : tune.report) std::cerr << where << change << '\n';
-    AddMelody(gstrEntries, gbytEntriesCount, MelodyName(tune.name), tune.tempo);
+    try {
+      AddMelody(gstrEntries, gbytEntriesCount, MelodyName(tune.name), tune.tempo);
+    } catch (const CollectionFileError&) {
+      std::cerr << where << "not added; " << added << (added == 1 ? " tune was" : " tunes were")
+                << " added before it\n";
+      throw;
+    }
+    ++added;
   }
   return failed;
 }
 
 void ExportRtttlLines() {
-  struct NameList : ICollectionList {
-    void AddItem(const std::string& strItem) override { names.push_back(strItem); }
-    void PositionToListTop() override {}
-    std::vector<std::string> names;
-  } list;
-  FillCollectionList(list);
-  for (std::size_t i = 0; i < list.names.size(); ++i) {
-    const StoredMelody melody = ReadMelody(static_cast<std::int32_t>(i + 1));
-    std::cout << ExportRtttl(list.names[i], melody.bytTempo, SplitMelodyText(melody.strMelody))
+  ForEachMelody([](std::int32_t, std::span<const std::uint8_t> bytes) {
+    const MelodyRecord record = RecordFromBytes(bytes.first<kRecordSize>());
+    const std::string strMelody =
+        JoinEntries(FormatEntries(DecodeEntries(record, record.bytEntriesCount)));
+    std::cout << ExportRtttl(TrimmedRecordName(record), record.bytTempo, SplitMelodyText(strMelody))
               << '\n';
-  }
+  });
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/MelodyInput.h"
+#include "cli/WavOutput.h"
 #include "notation/ConsoleTextBox.h"
 #include "notation/Tones_And_Lengths.h"
 #include "preview/Preview_File.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "wav [--tempo T] [--data DIR] -o OUT [TEXT]";
+constexpr const char* kUsage = "wav [--tempo T] [--data DIR] -o OUT|- [TEXT]";
 constexpr int kDefaultTempo = 100;
 
 // The folder that holds this executable, where the data files lie beside it.
@@ -49,7 +50,8 @@ int RunWav(const cli::Args& args) {
     const bool blnHasValue = i + 1 < args.size();
     if (arg == "--help" || arg == "-h") {
       std::cout << "Usage: tonvale-cli " << kUsage << "\n"
-                << "Builds the preview of the melody TEXT (or of standard input) as a WAV file.\n"
+                << "Builds the preview of the melody TEXT (or of standard input) as a WAV file;\n"
+                << "OUT - writes it to standard output. OUT is replaced only by a complete file.\n"
                 << "T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds\n"
                 << "tones.dat and melody.dat (default: the folder of tonvale-cli).\n";
       return cli::kExitOk;
@@ -82,9 +84,21 @@ int RunWav(const cli::Args& args) {
   PrepareTonesAndLengths();
 
   BuildDataPaths(strDataFolder.empty() ? ExecutableFolder() : strDataFolder, true, UserPlaces{});
-  gstrMelodyWav = strOutput;
+  const std::string strRefusal = cli::WavOutput::Refusal(strOutput, {gstrTonesFile, gstrMelodyDat});
+  if (!strRefusal.empty()) return Usage(strRefusal);
+  cli::WavOutput output;
+  std::string strError;
+  if (!output.Prepare(strOutput, strError)) {
+    std::cerr << "tonvale-cli wav: " << strError << '\n';
+    return cli::kExitFileSystem;
+  }
+  gstrMelodyWav = output.BuildPath();
   // The builder has shown (on standard error) why it could not build the file.
   if (!BuildPreviewFile(static_cast<int16_t>(intTempo))) return cli::kExitFileSystem;
+  if (!output.Deliver(strError)) {
+    std::cerr << "tonvale-cli wav: " << strError << '\n';
+    return cli::kExitFileSystem;
+  }
   return cli::kExitOk;
 }
 

@@ -13,9 +13,20 @@ std::vector<Command>& Registry() {
   return commands;
 }
 
+std::string ReadAllCapped(std::istream& in, const std::string& strWhat) {
+  std::string text;
+  std::string block(1 << 16, '\0');
+  while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+    text.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxInputBytes)
+      throw RefusedInput(strWhat + " holds more than " + std::to_string(kMaxInputBytes >> 20) +
+                         " MB; nothing was read");
+  }
+  return text;
+}
+
 std::string ReadAllStdin() {
-  std::cin >> std::noskipws;
-  return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  return ReadAllCapped(std::cin, "standard input");
 }
 
 }  // namespace cli
@@ -52,7 +63,13 @@ int main(int argc, char** argv) {
     return cli::kExitOk;
   }
   for (const cli::Command& command : cli::Registry()) {
-    if (name == command.name) return command.run(cli::Args(argv + 2, argv + argc));
+    if (name != command.name) continue;
+    try {
+      return command.run(cli::Args(argv + 2, argv + argc));
+    } catch (const cli::RefusedInput& refused) {
+      std::cerr << "tonvale-cli: " << refused.what() << '\n';
+      return cli::kExitUsage;
+    }
   }
   std::cerr << "tonvale-cli: unknown command \"" << name << "\" (see tonvale-cli --help)\n";
   return cli::kExitUsage;

@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::size_t kSignatureOffset = 290;
 constexpr std::size_t kCountOffset = 296;
-constexpr std::size_t kTempoOffset = 48;
-constexpr std::size_t kEntriesCountOffset = 49;
-constexpr std::size_t kToneBytesOffset = 50;
-constexpr std::size_t kLengthBytesOffset = 100;
 
 // Copies a text into a fixed field: cut to the width, padded with spaces.
 template <std::size_t N>
@@ -65,9 +61,9 @@ RecordBytes RecordToBytes(const MelodyRecord& record) {
   return bytes;
 }
 
-MelodyRecord RecordFromBytes(const RecordBytes& bytes) {
+MelodyRecord RecordFromBytes(std::span<const std::uint8_t, kRecordSize> bytes) {
   MelodyRecord record;
-  record.strName = GetText(bytes, 0, kNameSize);
+  record.strName.assign(bytes.begin(), bytes.begin() + kNameSize);
   record.bytTempo = bytes[kTempoOffset];
   record.bytEntriesCount = bytes[kEntriesCountOffset];
   for (std::size_t i = 0; i < kMaxMelodyEntries; ++i) {
@@ -92,4 +88,13 @@ std::string TrimmedRecordName(const MelodyRecord& record) {
   if (first == std::string::npos) return {};
   const std::size_t last = record.strName.find_last_not_of(' ');
   return Latin1ToUtf8(record.strName.substr(first, last - first + 1));
+}
+
+std::string TrimmedRecordName(std::span<const std::uint8_t> record) {
+  std::size_t first = 0;
+  std::size_t end = std::min<std::size_t>(kNameSize, record.size());
+  while (first < end && record[first] == ' ') ++first;
+  while (end > first && record[end - 1] == ' ') --end;
+  return Latin1ToUtf8(std::string(record.begin() + static_cast<std::ptrdiff_t>(first),
+                                  record.begin() + static_cast<std::ptrdiff_t>(end)));
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "notation/Melody_Entries.h"
@@ -17,6 +18,11 @@ inline constexpr std::size_t kTextBSize = 240;
 inline constexpr std::size_t kSignatureSize = 6;
 inline constexpr std::size_t kNameSize = 48;
 inline constexpr const char* kSignature = "mcfLNG";
+// Places within a melody record.
+inline constexpr std::size_t kTempoOffset = 48;
+inline constexpr std::size_t kEntriesCountOffset = 49;
+inline constexpr std::size_t kToneBytesOffset = 50;
+inline constexpr std::size_t kLengthBytesOffset = 100;
 
 struct CollectionHeader {
   std::string strTextA = std::string(kTextASize, ' ');
@@ -54,7 +60,7 @@ using RecordBytes = std::array<std::uint8_t, kRecordSize>;
 HeaderBytes HeaderToBytes(const CollectionHeader& header);
 CollectionHeader HeaderFromBytes(const HeaderBytes& bytes);
 RecordBytes RecordToBytes(const MelodyRecord& record);
-MelodyRecord RecordFromBytes(const RecordBytes& bytes);
+MelodyRecord RecordFromBytes(std::span<const std::uint8_t, kRecordSize> bytes);
 
 // A file is a collection when its signature begins with "mcf".
 bool IsCollectionSignature(const std::string& strSignature);
@@ -63,6 +69,8 @@ bool IsCollectionSignature(const std::string& strSignature);
 void SetRecordName(MelodyRecord& record, const std::string& strName);
 // The stored name in UTF-8 with its leading and trailing spaces removed, as the list shows it.
 std::string TrimmedRecordName(const MelodyRecord& record);
+// The same from the 150 bytes of a record.
+std::string TrimmedRecordName(std::span<const std::uint8_t> record);
 
 // Byte offset of melody n (1-based) in the file.
 inline constexpr std::int64_t MelodyOffset(std::int64_t n) {

@@ -7,29 +7,40 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
+#include <climits>
+#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "collections/CollectionFileError.h"
+#include "collections/Collection_Journal.h"
+#include "collections/Collection_Lock.h"
 #include "collections/Collection_Records.h"
+#include "collections/Collection_Siblings.h"
 #include "collections/Melody_Entry_Codec.h"
 #include "collections/RecordFile.h"
 
 std::string gstrCollectionFile;
 std::int32_t glngMelodiesCount = 0;
 bool gblnCollectionReadOnly = false;
+std::int32_t glngMissingMelodies = 0;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
 RecordFile gCollection;
+// The file itself (links resolved): its journal and temporary file lie beside it, and a
+// rewrite replaces it.
+std::string gstrEditPath;
 // Why the open collection may only be read, for the message of a refused edit.
 std::string gstrReadOnlyCause;
 
-// Records moved with one read and one write while a gap is closed.
-constexpr std::int64_t kMoveBlock = 1024;
+constexpr const char* kBusy = "the file is busy: another program is reading or changing it";
+
+// Records read or copied with one call: about a mebibyte.
+constexpr std::int64_t kBlockRecords = 6990;
 
 void RequireOpen() {
   if (!gCollection.IsOpen()) throw CollectionFileError(gstrCollectionFile, "no collection is open");
@@ -58,114 +69,236 @@ void SetEntries(MelodyRecord& record, std::span<const std::string> strEntries) {
   EncodeEntries(ParseEntries(strEntries), record);
 }
 
-// Writes and syncs; failures are swallowed. Used only to put back bytes after a failure.
-void TryWrite(std::int64_t offset, std::span<const std::uint8_t> bytes) noexcept {
-  try {
-    gCollection.WriteAt(offset, bytes);
-    gCollection.Sync();
-  } catch (...) {
+struct stat StatOf(const RecordFile& file) {
+  struct stat info {};
+  if (::fstat(file.Descriptor(), &info) != 0)
+    throw CollectionFileError(file.Path(), "could not read the file's state: " + ErrorText(errno));
+  return info;
+}
+
+bool IsJournalOf(const CollectionJournal& journal, const struct stat& info) {
+  return journal.device == static_cast<std::uint64_t>(info.st_dev) &&
+         journal.inode == static_cast<std::uint64_t>(info.st_ino);
+}
+
+// Removes a file the unit made; a file already gone is fine.
+void RemoveFile(const std::string& strPath) {
+  CheckFileChange(FileChange::Remove, strPath);
+  if (::unlink(strPath.c_str()) != 0 && errno != ENOENT)
+    throw CollectionFileError(strPath, "could not remove the file: " + ErrorText(errno));
+}
+
+// Puts the former bytes and length back, makes them durable, then removes the journal.
+void RollBack(RecordFile& file, const CollectionJournal& journal, const std::string& strJournal) {
+  for (const JournalRange& range : journal.ranges) file.WriteAt(range.offset, range.bytes);
+  if (StatOf(file).st_size != journal.lngFileSize) file.Truncate(journal.lngFileSize);
+  file.Sync();
+  RemoveFile(strJournal);
+}
+
+// The journal an interrupted edit of this very file left beside it, if any.
+std::optional<CollectionJournal> HotJournal(const RecordFile& file) {
+  std::optional<CollectionJournal> journal = ReadJournalFile(JournalPathOf(gstrEditPath));
+  if (journal && !IsJournalOf(*journal, StatOf(file))) journal.reset();
+  return journal;
+}
+
+// Called by the side that may write, holding the edit lock: rolls back an edit that was killed
+// (or whose failure could not be undone at once), and removes a journal that belongs to no
+// edit of this file (one cut short before the file was touched, or one of a file since replaced).
+void RecoverFromJournal(RecordFile& file) {
+  const std::string strJournal = JournalPathOf(gstrEditPath);
+  struct stat info {};
+  if (::lstat(strJournal.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if (const std::optional<CollectionJournal> journal = HotJournal(file))
+    RollBack(file, *journal, strJournal);
+  else
+    RemoveFile(strJournal);
+}
+
+// Holds the edit lock of a file for one edit, or one read of a collection open for reading only.
+class LockHold {
+ public:
+  LockHold(const RecordFile& file, LockKind kind) : fd_(file.Descriptor()) {
+    if (!WaitForLock(fd_, kind)) throw CollectionFileError(file.Path(), kBusy);
   }
-}
-
-// Writes bytes over bytes the caller read from the same place; when the write fails, the former
-// bytes are put back before the failure is passed on.
-void WriteOrRestore(std::int64_t offset, std::span<const std::uint8_t> newBytes,
-                    std::span<const std::uint8_t> oldBytes) {
-  try {
-    gCollection.WriteAt(offset, newBytes);
-    gCollection.Sync();
-  } catch (const CollectionFileError&) {
-    TryWrite(offset, oldBytes);
-    throw;
+  ~LockHold() {
+    if (fd_ >= 0) ReleaseLock(fd_);
   }
-}
+  LockHold(const LockHold&) = delete;
+  LockHold& operator=(const LockHold&) = delete;
+  // The file is being closed with the lock: closing releases it.
+  void Forget() { fd_ = -1; }
 
-Bytes ReadBytes(std::int64_t offset, std::int64_t length) {
-  Bytes bytes(static_cast<std::size_t>(length));
-  gCollection.ReadAt(offset, bytes);
-  return bytes;
-}
+ private:
+  int fd_;
+};
 
-// Writes the header with a new count, synced; the global follows only once the file has it.
-void WriteMelodyCount(std::int32_t lngCount) {
+// One edit in place: takes the edit lock, keeps the former bytes of the given places (and the
+// file's length) in a synced journal, and puts them back unless Commit is reached.
+class JournaledEdit {
+ public:
+  explicit JournaledEdit(const std::vector<std::pair<std::int64_t, std::int64_t>>& places)
+      : lock_(gCollection, LockKind::Write), strJournal_(JournalPathOf(gstrEditPath)) {
+    RecoverFromJournal(gCollection);
+    const struct stat info = StatOf(gCollection);
+    journal_.device = static_cast<std::uint64_t>(info.st_dev);
+    journal_.inode = static_cast<std::uint64_t>(info.st_ino);
+    journal_.lngFileSize = info.st_size;
+    for (const auto& [offset, length] : places) {
+      JournalRange range{offset, Bytes(static_cast<std::size_t>(
+                                     std::clamp<std::int64_t>(info.st_size - offset, 0, length)))};
+      gCollection.ReadAt(offset, range.bytes);
+      journal_.ranges.push_back(std::move(range));
+    }
+    WriteJournal();
+  }
+
+  ~JournaledEdit() {
+    if (blnCommitted_) return;
+    try {
+      if (blnJournalSynced_)
+        RollBack(gCollection, journal_, strJournal_);
+      else
+        RemoveFile(strJournal_);  // the file was not touched yet
+    } catch (...) {
+      // The journal stays; the next edit or open rolls it back.
+    }
+  }
+  JournaledEdit(const JournaledEdit&) = delete;
+  JournaledEdit& operator=(const JournaledEdit&) = delete;
+
+  // The edit is durable once the file is synced and the journal is gone.
+  void Commit() {
+    gCollection.Sync();
+    RemoveFile(strJournal_);
+    blnCommitted_ = true;
+  }
+
+ private:
+  void WriteJournal() {
+    const int fd = ::open(strJournal_.c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      throw CollectionFileError(strJournal_,
+                                "could not create the edit's journal: " + ErrorText(errno));
+    }
+    RecordFile file(fd, strJournal_, false);
+    file.WriteAt(0, JournalToBytes(journal_));
+    file.Sync();
+    SyncFolderOf(strJournal_);
+    blnJournalSynced_ = true;
+  }
+
+  LockHold lock_;
+  std::string strJournal_;
+  CollectionJournal journal_;
+  bool blnJournalSynced_ = false;
+  bool blnCommitted_ = false;
+};
+
+std::pair<std::int64_t, std::int64_t> MelodyPlace(std::int64_t n) {
+  return {MelodyOffset(n), kRecordSize};
+}
+constexpr std::pair<std::int64_t, std::int64_t> kHeaderPlace{0, kHeaderSize};
+
+void WriteCount(RecordFile& file, std::int32_t lngCount) {
   CollectionHeader header = ReadHeader(gCollection);
-  const HeaderBytes oldBytes = HeaderToBytes(header);
   header.lngMelodiesCount = lngCount;
-  WriteOrRestore(0, HeaderToBytes(header), oldBytes);
-  glngMelodiesCount = lngCount;
+  WriteHeader(file, header);
 }
 
-void IncrementMelodyCount() {
-  WriteMelodyCount(glngMelodiesCount + 1);
-}
-void DecrementMelodyCount() {
-  WriteMelodyCount(glngMelodiesCount - 1);
-}
-
-// Moves lngCount melodies from melody lngFrom to melody lngTo. The two ranges may overlap: the
-// blocks run in the order that never overwrites a record before it has been read.
-void MoveMelodies(std::int64_t lngFrom, std::int64_t lngTo, std::int64_t lngCount) {
-  const bool blnDown = lngTo < lngFrom;
-  std::int64_t done = 0;
-  while (done < lngCount) {
-    const std::int64_t block = std::min(kMoveBlock, lngCount - done);
-    const std::int64_t first = blnDown ? done : lngCount - done - block;
-    const Bytes bytes = ReadMelodyBytes(gCollection, lngFrom + first, block);
-    gCollection.WriteAt(MelodyOffset(lngTo + first), bytes);
+// Copies lngCount melodies from melody lngFrom of one file to melody lngTo of another (or the
+// same file, moving them down), in large blocks, lowest first.
+void CopyMelodies(const RecordFile& from, std::int64_t lngFrom, RecordFile& to, std::int64_t lngTo,
+                  std::int64_t lngCount) {
+  Bytes buffer;
+  for (std::int64_t done = 0; done < lngCount;) {
+    const std::int64_t block = std::min(kBlockRecords, lngCount - done);
+    buffer.resize(static_cast<std::size_t>(block * kRecordSize));
+    from.ReadAt(MelodyOffset(lngFrom + done), buffer);
+    to.WriteAt(MelodyOffset(lngTo + done), buffer);
     done += block;
   }
 }
 
-// Puts back melodies n..lngEnd after the records n + 1..lngEnd were moved one place down over
-// them: moves n..lngEnd - 1 up again and rewrites melody n from its saved bytes.
-void UndoCloseGap(std::int64_t n, std::int64_t lngEnd, std::span<const std::uint8_t> savedN) {
-  try {
-    MoveMelodies(n, n + 1, lngEnd - n);
-    gCollection.WriteAt(MelodyOffset(n), savedN);
-    gCollection.Sync();
-  } catch (...) {
-  }
+// Removes what an earlier run of this program left at the temporary name: a regular file that
+// nobody holds locked. Anything else there stays, and creating the temporary file then fails.
+void RemoveStaleTemporary(const std::string& strTemp) {
+  const int fd = ::open(strTemp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {};
+  struct stat named {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(strTemp.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+      named.st_dev == opened.st_dev)
+    ::unlink(strTemp.c_str());
+  ::close(fd);
 }
 
-// Moves melodies n + 1..lngCount one record down, over melody n. On a failure everything moved
-// so far is put back before the failure is passed on.
-void CloseGap(std::int64_t n, std::int64_t lngCount, std::span<const std::uint8_t> savedN) {
-  Bytes previous(savedN.begin(), savedN.end());  // the original melody at the block's target
-  std::int64_t next = n + 1;                     // first melody not moved yet
+// A fresh temporary file beside the collection, locked for editing, with the given mode.
+RecordFile CreateTemporary(const std::string& strTemp, mode_t mode) {
+  RemoveStaleTemporary(strTemp);
+  const int fd = ::open(strTemp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0)
+    throw CollectionFileError(gstrCollectionFile, "could not create the file: " + ErrorText(errno));
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  ::fchmod(fd, mode);
+  return RecordFile(fd, gstrCollectionFile, false);
+}
+
+// Syncs the temporary file and renames it over the collection; on a failure it is removed.
+void ReplaceWith(RecordFile& fresh, const std::string& strTemp) {
   try {
-    while (next <= lngCount) {
-      const std::int64_t block = std::min(kMoveBlock, lngCount - next + 1);
-      const Bytes bytes = ReadMelodyBytes(gCollection, next, block);
-      Bytes original = previous;
-      original.insert(original.end(), bytes.begin(), bytes.end() - kRecordSize);
-      try {
-        gCollection.WriteAt(MelodyOffset(next - 1), bytes);
-      } catch (const CollectionFileError&) {
-        TryWrite(MelodyOffset(next - 1), original);
-        throw;
-      }
-      previous.assign(bytes.end() - kRecordSize, bytes.end());
-      next += block;
-    }
-    gCollection.Sync();
-  } catch (const CollectionFileError&) {
-    UndoCloseGap(n, next - 1, savedN);
+    fresh.Sync();
+    CheckFileChange(FileChange::Rename, gstrCollectionFile);
+    if (::rename(strTemp.c_str(), gstrEditPath.c_str()) != 0)
+      throw CollectionFileError(gstrCollectionFile,
+                                "could not replace the file: " + ErrorText(errno));
+  } catch (...) {
+    ::unlink(strTemp.c_str());
     throw;
   }
+  SyncFolderOf(gstrEditPath);
 }
 
-void CloseQuietly(int fd) {
-  if (fd >= 0) ::close(fd);
+// A rewrite replaces the file, which is right only when it is the user's own and has no other
+// name; and it pays when most of the file would move anyway.
+bool RemoveByRewrite(std::int64_t n) {
+  const struct stat info = StatOf(gCollection);
+  const std::int64_t moved = glngMelodiesCount - n;
+  return info.st_nlink == 1 && info.st_uid == ::geteuid() && 2 * moved > glngMelodiesCount;
 }
 
-std::filesystem::path TemporaryPathBeside(const std::string& strPath) {
-  const std::filesystem::path path(strPath);
-  std::string name = ".";
-  name += path.filename().string();
-  name += '.';
-  name += std::to_string(::getpid());
-  name += ".tmp";
-  return path.parent_path() / name;
+// Writes the collection without melody n to a temporary file and puts it in place.
+void RemoveRewriting(std::int32_t n) {
+  LockHold lock(gCollection, LockKind::Write);
+  RecoverFromJournal(gCollection);
+  const std::int32_t lngCount = glngMelodiesCount;
+  const std::string strTemp = TemporaryPathOf(gstrEditPath);
+  RecordFile fresh = CreateTemporary(strTemp, StatOf(gCollection).st_mode & 07777);
+  try {
+    WriteCount(fresh, lngCount - 1);
+    CopyMelodies(gCollection, 1, fresh, 1, n - 1);
+    CopyMelodies(gCollection, n + 1, fresh, n, lngCount - n);
+  } catch (...) {
+    ::unlink(strTemp.c_str());
+    throw;
+  }
+  ReplaceWith(fresh, strTemp);
+  lock.Forget();  // closing the replaced file releases its locks
+  gCollection = std::move(fresh);
+  glngMelodiesCount = lngCount - 1;
+}
+
+void RemoveInPlace(std::int32_t n) {
+  const std::int32_t lngCount = glngMelodiesCount;
+  JournaledEdit edit({kHeaderPlace, {MelodyOffset(n), CollectionSize(lngCount) - MelodyOffset(n)}});
+  CopyMelodies(gCollection, n + 1, gCollection, n, lngCount - n);
+  WriteCount(gCollection, lngCount - 1);
+  gCollection.Truncate(CollectionSize(lngCount - 1));
+  edit.Commit();
+  glngMelodiesCount = lngCount - 1;
 }
 
 // Refuses to replace a file that another program holds open for editing; otherwise returns a
@@ -180,13 +313,20 @@ int LockFileToReplace(const std::string& strPath) {
   return fd;
 }
 
-void SyncFolderOf(const std::string& strPath) {
-  std::filesystem::path folder = std::filesystem::path(strPath).parent_path();
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// The path with its links resolved, so that a collection reached through a link is edited
+// where it lies; the path itself when it does not exist (yet).
+std::string RealPathOf(const std::string& strPath) {
+  char* real = ::realpath(strPath.c_str(), nullptr);
+  if (!real) return strPath;
+  std::string strReal = real;
+  std::free(real);
+  return strReal;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 // Opens the path for editing when the user may write it, otherwise (or when asked) for reading.
@@ -207,9 +347,51 @@ bool IsRegularFile(const RecordFile& file) {
   return ::fstat(file.Descriptor(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// A count the file can hold: not negative and not more records than the file has.
-bool IsCountInFile(std::int32_t lngCount, std::int64_t lngFileSize) {
-  return lngCount >= 0 && CollectionSize(lngCount) <= lngFileSize;
+// True when the path still names the open file (a rewrite may have replaced it meanwhile).
+bool IsStillAtPath(const RecordFile& file) {
+  struct stat named {};
+  const struct stat opened = StatOf(file);
+  return ::stat(gstrEditPath.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+         named.st_dev == opened.st_dev;
+}
+
+// Holds what one read of the open collection needs. The editing side reads its own file. A
+// collection open for reading only is read under the shared edit lock, from the file that now
+// bears its name, and as it was before an edit that was killed when that edit's journal lies
+// beside it.
+class ReadHold {
+ public:
+  ReadHold() {
+    RequireOpen();
+    if (!gCollection.IsReadOnly()) return;
+    for (int attempt = 0;; ++attempt) {
+      if (!WaitForLock(gCollection.Descriptor(), LockKind::Read))
+        throw CollectionFileError(gstrCollectionFile, kBusy);
+      if (attempt == 3 || IsStillAtPath(gCollection)) break;
+      ReleaseLock(gCollection.Descriptor());
+      const int fd = ::open(gstrEditPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0)
+        throw CollectionFileError(gstrCollectionFile,
+                                  "could not open the file: " + ErrorText(errno));
+      gCollection = RecordFile(fd, gstrCollectionFile, true);
+    }
+    blnLocked_ = true;
+    gCollection.ReadThrough(HotJournal(gCollection));
+  }
+  ~ReadHold() {
+    if (blnLocked_) ReleaseLock(gCollection.Descriptor());
+  }
+  ReadHold(const ReadHold&) = delete;
+  ReadHold& operator=(const ReadHold&) = delete;
+
+ private:
+  bool blnLocked_ = false;
+};
+
+// The melodies the file holds in full: the header's count, or fewer when the file was cut short.
+std::int32_t CompleteMelodies(std::int32_t lngCount, std::int64_t lngFileSize) {
+  const std::int64_t present = (lngFileSize - kHeaderSize) / kRecordSize;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(lngCount, present));
 }
 
 }  // namespace
@@ -221,91 +403,122 @@ bool IsCollectionOpen() {
 void CreateCollectionFile(const std::string& strPath) {
   CloseCollection();
   gstrCollectionFile = strPath;
-  glngMelodiesCount = 0;
-  gblnCollectionReadOnly = false;
+  gstrEditPath = RealPathOf(strPath);
 
   const int oldFd = LockFileToReplace(strPath);
-  const std::filesystem::path temporary = TemporaryPathBeside(strPath);
-  const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    const int error = errno;
-    CloseQuietly(oldFd);
-    throw CollectionFileError(strPath, "could not create the file: " + ErrorText(error));
-  }
-  ::flock(fd, LOCK_EX | LOCK_NB);
-  RecordFile file(fd, strPath, false);
+  struct stat old {};
+  const bool blnOld = oldFd >= 0 && ::fstat(oldFd, &old) == 0;
+  const std::string strTemp = TemporaryPathOf(gstrEditPath);
   try {
-    WriteHeader(file, CollectionHeader{});
-    file.Sync();
-    CheckFileChange(FileChange::Rename, strPath);
-    if (::rename(temporary.c_str(), strPath.c_str()) != 0)
-      throw CollectionFileError(strPath, "could not replace the file: " + ErrorText(errno));
+    // A replaced file keeps its mode, made writable again for its owner.
+    RecordFile fresh =
+        CreateTemporary(strTemp, blnOld ? (old.st_mode & 07777) | S_IWUSR : NewFileMode());
+    try {
+      WriteHeader(fresh, CollectionHeader{});
+    } catch (...) {
+      ::unlink(strTemp.c_str());
+      throw;
+    }
+    ReplaceWith(fresh, strTemp);
+    gCollection = std::move(fresh);
   } catch (...) {
-    ::unlink(temporary.c_str());
-    CloseQuietly(oldFd);
+    if (oldFd >= 0) ::close(oldFd);
     throw;
   }
-  CloseQuietly(oldFd);
-  SyncFolderOf(strPath);
-  gCollection = std::move(file);
+  if (oldFd >= 0) ::close(oldFd);
+  // A journal of the replaced file no longer belongs to any file.
+  ::unlink(JournalPathOf(gstrEditPath).c_str());
 }
 
 bool OpenCollection(const std::string& strPath, bool blnReadOnly) {
   CloseCollection();
   gstrCollectionFile = strPath;
-  glngMelodiesCount = 0;
-  gblnCollectionReadOnly = false;
+  gstrEditPath = RealPathOf(strPath);
 
   RecordFile file = OpenRecordFile(strPath, blnReadOnly);
   if (!IsRegularFile(file)) return false;
   bool blnLockedElsewhere = false;
-  if (!file.IsReadOnly() && ::flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0)
+  if (!file.IsReadOnly() && ::flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
     blnLockedElsewhere = errno == EWOULDBLOCK;
-  const std::int64_t size = file.Size();
-  if (size < kHeaderSize) return false;
-  const CollectionHeader header = ReadHeader(file);
-  if (!IsCollectionSignature(header.strSignature)) return false;
-  if (!IsCountInFile(header.lngMelodiesCount, size)) return false;
-
-  if (blnLockedElsewhere) file.KeepReadOnly();
-  if (blnLockedElsewhere)
-    gstrReadOnlyCause = "the file is open for editing in another program";
-  else if (blnReadOnly)
-    gstrReadOnlyCause = "the collection was opened for reading only";
-  else
-    gstrReadOnlyCause = "you have no permission to write the file";
-  glngMelodiesCount = header.lngMelodiesCount;
-  gblnCollectionReadOnly = file.IsReadOnly();
+    file.KeepReadOnly();
+  }
+  if (!file.IsReadOnly()) {
+    LockHold lock(file, LockKind::Write);
+    RecoverFromJournal(file);
+    RemoveStaleTemporary(TemporaryPathOf(gstrEditPath));
+  }
   gCollection = std::move(file);
+  try {
+    const ReadHold hold;
+    const std::int64_t size = gCollection.Size();
+    if (size < kHeaderSize) {
+      gCollection.Close();
+      return false;
+    }
+    const CollectionHeader header = ReadHeader(gCollection);
+    if (!IsCollectionSignature(header.strSignature) || header.lngMelodiesCount < 0) {
+      gCollection.Close();
+      return false;
+    }
+    glngMelodiesCount = CompleteMelodies(header.lngMelodiesCount, size);
+    glngMissingMelodies = header.lngMelodiesCount - glngMelodiesCount;
+  } catch (...) {
+    CloseCollection();
+    throw;
+  }
+
+  if (glngMissingMelodies > 0) {
+    gstrReadOnlyCause = "the file is cut short: " + std::to_string(glngMissingMelodies) +
+                        " melodies at its end are missing";
+    ::flock(gCollection.Descriptor(), LOCK_UN);
+    gCollection.KeepReadOnly();
+  } else if (blnLockedElsewhere) {
+    gstrReadOnlyCause = "the file is open for editing in another program";
+  } else if (blnReadOnly) {
+    gstrReadOnlyCause = "the collection was opened for reading only";
+  } else {
+    gstrReadOnlyCause = "you have no permission to write the file";
+  }
+  gblnCollectionReadOnly = gCollection.IsReadOnly();
   return true;
 }
 
 void CloseCollection() {
   gCollection.Close();
   glngMelodiesCount = 0;
+  glngMissingMelodies = 0;
   gblnCollectionReadOnly = false;
 }
 
-void FillCollectionList(ICollectionList& list) {
-  RequireOpen();
+void ForEachMelody(const MelodyVisitor& visit) {
+  const ReadHold hold;
   const CollectionHeader header = ReadHeader(gCollection);
-  if (!IsCountInFile(header.lngMelodiesCount, gCollection.Size()))
-    throw CollectionFileError(gstrCollectionFile, "the melody count does not match the file");
-  glngMelodiesCount = header.lngMelodiesCount;
-  for (std::int64_t first = 1; first <= glngMelodiesCount; first += kMoveBlock) {
-    const std::int64_t block = std::min<std::int64_t>(kMoveBlock, glngMelodiesCount - first + 1);
-    const Bytes bytes = ReadMelodyBytes(gCollection, first, block);
+  const std::int32_t lngCount = CompleteMelodies(header.lngMelodiesCount, gCollection.Size());
+  if (lngCount < 0) throw CollectionFileError(gstrCollectionFile, "the melody count is negative");
+  glngMelodiesCount = lngCount;
+  Bytes buffer;
+  for (std::int64_t first = 1; first <= lngCount; first += kBlockRecords) {
+    const std::int64_t block = std::min<std::int64_t>(kBlockRecords, lngCount - first + 1);
+    buffer.resize(static_cast<std::size_t>(block * kRecordSize));
+    gCollection.ReadAt(MelodyOffset(first), buffer);
     for (std::int64_t i = 0; i < block; ++i) {
-      RecordBytes recordBytes{};
-      std::copy_n(bytes.begin() + i * kRecordSize, kRecordSize, recordBytes.begin());
-      list.AddItem(TrimmedRecordName(RecordFromBytes(recordBytes)));
+      visit(static_cast<std::int32_t>(first + i),
+            std::span<const std::uint8_t>(buffer).subspan(static_cast<std::size_t>(i * kRecordSize),
+                                                          kRecordSize));
     }
   }
+}
+
+void FillCollectionList(ICollectionList& list) {
+  ForEachMelody([&](std::int32_t, std::span<const std::uint8_t> record) {
+    list.AddItem(TrimmedRecordName(record));
+  });
   list.PositionToListTop();
 }
 
 StoredMelody ReadMelody(std::int32_t n) {
   RequireMelody(n);
+  const ReadHold hold;
   const MelodyRecord record = ReadMelodyRecord(gCollection, n);
   const std::vector<MelodyEntry> entries = DecodeEntries(record, record.bytEntriesCount);
   return {JoinEntries(FormatEntries(entries)), record.bytTempo};
@@ -319,48 +532,34 @@ void AddMelody(const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
   record.bytTempo = bytTempo;
   SetEntries(record, UsedEntries(strEntries, bytEntriesCount));
 
-  // The place after the last melody may hold bytes of an earlier failed or interrupted edit;
-  // keep them so a failure leaves the file exactly as it was.
-  const std::int64_t n = glngMelodiesCount + 1;
-  const std::int64_t fileSize = gCollection.Size();
-  const std::int64_t keptLength =
-      std::clamp<std::int64_t>(fileSize - MelodyOffset(n), 0, kRecordSize);
-  const Bytes oldBytes = ReadBytes(MelodyOffset(n), keptLength);
-  const auto restore = [&] {
-    TryWrite(MelodyOffset(n), oldBytes);
-    try {
-      if (gCollection.Size() > fileSize) gCollection.Truncate(fileSize);
-    } catch (...) {
-    }
-  };
-  try {
-    WriteMelodyRecord(gCollection, n, record);
-    gCollection.Sync();
-    IncrementMelodyCount();
-  } catch (const CollectionFileError&) {
-    restore();
-    throw;
-  }
+  const std::int32_t n = glngMelodiesCount + 1;
+  JournaledEdit edit({kHeaderPlace, MelodyPlace(n)});
+  WriteMelodyRecord(gCollection, n, record);
+  WriteCount(gCollection, n);
+  edit.Commit();
+  glngMelodiesCount = n;
 }
 
 void UpdateMelody(std::int32_t n, const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
                   std::uint8_t bytTempo) {
   RequireMelody(n);
   RequireWritable();
-  const MelodyRecord old = ReadMelodyRecord(gCollection, n);
-  MelodyRecord record = old;
+  MelodyRecord record = ReadMelodyRecord(gCollection, n);
   record.bytTempo = bytTempo;
   SetEntries(record, UsedEntries(strEntries, bytEntriesCount));
-  WriteOrRestore(MelodyOffset(n), RecordToBytes(record), RecordToBytes(old));
+  JournaledEdit edit({MelodyPlace(n)});
+  WriteMelodyRecord(gCollection, n, record);
+  edit.Commit();
 }
 
 void RenameMelody(std::int32_t n, const std::string& strName) {
   RequireMelody(n);
   RequireWritable();
-  const MelodyRecord old = ReadMelodyRecord(gCollection, n);
-  MelodyRecord record = old;
+  MelodyRecord record = ReadMelodyRecord(gCollection, n);
   SetRecordName(record, strName);
-  WriteOrRestore(MelodyOffset(n), RecordToBytes(record), RecordToBytes(old));
+  JournaledEdit edit({MelodyPlace(n)});
+  WriteMelodyRecord(gCollection, n, record);
+  edit.Commit();
 }
 
 void SwapMelodies(std::int32_t a, std::int32_t b) {
@@ -368,33 +567,19 @@ void SwapMelodies(std::int32_t a, std::int32_t b) {
   RequireMelody(b);
   RequireWritable();
   if (a == b) return;
-  // The two records and everything between them are rewritten with one write, so that no
-  // instant shows one of the two melodies twice and the other not at all. For neighbours (the
-  // list's Up and Down) that is just the two records.
-  const std::int64_t low = std::min(a, b);
-  const std::int64_t high = std::max(a, b);
-  const Bytes old = ReadMelodyBytes(gCollection, low, high - low + 1);
-  Bytes swapped = old;
-  std::swap_ranges(swapped.begin(), swapped.begin() + kRecordSize, swapped.end() - kRecordSize);
-  WriteOrRestore(MelodyOffset(low), swapped, old);
+  const MelodyRecord recordA = ReadMelodyRecord(gCollection, a);
+  const MelodyRecord recordB = ReadMelodyRecord(gCollection, b);
+  JournaledEdit edit({MelodyPlace(a), MelodyPlace(b)});
+  WriteMelodyRecord(gCollection, b, recordA);
+  WriteMelodyRecord(gCollection, a, recordB);
+  edit.Commit();
 }
 
 void RemoveMelody(std::int32_t n) {
   RequireMelody(n);
   RequireWritable();
-  const std::int32_t lngCount = glngMelodiesCount;
-  const Bytes savedN = ReadMelodyBytes(gCollection, n, 1);
-  CloseGap(n, lngCount, savedN);
-  try {
-    DecrementMelodyCount();
-  } catch (const CollectionFileError&) {
-    UndoCloseGap(n, lngCount, savedN);
-    throw;
-  }
-  // The count no longer covers the last record; cut it off. A file longer than its count is
-  // still a whole collection, so a failure here loses nothing and the removal stands.
-  try {
-    gCollection.Truncate(CollectionSize(glngMelodiesCount));
-  } catch (const CollectionFileError&) {
-  }
+  if (RemoveByRewrite(n))
+    RemoveRewriting(n);
+  else
+    RemoveInPlace(n);
 }

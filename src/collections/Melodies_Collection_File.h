@@ -1,19 +1,27 @@
-// The one open collection file and every edit on it. Each edit goes straight into the file; the
-// writes are ordered so that a crash or a full disk at any instant leaves a collection that
-// opens and holds every melody other than the one being changed:
-//   - a new record is written (and synced) before the count that includes it;
-//   - a lowered count is written (and synced) before the file is shortened, in place;
-//   - a new collection is written beside its path and renamed over it.
-// A failed write throws CollectionFileError after putting back, as far as the file allows,
-// what the operation had already changed, so the file keeps every melody it held before.
+// The one open collection file and every edit on it. Every edit is all or nothing: after a
+// crash, a kill or a failed write at any instant, the next open sees exactly the collection
+// before the edit or exactly the collection after it.
+//   - An edit in place first writes the former bytes of every place it changes, and the file's
+//     length, to a rollback journal beside the file ("NAME-journal") and syncs it; then it
+//     changes the file, syncs it and removes the journal. A failed edit puts the former bytes
+//     back at once; a journal left by a killed edit is rolled back by the next open that may
+//     write, and read through by an open that may not.
+//   - A new collection, and a removal near the beginning of a large one, are written to a
+//     temporary file beside the collection (".NAME.tonvale-new"), synced, and renamed over it.
+// A failed edit throws CollectionFileError.
 //
 // While a collection is open for editing its file holds an exclusive advisory lock (flock);
-// a file locked by someone else, or one the user may not write, opens for reading only.
+// a file locked by someone else, or one the user may not write, opens for reading only. Each
+// edit also holds the lock of Collection_Lock.h, and every read of a collection opened for
+// reading only holds it shared, so a reader never sees an edit half done.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
+#include "collections/Collection_Format.h"
 #include "collections/ICollectionList.h"
 #include "notation/Melody_Entries.h"
 
@@ -21,8 +29,12 @@
 extern std::string gstrCollectionFile;
 // Number of melodies in the open collection, always the count in its header.
 extern std::int32_t glngMelodiesCount;
-// True while the open collection may only be read: asked for, not writable, or locked elsewhere.
+// True while the open collection may only be read: asked for, not writable, locked elsewhere,
+// or cut short.
 extern bool gblnCollectionReadOnly;
+// Melodies the header counts but the file no longer holds (a copy cut short); 0 for a whole
+// file. Such a collection opens for reading only with the melodies that are complete.
+extern std::int32_t glngMissingMelodies;
 
 struct StoredMelody {
   std::string strMelody;  // entries each followed by one space: "8#c2 4.d1 16- "
@@ -36,9 +48,11 @@ bool IsCollectionOpen();
 void CreateCollectionFile(const std::string& strPath);
 
 // Opens a collection. False, with nothing open, when the file is not a collection: a signature
-// not beginning with "mcf", a file too short for its header, a negative count or one larger
-// than the records the file holds, or not a regular file. Throws CollectionFileError when the
-// file cannot be opened or read. blnReadOnly opens it for reading only, without a lock.
+// not beginning with "mcf", a file too short for its header, a negative count, or not a regular
+// file. A count larger than the records the file holds opens it for reading only (see
+// glngMissingMelodies). Throws CollectionFileError when the file cannot be opened or read, or
+// stays busy with another program's edit. blnReadOnly opens it for reading only, without the
+// editing lock.
 bool OpenCollection(const std::string& strPath, bool blnReadOnly = false);
 
 // Closes the open collection and releases its lock; harmless when nothing is open.
@@ -46,6 +60,11 @@ void CloseCollection();
 
 // Adds the trimmed name of every melody, in order, then scrolls the list to its top.
 void FillCollectionList(ICollectionList& list);
+
+// Calls back for every melody, in order, with the 150 bytes of its record (RecordFromBytes
+// decodes them); all are read at once, in large blocks, under one shared lock.
+using MelodyVisitor = std::function<void(std::int32_t n, std::span<const std::uint8_t> record)>;
+void ForEachMelody(const MelodyVisitor& visit);
 
 // Melody numbers are 1-based; a number outside 1..glngMelodiesCount throws std::out_of_range.
 StoredMelody ReadMelody(std::int32_t n);

@@ -61,18 +61,44 @@ std::vector<MelodyEntry> DecodeEntries(const MelodyRecord& record, std::uint8_t 
   return entries;
 }
 
+namespace {
+
+// A number below 1000 in decimal (entry fields are at most 63).
+void AppendNumber(unsigned value, std::string& strText) {
+  if (value >= 100) strText += static_cast<char>('0' + value / 100);
+  if (value >= 10) strText += static_cast<char>('0' + value / 10 % 10);
+  strText += static_cast<char>('0' + value % 10);
+}
+
+// Duration, dot, sharp, letter, octave: "8.#f2", "16-".
+void AppendEntryText(const MelodyEntry& entry, std::string& strText) {
+  AppendNumber(entry.bytDuration, strText);
+  if (entry.blnDotted) strText += '.';
+  if (entry.blnSharp) strText += '#';
+  strText += entry.chrNote;
+  if (entry.chrNote != '-') AppendNumber(entry.bytOctave, strText);
+}
+
+}  // namespace
+
 std::vector<std::string> FormatEntries(std::span<const MelodyEntry> entries) {
   std::vector<std::string> texts;
   texts.reserve(entries.size());
   for (const MelodyEntry& entry : entries) {
-    std::string text = std::to_string(entry.bytDuration);
-    if (entry.blnDotted) text += '.';
-    if (entry.blnSharp) text += '#';
-    text += entry.chrNote;
-    if (entry.chrNote != '-') text += std::to_string(entry.bytOctave);
+    std::string text;
+    AppendEntryText(entry, text);
     texts.push_back(std::move(text));
   }
   return texts;
+}
+
+void AppendRecordMelody(std::span<const std::uint8_t> record, std::string& strText) {
+  const std::size_t count = std::min<std::size_t>(record[kEntriesCountOffset], kMaxMelodyEntries);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) strText += ' ';
+    AppendEntryText(DecodeEntry(record[kToneBytesOffset + i], record[kLengthBytesOffset + i]),
+                    strText);
+  }
 }
 
 std::string JoinEntries(std::span<const std::string> strEntries) {

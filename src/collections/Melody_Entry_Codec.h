@@ -21,6 +21,12 @@ std::vector<MelodyEntry> DecodeEntries(const MelodyRecord& record, std::uint8_t 
 
 std::vector<std::string> FormatEntries(std::span<const MelodyEntry> entries);
 
+// Appends the melody text of a record given as its 150 bytes: its entries (as many as its entry
+// count says, at most 50) separated by single spaces, without a trailing space. The same text
+// as JoinEntries(FormatEntries(DecodeEntries(...))) less that space, made without a copy per
+// entry, for listing large collections.
+void AppendRecordMelody(std::span<const std::uint8_t> record, std::string& strText);
+
 // Each entry followed by one space, the shape the melody checker leaves in the editor.
 std::string JoinEntries(std::span<const std::string> strEntries);
 

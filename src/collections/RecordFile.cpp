@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -40,7 +41,8 @@ RecordFile::~RecordFile() {
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       strPath_(std::move(other.strPath_)),
-      blnReadOnly_(other.blnReadOnly_) {}
+      blnReadOnly_(other.blnReadOnly_),
+      journal_(std::move(other.journal_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
@@ -48,6 +50,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     fd_ = std::exchange(other.fd_, -1);
     strPath_ = std::move(other.strPath_);
     blnReadOnly_ = other.blnReadOnly_;
+    journal_ = std::move(other.journal_);
   }
   return *this;
 }
@@ -63,15 +66,28 @@ void RecordFile::RequireWritable() const {
 
 void RecordFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const {
   if (fd_ < 0) throw CollectionFileError(strPath_, "no collection is open");
+  std::size_t wanted = buffer.size();
+  if (journal_) {
+    // The file may have been shortened by the edit: what is no longer there comes from the
+    // journal, which holds every byte the edit changed or cut off.
+    if (offset + static_cast<std::int64_t>(buffer.size()) > journal_->lngFileSize)
+      throw CollectionFileError(strPath_, "the file ends unexpectedly");
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) Fail("could not read the file's size", errno);
+    wanted = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(info.st_size - offset, 0, static_cast<std::int64_t>(wanted)));
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(wanted), buffer.end(), 0);
+  }
   std::size_t done = 0;
-  while (done < buffer.size()) {
-    const ssize_t n = ::pread(fd_, buffer.data() + done, buffer.size() - done,
+  while (done < wanted) {
+    const ssize_t n = ::pread(fd_, buffer.data() + done, wanted - done,
                               static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) Fail("could not read the file", errno);
     if (n == 0) throw CollectionFileError(strPath_, "the file ends unexpectedly");
     done += static_cast<std::size_t>(n);
   }
+  if (journal_) OverlayJournal(*journal_, offset, buffer);
 }
 
 void RecordFile::WriteAt(std::int64_t offset, std::span<const std::uint8_t> data) {
@@ -115,6 +131,7 @@ void RecordFile::Truncate(std::int64_t size) {
 
 std::int64_t RecordFile::Size() const {
   if (fd_ < 0) throw CollectionFileError(strPath_, "no collection is open");
+  if (journal_) return journal_->lngFileSize;
   struct stat info {};
   if (::fstat(fd_, &info) != 0) Fail("could not read the file's size", errno);
   return static_cast<std::int64_t>(info.st_size);
@@ -124,4 +141,5 @@ void RecordFile::Close() {
   if (fd_ < 0) return;
   ::close(fd_);
   fd_ = -1;
+  journal_.reset();
 }

@@ -9,7 +9,9 @@
 #include <span>
 #include <string>
 
-enum class FileChange { Write, Sync, Truncate, Rename };
+#include "collections/Collection_Journal.h"
+
+enum class FileChange { Write, Sync, Truncate, Rename, Remove };
 
 // Test seam, consulted before every change the collection unit makes to a file. Returning
 // nothing lets the change happen. Returning a number makes it fail: a write first lets that
@@ -40,6 +42,9 @@ class RecordFile {
   int Descriptor() const { return fd_; }
   // From now on every change is refused (the file is being edited elsewhere).
   void KeepReadOnly() { blnReadOnly_ = true; }
+  // Reads show the file as it was before the edit the journal belongs to (an edit that was
+  // killed, when this side may not roll it back); nothing clears it.
+  void ReadThrough(std::optional<CollectionJournal> journal) { journal_ = std::move(journal); }
 
   // Fills the buffer from the offset; a file that ends before it is a failure.
   void ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const;
@@ -59,6 +64,7 @@ class RecordFile {
   int fd_ = -1;
   std::string strPath_;
   bool blnReadOnly_ = false;
+  std::optional<CollectionJournal> journal_;
 };
 
 // The text of an errno value, for messages.

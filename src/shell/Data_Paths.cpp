@@ -1,10 +1,15 @@
 #include "shell/Data_Paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <system_error>
+
+#include "shell/Private_Folder.h"
 
 std::string gstrKeysFolder;
 std::string gstrTonesFile;
@@ -27,13 +32,15 @@ bool IsAbsolute(const std::string& path) {
   return !path.empty() && path.front() == '/';
 }
 
-// $HOME, or the system's temporary folder for a user without one.
+// $HOME when it is absolute, otherwise the home folder the system records for the user: a
+// missing or relative HOME must not send the user's files into a folder that others share.
+// Empty when there is none.
 std::string HomeFolder() {
   const std::string home = Environment("HOME");
   if (IsAbsolute(home)) return home;
-  std::error_code error;
-  const fs::path temp = fs::temp_directory_path(error);
-  return error ? std::string("/tmp") : temp.string();
+  const passwd* entry = ::getpwuid(::geteuid());
+  if (entry && entry->pw_dir && IsAbsolute(entry->pw_dir)) return entry->pw_dir;
+  return {};
 }
 
 }  // namespace
@@ -54,11 +61,10 @@ void BuildDataPaths(const std::string& strProgramFolder, bool blnProgramFolderWr
 void InitializeDataPaths(const std::string& strProgramFolder) {
   const bool writable = IsFolderWritable(strProgramFolder);
   const UserPlaces places = UserPlacesFromEnvironment();
-  if (!writable) {
-    std::error_code error;
-    fs::create_directories(places.strCacheFolder, error);  // a failure shows when it is used
-  }
-  BuildDataPaths(strProgramFolder, writable, places);
+  UserPlaces used = places;
+  // Only a folder of the user's own, else a fresh private one.
+  if (!writable) used.strCacheFolder = PrivateFolder(places.strCacheFolder);
+  BuildDataPaths(strProgramFolder, writable, used);
 }
 
 bool IsFolderWritable(const std::string& strFolder) {
@@ -76,14 +82,20 @@ bool IsFolderWritable(const std::string& strFolder) {
 }
 
 UserPlaces UserPlacesFromEnvironment() {
-  const std::string home = HomeFolder();
+  std::string home = HomeFolder();
   std::string cache = Environment("XDG_CACHE_HOME");
-  if (!IsAbsolute(cache)) cache = home + "/.cache";
+  // With no home folder at all there is no cache place; InitializeDataPaths makes a private one.
+  if (!IsAbsolute(cache)) cache = home.empty() ? std::string() : home + "/.cache";
+  if (home.empty()) {
+    std::error_code error;
+    const fs::path temp = fs::temp_directory_path(error);
+    home = error ? std::string("/tmp") : temp.string();
+  }
   std::string documents = Environment("XDG_DOCUMENTS_DIR");
   if (!IsAbsolute(documents)) {
     std::error_code error;
     documents = home + "/Documents";
     if (!fs::is_directory(documents, error)) documents = home;
   }
-  return {cache + "/tonvale", documents};
+  return {cache.empty() ? std::string() : cache + "/tonvale", documents};
 }

@@ -18,6 +18,12 @@ std::string CollectionFormatErrorText(const std::string& strFileName) {
   return "Can not open (" + strFileName + ")." + kCr + kLf + "It's format is not understood.";
 }
 
+std::string CollectionCutShortText(const std::string& strFileName, long lngMissing) {
+  return "The file (" + strFileName + ") is cut short." + kCr + kLf + std::to_string(lngMissing) +
+         (lngMissing == 1 ? " melody at its end could" : " melodies at its end could") +
+         " not be read; the others are shown, for reading only.";
+}
+
 void MsgFileNotFound(const std::string& strFileName) {
   ShowMessage(MessageIcon::Error, "File Not Found", FileNotFoundText(strFileName));
 }
@@ -32,4 +38,9 @@ void MsgReadingInterrupted() {
 
 void MsgCollectionFormatError(const std::string& strFileName) {
   ShowMessage(MessageIcon::Error, "File Error", CollectionFormatErrorText(strFileName));
+}
+
+void MsgCollectionCutShort(const std::string& strFileName, long lngMissing) {
+  ShowMessage(MessageIcon::Information, "File Error",
+              CollectionCutShortText(strFileName, lngMissing));
 }

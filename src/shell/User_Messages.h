@@ -7,6 +7,7 @@
 // The texts, for callers that need them without showing a box (and for tests).
 std::string FileNotFoundText(const std::string& strFileName);
 std::string CollectionFormatErrorText(const std::string& strFileName);
+std::string CollectionCutShortText(const std::string& strFileName, long lngMissing);
 inline constexpr const char* kPreviewInterruptedText =
     "Melody Preview generation process has been interrupted due to file error.";
 inline constexpr const char* kReadingInterruptedText =
@@ -20,3 +21,6 @@ void MsgPreviewInterrupted();
 void MsgReadingInterrupted();
 // A file given to be opened as a collection is not one.
 void MsgCollectionFormatError(const std::string& strFileName);
+// A collection file ends before the last of the melodies its header counts: the complete ones
+// can be read, the file cannot be edited.
+void MsgCollectionCutShort(const std::string& strFileName, long lngMissing);

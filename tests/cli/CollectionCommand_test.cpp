@@ -100,6 +100,9 @@ TEST_F(CollectionCommand, UsageErrorsExitWithTwo) {
       {"add", file_, "One", "256", "4c1"},
       {"add", file_, "One", "fast", "4c1"},
       {"add", file_, "  ", "100", "4c1"},
+      {"add", file_, "Tab\there", "100", "4c1"},
+      {"add", file_, "Two\nlines", "100", "4c1"},
+      {"rename", file_, "1", "Carriage\rreturn"},
       {"rename", file_, "first", "x"},
       {"remove", file_, "1", "2"},
   };
@@ -137,6 +140,27 @@ TEST_F(CollectionCommand, FileSystemFailuresExitWithThreeNamingFileAndCause) {
   EXPECT_EQ(Run({"new", file_}).exitCode, 3);
   ::close(other);
   EXPECT_EQ(Run({"rename", file_, "1", "Two"}).exitCode, 0);
+}
+
+// A copy cut short lists its complete melodies, then says how many are missing, and fails.
+TEST_F(CollectionCommand, ACollectionCutShortListsWhatIsThereAndSaysWhatIsMissing) {
+  ASSERT_EQ(Run({"new", file_}).exitCode, 0);
+  for (const char* name : {"One", "Two", "Three"})
+    ASSERT_EQ(Run({"add", file_, name, "100", "4c1"}).exitCode, 0);
+  fs::resize_file(file_, 300 + 150 + 100);
+  for (const char* action : {"list", "export-rtttl"}) {
+    const CliResult cut = Run({action, file_});
+    EXPECT_EQ(cut.exitCode, 1) << action;
+    EXPECT_NE(cut.out.find("One"), std::string::npos) << action;
+    EXPECT_EQ(cut.out.find("Two"), std::string::npos) << action;
+    EXPECT_EQ(cut.err, "tonvale-cli: " + file_ +
+                           ": the file is cut short; 2 melodies at its end are missing\n")
+        << action;
+  }
+  const CliResult edit = Run({"add", file_, "Four", "100", "4c1"});
+  EXPECT_EQ(edit.exitCode, 3);
+  EXPECT_NE(edit.err.find("cut short"), std::string::npos) << edit.err;
+  EXPECT_EQ(fs::file_size(file_), 550u);
 }
 
 }  // namespace

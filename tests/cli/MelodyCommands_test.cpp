@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "CliRunner.h"
 
@@ -68,3 +71,24 @@ TEST(MelodyCommands, RefuseMoreThanOneText) {
 }
 
 }  // namespace
+
+// What a command reads is capped: a stream that never ends, or a folder, is refused with a
+// message instead of being read for ever or until memory runs out.
+TEST(CappedInput, OversizedMelodiesAndRtttlFilesAndFoldersAreRefused) {
+  const CliResult check = RunCli({"check"}, std::string((4 << 20) + 1, '4'));
+  EXPECT_EQ(check.exitCode, 2);
+  EXPECT_EQ(check.err, "tonvale-cli: standard input holds more than 4 MB; nothing was read\n");
+
+  char folderTemplate[] = "/tmp/tonvale-capped-XXXXXX";
+  const std::string folder = ::mkdtemp(folderTemplate);
+  const std::string file = folder + "/c.mcf";
+  ASSERT_EQ(RunCli({"collection", "new", file}).exitCode, 0);
+  const CliResult endless = RunCli({"collection", "import-rtttl", file, "/dev/zero"});
+  EXPECT_EQ(endless.exitCode, 2);
+  EXPECT_EQ(endless.err, "tonvale-cli: /dev/zero holds more than 4 MB; nothing was read\n");
+  const CliResult fromFolder = RunCli({"collection", "import-rtttl", file, folder});
+  EXPECT_EQ(fromFolder.exitCode, 2);
+  EXPECT_EQ(fromFolder.err, "tonvale-cli: " + folder + " is a folder, not an RTTTL file\n");
+  EXPECT_EQ(RunCli({"collection", "list", file}).out, "");
+  std::filesystem::remove_all(folder);
+}

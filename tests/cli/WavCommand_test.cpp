@@ -1,9 +1,11 @@
 // tonvale-cli wav, run as the user runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -112,5 +114,64 @@ TEST_F(WavCommandTest, MissingOrDamagedDataExitsWithThreeAndTheMessage) {
 
   run = RunCli({"wav", "-o", (dir_ / "no" / "such" / "folder.wav").string(), "4c1"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_NE(run.err.find("Unexpected Error"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("could not write in " + (dir_ / "no" / "such").string()),
+            std::string::npos)
+      << run.err;
+}
+
+namespace {
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// OUT is replaced only by a complete WAV and is never one of the data files the build reads;
+// "-" writes the WAV to standard output.
+TEST_F(WavCommandTest, OutputIsReplacedOnlyByACompleteWav) {
+  const fs::path data = dir_ / "data";
+  fs::create_directories(data);
+  fs::copy_file(kBin + "/melody.dat", data / "melody.dat");
+  fs::copy_file(kBin + "/tones.dat", data / "tones.dat");
+  const std::string tones = Contents(data / "tones.dat");
+  const std::string melodyDat = Contents(data / "melody.dat");
+  fs::create_symlink(data / "melody.dat", dir_ / "template-link.wav");
+  for (const fs::path& out :
+       {data / "tones.dat", data / "melody.dat", dir_ / "template-link.wav", dir_}) {
+    const CliResult run = RunCli({"wav", "--data", data.string(), "-o", out.string(), "4c1"});
+    EXPECT_EQ(run.exitCode, 2) << out;
+  }
+  EXPECT_EQ(Contents(data / "tones.dat"), tones);
+  EXPECT_EQ(Contents(data / "melody.dat"), melodyDat);
+
+  // A complete build replaces OUT, keeping its mode; a failed one leaves the previous OUT.
+  std::ofstream(out_) << "the previous preview";
+  ::chmod(out_.c_str(), 0600);
+  CliResult run = RunCli({"wav", "--data", data.string(), "-o", out_, "4c1 4a1"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string built = Contents(out_);
+  EXPECT_EQ(built.size(), 44u + 2 * (2 * 12839 + 574));
+  struct stat info {};
+  ASSERT_EQ(::stat(out_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  std::ofstream(data / "tones.dat", std::ios::trunc) << "not a tone bank";
+  run = RunCli({"wav", "--data", data.string(), "-o", out_, "4d1"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(Contents(out_), built);
+  // Nothing of the failed build is left beside OUT.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+
+  // Standard output gets the same bytes a file gets; a link given as OUT keeps being a link to
+  // the file that gets them.
+  run = RunCli({"wav", "-o", "-", "4c1 4a1"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, built);
+  std::ofstream(dir_ / "target.wav") << "old";
+  fs::create_symlink(dir_ / "target.wav", dir_ / "link.wav");
+  run = RunCli({"wav", "-o", (dir_ / "link.wav").string(), "4c1 4a1"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.wav"));
+  EXPECT_EQ(Contents(dir_ / "target.wav"), built);
 }

@@ -19,13 +19,19 @@ using Melodies = std::vector<Bytes>;
 struct Step {
   std::string name;
   std::function<void()> run;
-  std::int32_t removed = 0;  // for a removal: the melody number removed
 };
 
-// The melodies a file shows (records 1 to its header count); a file that does not open as a
-// collection fails the test.
+// The melodies a file shows (records 1 to its header count). An opener that may not write reads
+// through what an interrupted edit left; the next opener that may write puts the file itself in
+// order, and both must see the same. A file that does not open as a collection fails the test.
 Melodies VisibleMelodies(const std::string& strPath) {
   EXPECT_TRUE(OpenCollection(strPath, true)) << strPath << " no longer opens";
+  Melodies readThrough;
+  ForEachMelody([&](std::int32_t, std::span<const std::uint8_t> record) {
+    readThrough.emplace_back(record.begin(), record.end());
+  });
+  CloseCollection();
+  EXPECT_TRUE(OpenCollection(strPath)) << strPath << " no longer opens";
   const std::int32_t count = glngMelodiesCount;
   CloseCollection();
   const Bytes file = FileBytes(strPath);
@@ -34,37 +40,22 @@ Melodies VisibleMelodies(const std::string& strPath) {
     const auto begin = file.begin() + MelodyOffset(n);
     melodies.emplace_back(begin, begin + kRecordSize);
   }
+  EXPECT_EQ(melodies, readThrough) << "a reader saw something else than the file now holds";
   return melodies;
-}
-
-// What a removal of melody n may show when stopped part way: the first m records after n moved
-// one place down, the rest not yet, so melody n + m shows twice and no other is missing.
-bool IsPartlyClosedGap(const Melodies& before, std::int32_t n, const Melodies& seen) {
-  if (n < 1 || seen.size() != before.size()) return false;
-  const auto k = static_cast<std::int32_t>(before.size());
-  for (std::int32_t m = 0; m <= k - n; ++m) {
-    Melodies expected(before.begin(), before.begin() + (n - 1));
-    expected.insert(expected.end(), before.begin() + n, before.begin() + (n + m));
-    expected.insert(expected.end(), before.begin() + (n + m - 1), before.end());
-    if (expected == seen) return true;
-  }
-  return false;
 }
 
 // Counts the changes each step makes, and records what the file shows after it.
 struct DryRun {
-  std::vector<int> firstChange;   // number of the first change of each step (1-based)
-  std::vector<Melodies> states;   // states[i] before step i; states.back() after the last
-  std::vector<FileChange> kinds;  // kinds[k - 1]: what change k is
+  std::vector<int> firstChange;  // number of the first change of each step (1-based)
+  std::vector<Melodies> states;  // states[i] before step i; states.back() after the last
   int totalChanges = 0;
 };
 
 DryRun RunCounting(const std::string& strPath, const std::vector<Step>& steps) {
   DryRun dry;
   int changes = 0;
-  SetFileChangeHook([&](FileChange change, std::size_t) -> std::optional<std::size_t> {
+  SetFileChangeHook([&](FileChange, std::size_t) -> std::optional<std::size_t> {
     ++changes;
-    dry.kinds.push_back(change);
     return std::nullopt;
   });
   dry.states.push_back(VisibleMelodies(strPath));
@@ -150,9 +141,9 @@ class CollectionCrash : public CollectionTest {
         {"rename", [] { RenameMelody(3, "Third"); }},
         {"swap neighbours", [] { SwapMelodies(1, 2); }},
         {"swap far apart", [] { SwapMelodies(6, 2); }},
-        {"remove first", [] { RemoveMelody(1); }, 1},
-        {"remove middle", [] { RemoveMelody(3); }, 3},
-        {"remove last", [] { RemoveMelody(glngMelodiesCount); }, 5},
+        {"remove first", [] { RemoveMelody(1); }},
+        {"remove middle", [] { RemoveMelody(3); }},
+        {"remove last", [] { RemoveMelody(glngMelodiesCount); }},
         {"new over it", [path] { CreateCollectionFile(path); }},
         {"add to the new", [] { Add("4c1", "Fresh", 40); }},
     };
@@ -171,8 +162,7 @@ class CollectionCrash : public CollectionTest {
       const Melodies seen = VisibleMelodies(path);
       const Melodies& before = dry.states[s];
       const Melodies& after = dry.states[s + 1];
-      EXPECT_TRUE(seen == before || seen == after ||
-                  IsPartlyClosedGap(before, steps[s].removed, seen))
+      EXPECT_TRUE(seen == before || seen == after)
           << "stopped before change " << k << " in step \"" << steps[s].name << "\"";
     }
   }
@@ -183,10 +173,11 @@ TEST_F(CollectionCrash, EveryMelodySurvivesAStopBeforeAnyChange) {
   CheckCrashAtEveryChange(PathOf("initial.mcf"), EditSequence());
 }
 
-TEST_F(CollectionCrash, ClosingABigGapSurvivesAStopBetweenBlocks) {
+TEST_F(CollectionCrash, RemovalsFromABigCollectionSurviveAStopBeforeAnyChange) {
   MakeBigCollection(PathOf("initial.mcf"), 2500);
-  const std::vector<Step> steps{{"remove first", [] { RemoveMelody(1); }, 1},
-                                {"remove middle", [] { RemoveMelody(1200); }, 1200}};
+  const std::vector<Step> steps{{"remove first", [] { RemoveMelody(1); }},
+                                {"remove middle", [] { RemoveMelody(1200); }},
+                                {"remove near the end", [] { RemoveMelody(2000); }}};
   CheckCrashAtEveryChange(PathOf("initial.mcf"), steps);
 }
 
@@ -213,9 +204,7 @@ void CheckFailureAtEveryChange(const std::string& strInitial, const std::string&
       } catch (const CollectionFileError&) {
         blnFailed = true;
       }
-      // Only a failure to shorten the file passes unreported: the removal itself stands.
-      const bool blnShortening = dry.kinds[static_cast<std::size_t>(k - 1)] == FileChange::Truncate;
-      EXPECT_EQ(blnFailed, i == s && !blnShortening) << "step " << steps[i].name;
+      EXPECT_EQ(blnFailed, i == s) << "step " << steps[i].name;
       // A failed New leaves nothing open; otherwise the count follows the file.
       const std::int32_t lngCountSeen = IsCollectionOpen() ? glngMelodiesCount : -1;
       CloseCollection();
@@ -246,9 +235,9 @@ TEST_F(CollectionCrash, AFailedChangeIsReportedAndLosesNothing) {
 
 TEST_F(CollectionCrash, AFailedChangeWhileClosingABigGapIsUndone) {
   MakeBigCollection(PathOf("initial.mcf"), 2500);
-  const std::vector<Step> steps{{"remove first", [] { RemoveMelody(1); }, 1},
+  const std::vector<Step> steps{{"remove first", [] { RemoveMelody(1); }},
                                 {"swap far apart", [] { SwapMelodies(10, 2400); }},
-                                {"remove middle", [] { RemoveMelody(1200); }, 1200}};
+                                {"remove near the end", [] { RemoveMelody(2000); }}};
   CheckFailureAtEveryChange(PathOf("initial.mcf"), PathOf("c.mcf"), steps);
 }
 

@@ -54,6 +54,13 @@ std::vector<std::string> ListedNames() {
   return list.items;
 }
 
+std::vector<std::string> ListedNamesOf(const std::string& strPath) {
+  EXPECT_TRUE(OpenCollection(strPath, true));
+  std::vector<std::string> names = ListedNames();
+  CloseCollection();
+  return names;
+}
+
 // Record bytes of melody n (1-based) as the file holds them.
 Bytes MelodyBytes(const Bytes& file, std::size_t n) {
   const auto begin = file.begin() + static_cast<std::ptrdiff_t>(150 * (n + 1));
@@ -199,7 +206,9 @@ TEST_F(CollectionFile, SignatureNeedsOnlyItsFirstThreeCharacters) {
   }
 }
 
-TEST_F(CollectionFile, CountsTheFileCannotHoldAreRefused) {
+// A negative count is refused. A count larger than the records present (a copy cut short)
+// opens for reading only with the complete melodies, and says how many are missing.
+TEST_F(CollectionFile, CountsTheFileCannotHoldOpenForReadingWhatIsThere) {
   CreateCollectionFile(PathOf("c.mcf"));
   Add("4c1", "One", 40);
   Add("4d1", "Two", 40);
@@ -209,17 +218,18 @@ TEST_F(CollectionFile, CountsTheFileCannotHoldAreRefused) {
     std::int32_t count;
     std::size_t extraBytes;
     bool accepted;
+    std::int32_t complete;
+    std::int32_t missing;
   } cases[] = {
-      {2, 0, true},
-      {1, 0, true},
-      {0, 0, true},
-      {3, 0, false},
-      {-1, 0, false},
-      {INT32_MIN, 0, false},
-      {INT32_MAX, 0, false},
-      {2, 149, true},  // longer than its count says: accepted, extra
-                       // bytes left alone
-      {3, 149, false},
+      {2, 0, true, 2, 0},
+      {1, 0, true, 1, 0},
+      {0, 0, true, 0, 0},
+      {3, 0, true, 2, 1},
+      {-1, 0, false, 0, 0},
+      {INT32_MIN, 0, false, 0, 0},
+      {INT32_MAX, 0, true, 2, INT32_MAX - 2},
+      {2, 149, true, 2, 0},  // longer than its count says: the extra bytes are left alone
+      {3, 149, true, 2, 1},  // 149 bytes are no melody
   };
   for (const auto& c : cases) {
     Bytes file = good;
@@ -230,8 +240,15 @@ TEST_F(CollectionFile, CountsTheFileCannotHoldAreRefused) {
     EXPECT_EQ(OpenCollection(PathOf("count.mcf")), c.accepted) << c.count << "+" << c.extraBytes;
     EXPECT_EQ(IsCollectionOpen(), c.accepted);
     if (c.accepted) {
-      EXPECT_EQ(glngMelodiesCount, c.count);
-      EXPECT_EQ(ListedNames().size(), static_cast<std::size_t>(c.count));
+      EXPECT_EQ(glngMelodiesCount, c.complete);
+      EXPECT_EQ(glngMissingMelodies, c.missing);
+      EXPECT_EQ(gblnCollectionReadOnly, c.missing > 0);
+      EXPECT_EQ(ListedNames().size(), static_cast<std::size_t>(c.complete));
+      if (c.missing > 0) {
+        EXPECT_EQ(ReadMelody(2).strMelody, "4d1 ");
+        EXPECT_THROW(Add("4e1", "Three", 40), CollectionFileError);
+        EXPECT_THROW(RemoveMelody(1), CollectionFileError);
+      }
     }
     CloseCollection();
     EXPECT_EQ(FileBytes(PathOf("count.mcf")), file);
@@ -346,9 +363,68 @@ TEST_F(CollectionFile, AFileShortenedUnderneathIsReportedNotCrashedOn) {
   Add("4d1", "Two", 40);
   CloseCollection();
   ASSERT_TRUE(OpenCollection(PathOf("cut.mcf"), true));
-  fs::resize_file(PathOf("cut.mcf"), 400);
+  fs::resize_file(PathOf("cut.mcf"), 500);
   EXPECT_THROW(ReadMelody(2), CollectionFileError);
-  EXPECT_THROW(ListedNames(), CollectionFileError);
+  EXPECT_EQ(ListedNames(), std::vector<std::string>{"One"});
+}
+
+// The temporary file of New has a short name of its own, so any legal name works; one left by a
+// killed run is cleared away; a replaced file keeps its mode (made writable for its owner).
+TEST_F(CollectionFile, NewWorksForLongNamesKeepsTheModeAndClearsWhatAKillLeft) {
+  for (const std::size_t length : {std::size_t{245}, std::size_t{255}}) {
+    const std::string path = PathOf(std::string(length - 4, 'n') + ".mcf");
+    CreateCollectionFile(path);
+    Add("4c1", "One", 40);
+    RemoveMelody(1);
+    CloseCollection();
+    EXPECT_EQ(FileBytes(path), EmptyCollection()) << length;
+    fs::remove(path);
+  }
+
+  const std::string path = PathOf("private.mcf");
+  WriteFileBytes(path, EmptyCollection());
+  fs::permissions(path, fs::perms::owner_read);
+  const std::string stale = PathOf(".private.mcf.tonvale-new");
+  WriteFileBytes(stale, Text("half a collection"));
+  CreateCollectionFile(path);
+  CloseCollection();
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+
+  // A removal that rewrites the file keeps its mode too.
+  ASSERT_TRUE(OpenCollection(path));
+  Add("4c1", "One", 40);
+  Add("4d1", "Two", 40);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  RemoveMelody(1);
+  CloseCollection();
+  EXPECT_EQ(fs::status(path).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(ListedNamesOf(path), std::vector<std::string>{"Two"});
+}
+
+// A reader waits for an edit under way; one that waits too long says the file is busy, and the
+// file is never read half changed.
+TEST_F(CollectionFile, AReaderKeptWaitingByAnEditSaysTheFileIsBusy) {
+  CreateCollectionFile(PathOf("busy.mcf"));
+  Add("4c1", "One", 40);
+  CloseCollection();
+  const int editor = ::open(PathOf("busy.mcf").c_str(), O_RDWR);
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(editor, F_OFD_SETLK, &whole), 0);
+  try {
+    OpenCollection(PathOf("busy.mcf"), true);
+    ADD_FAILURE() << "the reader did not wait for the edit";
+  } catch (const CollectionFileError& error) {
+    EXPECT_EQ(error.Cause(), "the file is busy: another program is reading or changing it");
+  }
+  EXPECT_FALSE(IsCollectionOpen());
+  ::close(editor);
+  ASSERT_TRUE(OpenCollection(PathOf("busy.mcf"), true));
+  EXPECT_EQ(ListedNames(), std::vector<std::string>{"One"});
 }
 
 }  // namespace

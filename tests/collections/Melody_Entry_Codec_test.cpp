@@ -111,4 +111,21 @@ TEST(HeaderBytes, CountIsSignedLittleEndian) {
   EXPECT_EQ(HeaderToBytes(header)[299], 0x01);
 }
 
+// The list's text made straight from the record's bytes is the text the entry routines give.
+TEST(MelodyEntryCodec, RecordMelodyTextFromBytesMatchesTheEntryRoutines) {
+  for (const int intCount : {0, 1, 3, 50, 51, 255}) {
+    const auto count = static_cast<std::uint8_t>(intCount);
+    MelodyRecord record;
+    for (std::size_t i = 0; i < kMaxMelodyEntries; ++i)
+      record.bytEntries[i] = {static_cast<std::uint8_t>(37 * i + count),
+                              static_cast<std::uint8_t>(11 * i + 3 * count)};
+    record.bytEntriesCount = count;
+    std::string expected = JoinEntries(FormatEntries(DecodeEntries(record, count)));
+    if (!expected.empty()) expected.pop_back();
+    std::string text = "before ";
+    AppendRecordMelody(RecordToBytes(record), text);
+    EXPECT_EQ(text, "before " + expected) << int{count};
+  }
+}
+
 }  // namespace

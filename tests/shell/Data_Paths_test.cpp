@@ -1,12 +1,19 @@
 #include "shell/Data_Paths.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
+
+#include "shell/Private_Folder.h"
 
 namespace {
 
@@ -128,4 +135,71 @@ TEST(DataPaths, InitializeCreatesTheCacheOnlyWhenItIsUsed) {
   EXPECT_TRUE(std::filesystem::is_directory(home / ".cache" / "tonvale"));
   EXPECT_EQ(gstrTonesFile, "/proc/tones.dat");
   std::filesystem::remove_all(home);
+}
+
+namespace {
+
+// Runs the steps in a child process as another user; true when they all held.
+bool RunAs(uid_t user, const std::function<bool()>& steps) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool dropped = ::setgid(user) == 0 && ::setuid(user) == 0;
+    ::_exit(dropped && steps() ? 0 : 1);
+  }
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// With no HOME, an installed copy must not take a cache folder another user made first in the
+// shared temporary folder, where links planted beside melody.wav would turn the preview's writes
+// against the user's own files. Two users: "nobody" plants, "daemon" runs the program.
+TEST(DataPaths, ACacheFolderAnotherUserMadeIsNeverUsed) {
+  if (::getuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+  namespace fs = std::filesystem;
+  const uid_t kAttacker = 65534;
+  const uid_t kUser = 1;
+  const fs::path shared =
+      fs::temp_directory_path() / ("tonvale-shared-" + std::to_string(getpid()));
+  fs::remove_all(shared);
+  fs::create_directories(shared / "program");
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  fs::create_directories(shared / "private");
+  std::ofstream(shared / "private" / "letter.txt") << "the user's own words";
+  ASSERT_EQ(::chown((shared / "private").c_str(), kUser, kUser), 0);
+  ASSERT_EQ(::chown((shared / "private" / "letter.txt").c_str(), kUser, kUser), 0);
+  ::chmod((shared / "private").c_str(), 0700);
+
+  ASSERT_TRUE(RunAs(kAttacker, [&] {
+    std::error_code error;
+    fs::create_directories(shared / ".cache" / "tonvale", error);
+    fs::permissions(shared / ".cache", fs::perms::all, error);
+    fs::permissions(shared / ".cache" / "tonvale", fs::perms::all, error);
+    for (const char* name : {"melody.wav", "gstrTempMCF.tmp"})
+      fs::create_symlink(shared / "private" / "letter.txt", shared / ".cache" / "tonvale" / name,
+                         error);
+    return !error;
+  }));
+
+  ScopedEnvironment env;
+  env.Set("HOME", std::nullopt);
+  env.Set("XDG_CACHE_HOME", std::nullopt);
+  env.Set("TMPDIR", shared.string());
+  EXPECT_TRUE(RunAs(kUser, [&] {
+    InitializeDataPaths((shared / "program").string());  // a folder the user cannot write
+    const fs::path cache = fs::path(gstrMelodyWav).parent_path();
+    const bool blnPrivate =
+        IsPrivateFolder(cache.string()) && cache != shared / ".cache" / "tonvale";
+    std::ofstream(gstrMelodyWav) << "a preview";
+    std::ofstream(gstrTempMCF) << "a collection";
+    return blnPrivate;
+  })) << "the program took a folder another user controls";
+  EXPECT_EQ(Contents(shared / "private" / "letter.txt"), "the user's own words");
+  fs::remove_all(shared);
 }

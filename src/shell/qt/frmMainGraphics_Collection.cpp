@@ -471,6 +471,7 @@ void frmMainGraphics::OpenCollectionFile(const std::string& strFileName, bool bl
   btnClose->SetEnabled(true);
   IntrfcReadOnlyCollection(gblnCollectionReadOnly);
   btnAdd->SetEnabled(!MelodyTextEmpty());
+  if (glngMissingMelodies > 0) MsgCollectionCutShort(strFileName, glngMissingMelodies);
 }
 
 void frmMainGraphics::IntrfcCollectionClosed() {

@@ -1,0 +1,63 @@
+// libFuzzer target for the collection reader: any file must be opened (or refused) and read
+// without a crash, a hang or undefined behaviour, and never show more melodies than it holds.
+// The same bytes, taken as a rollback journal, must be refused or read back exactly.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "collections/Collection_Format.h"
+#include "collections/Collection_Journal.h"
+#include "collections/Melodies_Collection_File.h"
+#include "collections/Melody_Entry_Codec.h"
+
+namespace {
+
+const std::string& CollectionPath() {
+  static const std::string path = [] {
+    char folder[] = "/tmp/tonvale-fuzz-XXXXXX";
+    if (!::mkdtemp(folder)) std::abort();
+    return std::string(folder) + "/c.mcf";
+  }();
+  return path;
+}
+
+void WriteFile(const std::string& strPath, std::span<const std::uint8_t> bytes) {
+  const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    std::abort();
+  ::close(fd);
+}
+
+void ReadCollection(std::size_t size) {
+  if (!OpenCollection(CollectionPath(), true)) return;
+  const std::int64_t records = (static_cast<std::int64_t>(size) - kHeaderSize) / kRecordSize;
+  if (glngMelodiesCount < 0 || glngMelodiesCount > records) std::abort();
+  std::int32_t seen = 0;
+  ForEachMelody([&](std::int32_t n, std::span<const std::uint8_t> bytes) {
+    if (n != ++seen || bytes.size() != kRecordSize) std::abort();
+    const MelodyRecord record = RecordFromBytes(bytes.first<kRecordSize>());
+    JoinEntries(FormatEntries(DecodeEntries(record, record.bytEntriesCount)));
+    TrimmedRecordName(record);
+  });
+  if (seen != glngMelodiesCount) std::abort();
+  if (glngMelodiesCount > 0) ReadMelody(glngMelodiesCount);
+  CloseCollection();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
+  if (const std::optional<CollectionJournal> journal = JournalFromBytes(bytes)) {
+    const std::vector<std::uint8_t> again = JournalToBytes(*journal);
+    if (!std::equal(again.begin(), again.end(), bytes.begin(), bytes.end())) std::abort();
+  }
+  WriteFile(CollectionPath(), bytes);
+  ReadCollection(size);
+  return 0;
+}

@@ -1,0 +1,41 @@
+// The rollback journal of a collection edit: the bytes the collection held in every place the
+// edit is about to change, and its length. It is written and synced beside the collection before
+// the edit touches the file, and removed once the edit is durable; a journal left behind by an
+// edit that was killed takes the collection back to what it was before that edit.
+//
+// Layout (integers little-endian): the 16-byte mark "Tonvale journal\n", device and inode of
+// the collection (8 bytes each), its former length (8), the number of places (4); per place its
+// offset (8), its length (4) and its former bytes; last a 64-bit checksum of everything before.
+// A journal cut short or damaged fails the checksum and is not a journal.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+struct JournalRange {
+  std::int64_t offset = 0;
+  std::vector<std::uint8_t> bytes;  // what the file held there before the edit
+};
+
+struct CollectionJournal {
+  std::uint64_t device = 0;  // the collection file the journal belongs to
+  std::uint64_t inode = 0;
+  std::int64_t lngFileSize = 0;  // its length before the edit
+  std::vector<JournalRange> ranges;
+};
+
+std::vector<std::uint8_t> JournalToBytes(const CollectionJournal& journal);
+// Nothing when the bytes are not one complete, undamaged journal.
+std::optional<CollectionJournal> JournalFromBytes(std::span<const std::uint8_t> bytes);
+
+// Reads a journal file; nothing when there is none or it is not a complete journal. Never
+// follows a symbolic link, never opens anything but a regular file, never waits on a FIFO.
+std::optional<CollectionJournal> ReadJournalFile(const std::string& strPath);
+
+// Lays the former bytes over bytes read from the file at the offset, as the collection was
+// before the edit.
+void OverlayJournal(const CollectionJournal& journal, std::int64_t offset,
+                    std::span<std::uint8_t> buffer);

@@ -1,0 +1,13 @@
+// Folders only the user can change. A folder another user made, or may write in, lets that user
+// plant links there that turn the program's writes against the user's own files.
+#pragma once
+
+#include <string>
+
+// True for a real folder (not a link) owned by the user that nobody else may write in.
+bool IsPrivateFolder(const std::string& strFolder);
+
+// strFolder when it is, or can be made, the user's own private folder (created with its parents
+// when missing); otherwise a fresh private folder made in the temporary folder. strFolder itself
+// when not even that can be made, so that writing there fails visibly.
+std::string PrivateFolder(const std::string& strFolder);
