@@ -1,13 +1,13 @@
-// Memory while the longest preview (50 dotted whole notes "1.c1" at tempo 40, about 20 MB) plays
-// through the sound server, as the preview player plays it: how much the resident set grows from
-// idle (the sound output already warmed up by a short sound) to its peak while playing, against
+// Memory while the longest preview (50 dotted whole notes "1.c1" at tempo 40, about 20 MB) is
+// opened and plays through the sound server, as the preview player plays it: how much the
+// resident set grows from idle (the sound output already warmed up by a short sound) to its peak
+// while opening and playing, against
 // the goal of 2 MB plus a quarter of the file's size. Needs a sound server (scripts/bench starts a
 // private one).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -36,12 +36,12 @@ fs::path Folder() {
   return folder;
 }
 
-// The resident set of this process, in bytes.
-double ResidentBytes() {
+// A field of /proc/self/status in bytes: "VmRSS:" (resident now) or "VmHWM:" (the peak).
+double StatusBytes(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string key;
   while (status >> key) {
-    if (key == "VmRSS:") {
+    if (key == field) {
       double kib = 0;
       status >> kib;
       return kib * 1024.0;
@@ -51,18 +51,16 @@ double ResidentBytes() {
   return 0;
 }
 
-// Runs the event loop for ms milliseconds, noting the largest resident set every 20 ms.
-double PeakWhileWaiting(int ms) {
-  double peak = ResidentBytes();
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-    peak = std::max(peak, ResidentBytes());
-  }
-  return peak;
+// Starts counting the peak resident set afresh from the present one.
+void ResetPeak() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Runs the event loop for ms milliseconds.
+void Wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 // Builds a preview of the entries with the program's tone bank; returns its path.
@@ -94,17 +92,18 @@ void BM_MemoryWhilePlayingLongestPreview(benchmark::State& state) {
       AMovie warmUp;
       warmUp.SetFileName(shortSound);
       warmUp.Run();
-      PeakWhileWaiting(600);
+      Wait(600);
     }
-    PeakWhileWaiting(200);
-    const double idle = ResidentBytes();
+    Wait(200);
+    const double idle = StatusBytes("VmRSS:");
+    ResetPeak();
     AMovie movie;
     movie.SetFileName(longest);
     movie.Run();
-    const double peak = PeakWhileWaiting(2000);
+    Wait(2000);
     if (movie.State() != 1) state.SkipWithError("the preview is not playing");
+    growth = std::max(growth, StatusBytes("VmHWM:") - idle);
     movie.StopPlayback();
-    growth = std::max(growth, peak - idle);
   }
   const double limit = 2 * kMiB + fileBytes / 4;
   state.counters["program_MiB"] = growth / kMiB;
