@@ -27,8 +27,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 500;
 constexpr int kHeight = 400;
 // Points of the window whose final colours show that it has been painted: the title strip, the
-// middle, the lower part and the help strip.
-const std::vector<std::pair<int, int>> kProbes = {{250, 17}, {120, 100}, {250, 200}, {250, 390}};
+// left side and the help strip, all clear of the program's splash, which is centred on the
+// screen over the middle of the main window until a second after the main window shows.
+const std::vector<std::pair<int, int>> kProbes = {{250, 17}, {60, 100}, {60, 300}, {250, 390}};
 
 std::string Program() {
   return std::string(TONVALE_BIN_DIR) + "/tonvale";
@@ -112,16 +113,11 @@ BENCHMARK(BM_StartToMainWindowPainted)
     ->UseRealTime();
 
 void BM_SecondStartHandsOver(benchmark::State& state) {
-  WindowWatch watch;
-  if (!watch.Usable()) {
-    state.SkipWithError("no X display");
-    return;
-  }
   const std::string runtime = FreshRuntime();
-  const Shown first = StartShown(watch, Program(), runtime);
-  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
   std::vector<std::string> environment = kX11;
   environment.push_back(runtime);
+  const pid_t first = StartProgram(Program(), {}, environment);
+  std::this_thread::sleep_for(std::chrono::milliseconds(3000));  // the first copy is up
   Comparison comparison;
   for (auto _ : state) {
     comparison.AddProgram(Comparison::TimeMs([&] {
@@ -134,7 +130,7 @@ void BM_SecondStartHandsOver(benchmark::State& state) {
       }
     }));
   }
-  EndProgram(first.pid);
+  EndProgram(first);
   comparison.Report(state, "ms", 1.2);
 }
 BENCHMARK(BM_SecondStartHandsOver)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
