@@ -275,9 +275,10 @@ TEST_P(PulseEndTest, TheEndIsNoticedSoonAfterTheLastSampleReachesTheSink) {
     const auto [first, last] = LoudSpan(rec, 1, 300, before);
     ASSERT_GT(last, first) << "nothing was heard at the sink";
     // The sound arrived whole. Its last stretch lines up with the file's, ending where the file
-    // ends: nothing was cut off the tail. On a rewinding sink the monitor misses the first
-    // milliseconds of a new stream (it has passed them on as silence before the sink rewinds to
-    // mix them in), so the head is held to 10 ms there and to a few frames elsewhere.
+    // ends: nothing was cut off the tail (a cut by the end rule would lose tens of milliseconds).
+    // On a rewinding sink the monitor misses the first milliseconds of a new stream (it has passed
+    // them on as silence before the sink rewinds to mix them in), so the head is held to 10 ms
+    // there and to a few frames elsewhere.
     const size_t tail = 2000;
     size_t tailEnd = 0;
     double tailFit = 0;
@@ -288,10 +289,14 @@ TEST_P(PulseEndTest, TheEndIsNoticedSoonAfterTheLastSampleReachesTheSink) {
       if (fit.correlation > tailFit) std::tie(tailFit, tailEnd) = std::pair(fit.correlation, end);
     }
     EXPECT_GT(tailFit, 0.9) << "the end of the recording is not the end of the file";
-    EXPECT_NEAR(static_cast<double>(tailEnd), static_cast<double>(last), 3);
+    // A server's resampler may leave the very last samples under the loudness threshold: the
+    // file's end may lie a few frames past the last loud one, never a buffer's length.
+    EXPECT_NEAR(static_cast<double>(tailEnd), static_cast<double>(last), 10);
     const double headSlack = GetParam() == SinkKind::Plain ? kRate / 100.0 : 5.0;
     EXPECT_LE(static_cast<double>(last + 1 - first), static_cast<double>(frames) + 5);
-    EXPECT_GE(static_cast<double>(last + 1 - first), static_cast<double>(frames) - headSlack);
+    EXPECT_GE(static_cast<double>(last + 1 - first),
+              static_cast<double>(frames) - headSlack -
+                  std::max(0.0, static_cast<double>(tailEnd) - static_cast<double>(last)));
     const double endDelayMs = stoppedMs - rec.FrameTimeMs(last);
     std::cout << "[ measure  ] last sample -> end noticed " << endDelayMs << " ms\n";
     EXPECT_LT(endDelayMs, 150);
