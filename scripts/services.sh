@@ -1,10 +1,12 @@
-# Private X server and sound server for the tests. Source it after lib.sh.
-# start_services exports DISPLAY and PULSE_SERVER for everything started afterwards;
-# stop_services ends what start_services started.
+# Private X server and sound servers for the tests. Source it after lib.sh.
+# start_services exports DISPLAY and PULSE_SERVER (the PulseAudio daemon) for everything started
+# afterwards, and TONVALE_PIPEWIRE_SERVER (PipeWire's PulseAudio socket) for the tests that play
+# on both servers; stop_services ends what start_services started.
 
 TONVALE_SERVICES_DIR=""
 TONVALE_XVFB_PID=""
 TONVALE_PULSE_PID=""
+TONVALE_PIPEWIRE_PIDS=()
 
 start_xvfb() {
   local display
@@ -31,8 +33,8 @@ start_xvfb() {
 # monitor source "tonvale_null.monitor" lets tests record what was played. Works as root and as
 # an ordinary user, never touches the user's own sound server, and fails with the daemon's log
 # when it cannot be made to answer.
-#   norewinds=1: without it the sink re-renders the first milliseconds of a new stream after
-#   the monitor has already recorded them as silence, so a recording would miss them.
+#   The sink is a plain one: it renders ahead and rewinds, as the ALSA sinks of a desktop do.
+#   Tests that need sample-exact recordings add a sink of their own with norewinds=1.
 #   No D-Bus, no X11, no real-time scheduling, no shared memory: each of those makes a daemon
 #   started by a script hang, spawn helpers that outlive it, or log spurious errors.
 start_pulse() {
@@ -56,7 +58,7 @@ start_pulse() {
     pulseaudio --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit -n \
     --realtime=no --high-priority=no --disable-shm=yes --log-target=stderr \
     --load="module-native-protocol-unix socket=$rt/native auth-anonymous=1 auth-cookie-enabled=0" \
-    --load="module-null-sink sink_name=tonvale_null rate=44100 norewinds=1" \
+    --load="module-null-sink sink_name=tonvale_null rate=44100" \
     >"$TONVALE_SERVICES_DIR/pulse.log" 2>&1 &
   TONVALE_PULSE_PID=$!
   export PULSE_SERVER="unix:$rt/native"
@@ -88,27 +90,112 @@ start_pulse() {
   export TONVALE_TEST_PULSE=1
 }
 
-# Ends the daemon started by start_pulse: politely, then by force after five seconds.
-stop_pulse() {
-  [ -n "$TONVALE_PULSE_PID" ] || return 0
-  kill "$TONVALE_PULSE_PID" 2>/dev/null || true
-  local i
+# Ends a process started here: politely, then by force after five seconds.
+end_process() {
+  local pid="$1" i
+  kill "$pid" 2>/dev/null || true
   for i in $(seq 1 50); do
-    kill -0 "$TONVALE_PULSE_PID" 2>/dev/null || break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -9 "$TONVALE_PULSE_PID" 2>/dev/null || true
-  wait "$TONVALE_PULSE_PID" 2>/dev/null || true
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+# Ends the daemon started by start_pulse.
+stop_pulse() {
+  [ -n "$TONVALE_PULSE_PID" ] || return 0
+  end_process "$TONVALE_PULSE_PID"
   TONVALE_PULSE_PID=""
+}
+
+# Waits until the PulseAudio protocol socket answers, then makes a null sink "tonvale_null" the
+# default sink. $1 is the server address.
+add_default_null_sink() {
+  local server="$1" i
+  for i in $(seq 1 100); do
+    PULSE_SERVER="$server" timeout 5 pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  PULSE_SERVER="$server" timeout 5 pactl load-module module-null-sink sink_name=tonvale_null \
+    rate=44100 >/dev/null 2>&1 || return 1
+  PULSE_SERVER="$server" timeout 5 pactl set-default-sink tonvale_null >/dev/null 2>&1 || true
+  for i in $(seq 1 50); do
+    [ "$(PULSE_SERVER="$server" timeout 5 pactl get-default-sink 2>/dev/null)" = "tonvale_null" ] &&
+      return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# PipeWire as a desktop runs it: the daemon, its session manager and its PulseAudio server, with
+# a runtime folder and a D-Bus session bus of their own, and a null sink "tonvale_null" as the
+# default sink. Exports TONVALE_PIPEWIRE_SERVER, the address of its PulseAudio socket; PULSE_SERVER
+# keeps pointing at the PulseAudio daemon.
+start_pipewire() {
+  local rt="$TONVALE_SERVICES_DIR/pipewire"
+  mkdir -p "$rt/config" "$rt/state"
+  chmod 700 "$rt"
+  local program
+  for program in pipewire wireplumber pipewire-pulse dbus-daemon pactl; do
+    if ! command -v "$program" >/dev/null 2>&1; then
+      echo "$program is missing (packages pipewire, pipewire-pulse, wireplumber, dbus)" >&2
+      return 1
+    fi
+  done
+  local env=(env -u DISPLAY -u PULSE_SERVER -u PULSE_CLIENTCONFIG -u PULSE_COOKIE
+    HOME="$rt" XDG_RUNTIME_DIR="$rt" XDG_CONFIG_HOME="$rt/config" XDG_STATE_HOME="$rt/state"
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$rt/bus" DBUS_SYSTEM_BUS_ADDRESS="unix:path=$rt/no-bus")
+  "${env[@]}" dbus-daemon --session --address="unix:path=$rt/bus" --nofork --nopidfile \
+    >"$TONVALE_SERVICES_DIR/pipewire-dbus.log" 2>&1 &
+  TONVALE_PIPEWIRE_PIDS+=($!)
+  local i
+  for i in $(seq 1 50); do
+    [ -S "$rt/bus" ] && break
+    sleep 0.1
+  done
+  "${env[@]}" pipewire >"$TONVALE_SERVICES_DIR/pipewire.log" 2>&1 &
+  TONVALE_PIPEWIRE_PIDS+=($!)
+  for i in $(seq 1 50); do
+    [ -S "$rt/pipewire-0" ] && break
+    sleep 0.1
+  done
+  "${env[@]}" wireplumber >"$TONVALE_SERVICES_DIR/wireplumber.log" 2>&1 &
+  TONVALE_PIPEWIRE_PIDS+=($!)
+  "${env[@]}" pipewire-pulse >"$TONVALE_SERVICES_DIR/pipewire-pulse.log" 2>&1 &
+  TONVALE_PIPEWIRE_PIDS+=($!)
+  for i in $(seq 1 50); do
+    [ -S "$rt/pulse/native" ] && break
+    sleep 0.1
+  done
+  if ! add_default_null_sink "unix:$rt/pulse/native"; then
+    echo "Could not start PipeWire with a null sink; its logs:" >&2
+    cat "$TONVALE_SERVICES_DIR"/pipewire*.log "$TONVALE_SERVICES_DIR/wireplumber.log" >&2 || true
+    stop_pipewire
+    return 1
+  fi
+  export TONVALE_PIPEWIRE_SERVER="unix:$rt/pulse/native"
+}
+
+# Ends what start_pipewire started, the last started first.
+stop_pipewire() {
+  local i
+  for ((i = ${#TONVALE_PIPEWIRE_PIDS[@]} - 1; i >= 0; i--)); do
+    end_process "${TONVALE_PIPEWIRE_PIDS[$i]}"
+  done
+  TONVALE_PIPEWIRE_PIDS=()
+  unset TONVALE_PIPEWIRE_SERVER
 }
 
 start_services() {
   TONVALE_SERVICES_DIR="$(mktemp -d /tmp/tonvale-services.XXXXXX)"
   start_xvfb
   start_pulse
+  start_pipewire
 }
 
 stop_services() {
+  stop_pipewire
   stop_pulse
   [ -n "$TONVALE_XVFB_PID" ] && kill "$TONVALE_XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true

@@ -1,6 +1,13 @@
 #include "preview/Preview_File.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <bit>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -24,10 +31,10 @@ constexpr double kStepMs = 10.0;  // taken off an undotted note and off every ha
 constexpr int32_t kFadeSamples = 200;
 constexpr int32_t kMinShapedSamples = kFadeSamples + 1;
 constexpr int32_t kGapBytes = kGapSamples * 2;
-constexpr std::streamoff kRiffSizeOffset = 4;
-constexpr std::streamoff kDataSizeOffset = 40;
+constexpr off_t kRiffSizeOffset = 4;
+constexpr off_t kDataSizeOffset = 40;
 constexpr int32_t kFirstSamplePosition = 45;  // 1-based: right after the 44-byte header
-constexpr std::streamoff kIndexEntryBytes = 8;
+constexpr off_t kIndexEntryBytes = 8;
 
 constexpr const char* kNoteNames[] = {"c",  "#c", "d",  "#d", "e",  "f",
                                       "#f", "g",  "#g", "a",  "#a", "b"};
@@ -46,57 +53,73 @@ double RoundHalfEven(double value) {
   return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
 }
 
-bool ReadLe32(std::istream& in, std::streamoff offset, uint32_t& value) {
+// Reads count bytes at offset; false on an error or a short read.
+bool ReadAt(int fd, void* data, std::size_t count, off_t offset) {
+  auto* at = static_cast<char*>(data);
+  while (count > 0) {
+    const ssize_t got = pread(fd, at, count, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    at += got;
+    count -= static_cast<std::size_t>(got);
+    offset += got;
+  }
+  return true;
+}
+
+// Writes the pieces one after the other at offset, in as few calls as the system allows.
+bool WriteAt(int fd, std::vector<iovec> pieces, off_t offset) {
+  std::size_t first = 0;
+  while (first < pieces.size()) {
+    const ssize_t put =
+        pwritev(fd, pieces.data() + first, static_cast<int>(pieces.size() - first), offset);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    offset += put;
+    auto left = static_cast<std::size_t>(put);
+    while (first < pieces.size() && left >= pieces[first].iov_len) left -= pieces[first++].iov_len;
+    if (first < pieces.size()) {
+      pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + left;
+      pieces[first].iov_len -= left;
+    }
+  }
+  return true;
+}
+
+uint32_t FromLe32(const unsigned char* bytes) {
+  return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+bool ReadLe32(int fd, off_t offset, uint32_t& value) {
   unsigned char bytes[4];
-  in.seekg(offset);
-  if (!in.read(reinterpret_cast<char*>(bytes), 4)) return false;
-  value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+  if (!ReadAt(fd, bytes, 4, offset)) return false;
+  value = FromLe32(bytes);
   return true;
 }
 
-bool WriteLe32(std::ostream& out, std::streamoff offset, uint32_t value) {
-  const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
-                         static_cast<char>((value >> 16) & 0xFF),
-                         static_cast<char>((value >> 24) & 0xFF)};
-  out.seekp(offset);
-  return static_cast<bool>(out.write(bytes, 4));
+bool WriteLe32(int fd, off_t offset, uint32_t value) {
+  char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                   static_cast<char>((value >> 16) & 0xFF),
+                   static_cast<char>((value >> 24) & 0xFF)};
+  return WriteAt(fd, {{bytes, 4}}, offset);
 }
 
-bool ReadSamples(std::istream& in, std::streamoff offset, int32_t count,
-                 std::vector<int16_t>& samples) {
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * 2);
-  in.seekg(offset);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    return false;
+// The files store little-endian samples; on a big-endian machine they are swapped on the way.
+void SwapToHost(int16_t* samples, std::size_t count) {
+  if constexpr (std::endian::native == std::endian::big) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto u = static_cast<uint16_t>(samples[i]);
+      samples[i] = static_cast<int16_t>(static_cast<uint16_t>((u >> 8) | (u << 8)));
+    }
   }
-  samples.resize(static_cast<std::size_t>(count));
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = static_cast<int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-  }
-  return true;
-}
-
-bool WriteSamples(std::ostream& out, std::streamoff offset, const int16_t* samples,
-                  std::size_t count) {
-  std::vector<char> bytes(count * 2);
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto u = static_cast<uint16_t>(samples[i]);
-    bytes[2 * i] = static_cast<char>(u & 0xFF);
-    bytes[2 * i + 1] = static_cast<char>(u >> 8);
-  }
-  out.seekp(offset);
-  return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
 }
 
 // Adds lngBytes to the data size, then to the RIFF size, writing them back in that order.
-bool GrowSizeFields(std::fstream& wav, uint32_t lngBytes) {
-  uint32_t dataSize = 0;
-  uint32_t riffSize = 0;
-  if (!ReadLe32(wav, kDataSizeOffset, dataSize) || !ReadLe32(wav, kRiffSizeOffset, riffSize)) {
-    return false;
-  }
-  return WriteLe32(wav, kDataSizeOffset, dataSize + lngBytes) &&
-         WriteLe32(wav, kRiffSizeOffset, riffSize + lngBytes);
+bool GrowSizeFields(PreviewFiles& files, uint32_t lngBytes) {
+  files.lngDataSize += lngBytes;
+  files.lngRiffSize += lngBytes;
+  return WriteLe32(files.wav, kDataSizeOffset, files.lngDataSize) &&
+         WriteLe32(files.wav, kRiffSizeOffset, files.lngRiffSize);
 }
 
 // The leading decimal number of a length text ("16." gives 16); -1 when it does not fit a byte.
@@ -114,17 +137,18 @@ bool IsDotted(const std::string& strLength) {
   return !strLength.empty() && strLength.back() == '.';
 }
 
-// The copied template must hold the whole header: samples written past the end of a shorter
-// one would leave a file without a valid header.
-bool HoldsHeader(std::fstream& wav) {
-  wav.seekg(0, std::ios::end);
-  const std::streamoff size = wav.tellg();
-  return wav && size >= kFirstSamplePosition - 1;
+// The copied template must hold the whole header (samples written past the end of a shorter
+// one would leave a file without a valid header); its two size fields are the starting sums.
+bool ReadHeader(PreviewFiles& files) {
+  struct stat info {};
+  if (fstat(files.wav, &info) != 0 || info.st_size < kFirstSamplePosition - 1) return false;
+  return ReadLe32(files.wav, kDataSizeOffset, files.lngDataSize) &&
+         ReadLe32(files.wav, kRiffSizeOffset, files.lngRiffSize);
 }
 
-bool AppendEntries(std::ifstream& tones, std::fstream& wav, uint8_t bytTempo,
+bool AppendEntries(PreviewFiles& files, uint8_t bytTempo,
                    const std::vector<ToneAndLength>& entries) {
-  if (!HoldsHeader(wav)) return false;
+  if (!ReadHeader(files)) return false;
   int32_t write = kFirstSamplePosition;
   for (const ToneAndLength& entry : entries) {
     const int duration = DurationValue(entry.strLength);
@@ -132,9 +156,18 @@ bool AppendEntries(std::ifstream& tones, std::fstream& wav, uint8_t bytTempo,
     if (duration < 0 || k == 0) return false;
     int32_t samples =
         ToneSampleCount(bytTempo, static_cast<uint8_t>(duration), IsDotted(entry.strLength));
-    if (!AppendTone(tones, wav, k, samples, write)) return false;
+    if (!AppendTone(files, k, samples, write)) return false;
   }
   return true;
+}
+
+// Closes both files; false when the preview's last writes failed on closing.
+bool CloseFiles(PreviewFiles& files) {
+  bool closed = true;
+  if (files.tones >= 0) close(files.tones);
+  if (files.wav >= 0) closed = close(files.wav) == 0;
+  files.tones = files.wav = -1;
+  return closed;
 }
 
 }  // namespace
@@ -181,13 +214,14 @@ void ShapeTone(std::vector<int16_t>& x, int32_t n) {
   for (int32_t i = n - kMinShapedSamples; i < n; ++i) scale(i, n - 1 - i);
 }
 
-bool AppendTone(std::ifstream& tones, std::fstream& wav, int16_t k, int32_t& lngSamples,
-                int32_t& lngWrite) {
+bool AppendTone(PreviewFiles& files, int16_t k, int32_t& lngSamples, int32_t& lngWrite) {
   if (k < 1 || k > kRestTone) return false;
   uint32_t rawPosition = 0;
   uint32_t rawLength = 0;
-  const std::streamoff entry = (k - 1) * kIndexEntryBytes;
-  if (!ReadLe32(tones, entry, rawPosition) || !ReadLe32(tones, entry + 4, rawLength)) return false;
+  const off_t entry = (k - 1) * kIndexEntryBytes;
+  if (!ReadLe32(files.tones, entry, rawPosition) || !ReadLe32(files.tones, entry + 4, rawLength)) {
+    return false;
+  }
   const auto position = static_cast<int32_t>(rawPosition);
   const auto length = static_cast<int32_t>(rawLength);
   if (position < 1 || length < 0) return false;
@@ -200,18 +234,24 @@ bool AppendTone(std::ifstream& tones, std::fstream& wav, int16_t k, int32_t& lng
   if (lngSamples <= 0) return false;
   if (k != kRestTone && lngSamples < kMinShapedSamples) return false;
   const int32_t bytes = 2 * lngSamples;
-
-  std::vector<int16_t> samples;
-  if (!ReadSamples(tones, position - 1, lngSamples, samples)) return false;
-  if (k != kRestTone) ShapeTone(samples, lngSamples);
-
   const std::streamoff end = static_cast<std::streamoff>(lngWrite) - 1 + bytes + kGapBytes;
   if (lngWrite < 1 || end > std::numeric_limits<int32_t>::max()) return false;
-  if (!WriteSamples(wav, lngWrite - 1, samples.data(), samples.size())) return false;
-  lngWrite += bytes;
-  if (!WriteSamples(wav, lngWrite - 1, gintGap.data(), gintGap.size())) return false;
-  lngWrite += kGapBytes;
-  return GrowSizeFields(wav, static_cast<uint32_t>(bytes + kGapBytes));
+
+  // The buffer only grows, so a melody's notes reuse the memory of its longest one.
+  auto n = static_cast<std::size_t>(lngSamples);
+  std::vector<int16_t>& samples = files.intSamples;
+  if (samples.size() < n) samples.resize(n);
+  if (!ReadAt(files.tones, samples.data(), 2 * n, position - 1)) return false;
+  SwapToHost(samples.data(), n);
+  if (k != kRestTone) ShapeTone(samples, lngSamples);
+  SwapToHost(samples.data(), n);
+
+  // The samples and the gap in one write; the gap is silence on every byte order.
+  if (!WriteAt(files.wav, {{samples.data(), 2 * n}, {gintGap.data(), kGapBytes}}, lngWrite - 1)) {
+    return false;
+  }
+  lngWrite += bytes + kGapBytes;
+  return GrowSizeFields(files, static_cast<uint32_t>(bytes + kGapBytes));
 }
 
 bool CopyPreviewTemplate() {
@@ -242,12 +282,12 @@ bool BuildPreviewFile(int16_t intTempo, const std::vector<ToneAndLength>& entrie
   }
   bool built = false;
   if (intTempo >= 1 && intTempo <= std::numeric_limits<uint8_t>::max()) {
-    std::ifstream tones(gstrTonesFile, std::ios::binary);
-    std::fstream wav(gstrMelodyWav, std::ios::binary | std::ios::in | std::ios::out);
-    built = tones.is_open() && wav.is_open() &&
-            AppendEntries(tones, wav, static_cast<uint8_t>(intTempo), entries);
-    wav.close();
-    built = built && !wav.fail();  // the last writes reach the disk only on closing
+    PreviewFiles files;
+    files.tones = open(gstrTonesFile.c_str(), O_RDONLY | O_CLOEXEC);
+    files.wav = open(gstrMelodyWav.c_str(), O_RDWR | O_CLOEXEC);
+    built = files.tones >= 0 && files.wav >= 0 &&
+            AppendEntries(files, static_cast<uint8_t>(intTempo), entries);
+    built = CloseFiles(files) && built;
   }
   if (!built) ShowUnexpectedError();
   return built;

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,15 +38,23 @@ int16_t ToneNumber(const std::string& strTone);
 // 2 half ... 32), dotted or not, at bytTempo beats per minute. 0 for a tempo of 0.
 int32_t ToneSampleCount(uint8_t bytTempo, uint8_t bytDuration, bool blnDotted);
 
-// Appends tone k (lngSamples samples, fewer when the bank holds fewer) and the gap to wav at
-// the 1-based byte position lngWrite, then grows the header's two size fields. lngSamples ends
+// The open bank and preview of one build, and the sample buffer that every entry reuses.
+struct PreviewFiles {
+  int tones = -1;                   // tones.dat, read only
+  int wav = -1;                     // melody.wav, read and write
+  uint32_t lngDataSize = 0;         // the header's data size as last written
+  uint32_t lngRiffSize = 0;         // the header's RIFF size as last written
+  std::vector<int16_t> intSamples;  // grows to the longest entry so far, never shrinks
+};
+
+// Appends tone k (lngSamples samples, fewer when the bank holds fewer) and the gap to the preview
+// at the 1-based byte position lngWrite, then grows the header's two size fields. lngSamples ends
 // as the count written and lngWrite as the position after the gap. False when the bank or the
 // preview cannot be read or written or holds a damaged entry; nothing is then written outside
 // the tone's place in the file.
-bool AppendTone(std::ifstream& tones, std::fstream& wav, int16_t k, int32_t& lngSamples,
-                int32_t& lngWrite);
+bool AppendTone(PreviewFiles& files, int16_t k, int32_t& lngSamples, int32_t& lngWrite);
 
-// Linear fade over the first and the last 200 samples; needs at least 201 samples.
+// Linear fade over the first and the last 200 samples of x[0..n); needs at least 201 samples.
 void ShapeTone(std::vector<int16_t>& x, int32_t n);
 
 void ClearGapBuffer();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,9 +19,32 @@ struct WaveFormat {
   bool operator==(const WaveFormat&) const = default;
 };
 
+// The sample bytes of a sound, as stored in the file (whole frames only): held in memory, or
+// read from the file's data chunk when asked, so that playing a long file needs no copy of it.
+// Copies share the bytes (and the open file).
+class WaveSamples {
+ public:
+  WaveSamples() = default;
+  explicit WaveSamples(std::vector<uint8_t> bytes);
+  // The byte range [offset, offset + size) of the open file fd, which this takes over.
+  WaveSamples(int fd, uint64_t offset, uint64_t size);
+
+  uint64_t size() const { return size_; }
+  // Copies up to count bytes from byte position at into out; returns how many it copied (fewer
+  // at the end, and none when the file can no longer be read).
+  size_t Read(uint64_t at, uint8_t* out, size_t count) const;
+  std::vector<uint8_t> ReadAll() const;
+
+ private:
+  struct File;
+  std::shared_ptr<const std::vector<uint8_t>> memory_;
+  std::shared_ptr<const File> file_;
+  uint64_t size_ = 0;
+};
+
 struct WaveSound {
   WaveFormat format;
-  std::vector<uint8_t> samples;  // whole frames only, as stored in the file
+  WaveSamples samples;
 
   uint64_t FrameCount() const;
   // Playing time of all frames, in microseconds.
@@ -35,5 +59,6 @@ struct WaveReadResult {
 
 // Parses a complete wave file held in memory.
 WaveReadResult ParseWave(std::span<const uint8_t> bytes);
-// Reads and parses the file at path (UTF-8 on this system).
+// Reads and checks the header of the file at path (UTF-8 on this system); the samples stay in
+// the file and are read as they are needed.
 WaveReadResult ReadWaveFile(const std::string& path);

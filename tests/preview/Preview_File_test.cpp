@@ -265,3 +265,39 @@ TEST_F(PreviewTest, TheGapIsSilenceEveryTime) {
   for (std::size_t g = 0; g < kGapBytes; g += 2)
     ASSERT_EQ(GetSample(wav, kHeader + 2 * 299 + g), 0);
 }
+
+// The bytes of a few previews, pinned by checksums taken from the builder as it has always
+// worked: faster building must not change a single byte. Every tone is a different noise-like
+// signal, so a sample taken from the wrong place, a fade or a gap misplaced by one sample, or a
+// stale buffer shows.
+TEST_F(PreviewTest, PreviewBytesStayAsTheyWere) {
+  bank_ = ToneBank(0);
+  uint32_t state = 12345;
+  for (int k = 1; k <= 37; ++k) {
+    std::vector<int16_t> tone(k == 1 ? 200000 : 30000);
+    for (int16_t& s : tone) {
+      state = state * 1664525u + 1013904223u;
+      s = k == 37 ? 0 : static_cast<int16_t>(state >> 16);
+    }
+    bank_.SetTone(k, tone);
+  }
+  WriteBank();
+  struct Case {
+    int16_t tempo;
+    std::vector<ToneAndLength> entries;
+    uint64_t checksum;
+  };
+  const std::vector<Case> cases = {
+      {225, {{"c1", "4"}, {"e1", "4"}, {"g1", "4"}, {"c2", "2"}}, 5341654691151003622ull},
+      {100,
+       {{"#f1", "8"}, {"-", "16"}, {"b2", "4."}, {"#a3", "32"}, {"d2", "1"}},
+       2505911257386356053ull},
+      {40, {{"c1", "1."}, {"c1", "1."}, {"#c1", "32."}}, 10536242292371193092ull},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(BuildPreviewFile(c.tempo, c.entries));
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a, 64 bits
+    for (char byte : Wav()) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    EXPECT_EQ(hash, c.checksum) << "tempo " << c.tempo;
+  }
+}

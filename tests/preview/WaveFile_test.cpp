@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "preview/WaveFixture.h"
 
 namespace {
@@ -32,7 +34,7 @@ TEST(WaveFileTest, ReadsEveryPlayableFormat) {
     const WaveReadResult read = ParseWave(MakeWave(c.channels, c.rate, c.bits, samples));
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.sound.format, (WaveFormat{c.channels, c.rate, c.bits}));
-    EXPECT_EQ(read.sound.samples, samples);
+    EXPECT_EQ(read.sound.samples.ReadAll(), samples);
     EXPECT_EQ(read.sound.FrameCount(), c.frames);
     EXPECT_EQ(read.sound.DurationUs(), c.durationUs);
   }
@@ -67,7 +69,7 @@ TEST(WaveFileTest, SkipsOtherChunksAndReadsTheExtensibleHeader) {
   const WaveReadResult read = ParseWave(file);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.sound.format, (WaveFormat{2, 22050, 16}));
-  EXPECT_EQ(read.sound.samples, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}))
+  EXPECT_EQ(read.sound.samples.ReadAll(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}))
       << "a partial frame at the end is left out";
 }
 
@@ -104,11 +106,16 @@ TEST(WaveFileTest, RefusesWhatCannotBePlayed) {
       {"wrong block size", patched(32, {4, 0}), "inconsistent"},
       {"data before format", patched(12, {'d', 'a', 't', 'a'}), "before its format"},
   };
+  wave_fixture::TempFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const WaveReadResult read = ParseWave(c.file);
     EXPECT_FALSE(read.ok);
     EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
+    // The file reader, which reads only the header, refuses it for the same reason.
+    const WaveReadResult fromFile = ReadWaveFile(folder.Write("bad.wav", c.file));
+    EXPECT_FALSE(fromFile.ok);
+    EXPECT_EQ(fromFile.error, read.error);
   }
 }
 
@@ -118,7 +125,14 @@ TEST(WaveFileTest, ReadsFilesAndRefusesMissingOnesAndFolders) {
   const std::string path = folder.Write("a file (1).wav", MakeWave(1, 22050, 8, samples));
   const WaveReadResult read = ReadWaveFile(path);
   ASSERT_TRUE(read.ok) << read.error;
-  EXPECT_EQ(read.sound.samples, samples);
+  EXPECT_EQ(read.sound.samples.ReadAll(), samples);
+  // The samples are read from the open file as they are needed, so a part can be read alone, and
+  // they stay readable when the file is deleted meanwhile.
+  std::filesystem::remove(path);
+  uint8_t part[8] = {};
+  EXPECT_EQ(read.sound.samples.Read(1, part, sizeof part), 3u);
+  EXPECT_EQ(std::vector<uint8_t>(part, part + 3), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(read.sound.samples.Read(4, part, sizeof part), 0u);
 
   EXPECT_FALSE(ReadWaveFile(folder.Path("missing.wav").string()).ok);
   const WaveReadResult folderRead = ReadWaveFile(folder.Path("").string());

@@ -9,27 +9,22 @@ namespace {
 // clock alone.
 constexpr int64_t kStallGraceUs = 1'000'000;
 
-QByteArray ToPcm16(const WaveSound& sound) {
-  if (sound.format.bitsPerSample == 16) {
-    return QByteArray(reinterpret_cast<const char*>(sound.samples.data()),
-                      static_cast<qsizetype>(sound.samples.size()));
-  }
-  // 8-bit samples are unsigned around 128; widen them to signed 16-bit.
-  QByteArray pcm(static_cast<qsizetype>(sound.samples.size() * 2), Qt::Uninitialized);
-  for (size_t i = 0; i < sound.samples.size(); ++i) {
-    const auto value = static_cast<int16_t>((int{sound.samples[i]} - 128) * 256);
-    const auto bits = static_cast<uint16_t>(value);
-    pcm[static_cast<qsizetype>(2 * i)] = static_cast<char>(bits & 0xFF);
-    pcm[static_cast<qsizetype>(2 * i + 1)] = static_cast<char>(bits >> 8);
-  }
-  return pcm;
+// Every sound is played as signed 16-bit samples at its own rate and channel count.
+QAudioFormat PlayingFormat(const WaveFormat& format) {
+  QAudioFormat playing;
+  playing.setSampleRate(static_cast<int>(format.sampleRate));
+  playing.setChannelCount(format.channels);
+  playing.setSampleFormat(QAudioFormat::Int16);
+  return playing;
 }
 
 }  // namespace
 
-QtWaveDevice::QtWaveDevice(const QAudioDevice& output, const QAudioFormat& format, QByteArray pcm,
-                           int64_t lengthUs)
-    : output_(output), format_(format), pcm_(std::move(pcm)), timeline_(lengthUs) {}
+QtWaveDevice::QtWaveDevice(const QAudioDevice& output, WaveSound sound)
+    : output_(output),
+      format_(PlayingFormat(sound.format)),
+      sound_(std::move(sound)),
+      timeline_(sound_.DurationUs()) {}
 
 QtWaveDevice::~QtWaveDevice() = default;
 
@@ -49,9 +44,10 @@ void QtWaveDevice::Play() {
   if (from >= timeline_.LengthUs()) return;  // nothing left to play
   const qint64 frame = format_.bytesPerFrame();
   qint64 byte = format_.bytesForDuration(from);
-  byte = std::clamp<qint64>(byte - byte % frame, 0, pcm_.size());
+  const auto soundBytes = static_cast<qint64>(sound_.FrameCount()) * frame;
+  byte = std::clamp<qint64>(byte - byte % frame, 0, soundBytes);
   timeline_.Play();
-  stream_ = std::make_unique<SinkStream>(output_, format_, pcm_, byte);
+  stream_ = std::make_unique<SinkStream>(output_, format_, sound_, byte);
   mode_ = WaveMode::Playing;
 }
 
@@ -87,6 +83,11 @@ bool QtWaveDevice::SoundHasEnded() const {
   // The clock starts before the server does: before it says so, the sound cannot have ended.
   if (played < length) return false;
   if (!stream_ || stream_->Failed() || stream_->AllPulled()) return true;
+  // The server has mixed the last sample into the sink. A sink that renders ahead and rewinds
+  // (a desktop's ALSA sinks) reports a played position that trails this by its whole latency
+  // and stops short of the end once the stream runs dry, so waiting for that position would end
+  // the sound late; the sink plays out what it has mixed after the stream is retired.
+  if (stream_->TakenSoundBytes() >= stream_->SoundBytes()) return true;
   if (stream_->PlayedSoundBytes() >= stream_->SoundBytes()) return true;
   return played >= length + kStallGraceUs;
 }
@@ -116,10 +117,5 @@ QAudioDevice QtWaveDeviceFactory::Output() const {
 std::unique_ptr<IWaveDevice> QtWaveDeviceFactory::Create(WaveSound sound) {
   const QAudioDevice output = Output();
   if (output.isNull()) return ClockWaveDeviceFactory().Create(std::move(sound));
-  QAudioFormat format;
-  format.setSampleRate(static_cast<int>(sound.format.sampleRate));
-  format.setChannelCount(sound.format.channels);
-  format.setSampleFormat(QAudioFormat::Int16);
-  const int64_t length = sound.DurationUs();
-  return std::make_unique<QtWaveDevice>(output, format, ToPcm16(sound), length);
+  return std::make_unique<QtWaveDevice>(output, std::move(sound));
 }

@@ -1,8 +1,9 @@
-// The audible wave-audio device: plays the decoded samples through QAudioSink streams
-// (PulseAudio or PipeWire underneath). It reports the end once the server has played the last
-// sample, judged from what the sink handed over and what the server still holds; the stream then
-// plays out its trailing silence by itself, so nothing audible is cut. A clock time line keeps
-// the position and ends playing on time when the sound server stalls or fails.
+// The audible wave-audio device: plays a sound through QAudioSink streams (PulseAudio or
+// PipeWire underneath), reading its samples from the file as the stream asks for them. It
+// reports the end once the server has taken the last sample into its sink, judged from what the
+// sink handed over and what the server still holds in the stream's buffer; the stream then plays
+// out its trailing silence by itself, so nothing audible is cut. A clock time line keeps the
+// position and ends playing on time when the sound server stalls or fails.
 #pragma once
 
 #include <QAudioDevice>
@@ -15,8 +16,7 @@
 
 class QtWaveDevice : public IWaveDevice {
  public:
-  QtWaveDevice(const QAudioDevice& output, const QAudioFormat& format, QByteArray pcm,
-               int64_t lengthUs);
+  QtWaveDevice(const QAudioDevice& output, WaveSound sound);
   ~QtWaveDevice() override;
 
   void Play() override;
@@ -34,7 +34,7 @@ class QtWaveDevice : public IWaveDevice {
 
   QAudioDevice output_;
   QAudioFormat format_;
-  QByteArray pcm_;
+  WaveSound sound_;
   std::unique_ptr<SinkStream> stream_;
   ClockWaveDevice timeline_;
   WaveMode mode_ = WaveMode::Stopped;

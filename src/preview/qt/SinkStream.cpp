@@ -35,8 +35,13 @@ QTimer*& RetiredTimer() {
 
 void ReleaseFinishedStreams() {
   auto& streams = RetiredStreams();
+  // A stream is released once the server has played its whole sound, by its own clock, and has
+  // taken all the silence after it: a sink that has mixed ahead may otherwise drop the mixed but
+  // unplayed tail when the stream goes.
   std::erase_if(streams, [](const Retired& r) {
-    return r.stream->AllPulled() || r.stream->Failed() || r.age.elapsed() > kLongestPlayOutMs;
+    const bool played =
+        r.stream->AllPulled() && r.stream->PlayedSoundBytes() >= r.stream->SoundBytes();
+    return played || r.stream->Failed() || r.age.elapsed() > kLongestPlayOutMs;
   });
   if (streams.empty() && RetiredTimer()) RetiredTimer()->stop();
 }
@@ -44,8 +49,8 @@ void ReleaseFinishedStreams() {
 }  // namespace
 
 SinkStream::SinkStream(const QAudioDevice& output, const QAudioFormat& format,
-                       const QByteArray& pcm, qint64 fromByte)
-    : format_(format), source_(pcm), fromByte_(fromByte) {
+                       const WaveSound& sound, qint64 fromByte)
+    : format_(format), source_(sound.samples, sound.format.bitsPerSample), fromByte_(fromByte) {
   const qint64 frame = format_.bytesPerFrame();
   // Enough silence for any first fill; set exactly once the server's buffer is known.
   source_.SetTrailingSilence(format_.bytesForDuration(2 * kSinkBufferUs + kSilenceMarginUs));
@@ -82,6 +87,13 @@ qint64 SinkStream::PlayedSoundBytes() const {
   // is what has reached the sink. Where a backend counts what it handed over instead, the device
   // still waits for its clock, and the stream plays out whatever is left after it is retired.
   return fromByte_ + format_.bytesForDuration(sink_->processedUSecs());
+}
+
+qint64 SinkStream::TakenSoundBytes() const {
+  // The sink has pulled up to the source's position; what it has not yet handed to the server,
+  // and what the server holds in the stream's buffer, is the buffer less its free space.
+  const qint64 queued = std::max<qint64>(sink_->bufferSize() - sink_->bytesFree(), 0);
+  return source_.pos() - queued;
 }
 
 void RetireStream(std::unique_ptr<SinkStream> stream) {

@@ -5,7 +5,6 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QByteArray>
 #include <memory>
 
 #include "preview/qt/PcmSource.h"
@@ -14,7 +13,7 @@ class QAudioSink;
 
 class SinkStream {
  public:
-  SinkStream(const QAudioDevice& output, const QAudioFormat& format, const QByteArray& pcm,
+  SinkStream(const QAudioDevice& output, const QAudioFormat& format, const WaveSound& sound,
              qint64 fromByte);
   // Ends the stream at once, cutting off whatever the server still holds.
   ~SinkStream();
@@ -29,6 +28,9 @@ class SinkStream {
   bool AllPulled() const { return source_.Exhausted(); }
   // How much of the sound the server has played, as a byte position in the sound.
   qint64 PlayedSoundBytes() const;
+  // How much of the sound the server has taken from the stream's buffer, as a byte position in
+  // the sound: what the sink has mixed (and a null sink's monitor has recorded).
+  qint64 TakenSoundBytes() const;
   qint64 SoundBytes() const { return source_.SoundBytes(); }
 
  private:

@@ -1,7 +1,8 @@
 // Starts the real program on the private X display with the private sound server, works it with
 // the mouse and keyboard as a user would (xdotool), records the null sink's monitor (parec) and
 // checks what was heard: the preview as built, and the key clips in the order of the key presses
-// with the pause of each reading speed. Skipped unless scripts/test started those services.
+// with the pause of each reading speed. Runs on the PulseAudio daemon's plain null sink and again
+// on PipeWire; skipped unless scripts/test started those services.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -349,6 +350,11 @@ TEST_F(PlayerEndToEnd, PauseBetweenClipsFollowsTheReadingSpeed) {
     std::cout << "[measure] " << names[index] << ": pause set " << interval * 1000
               << " ms, gap heard " << gap * 1000 << " ms\n";
     EXPECT_NEAR(gap - overhead, interval, 0.15) << names[index];
+    // At Normal and at Faster the end of each clip is noticed at once: the silence heard between
+    // two clips is the pause and little more.
+    if (index == kStartSpeedIndex || index == 5) {
+      EXPECT_LT(gap, interval + 0.15) << names[index] << ": the clip's end was noticed late";
+    }
   }
 }
 

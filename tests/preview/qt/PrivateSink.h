@@ -1,5 +1,9 @@
-// A null sink of the test's own on the private PulseAudio daemon, so that what the test records
-// is only what it played itself, whatever other test programs play at the same time.
+// A null sink of the test's own on the private sound server, so that what the test records is
+// only what it played itself, whatever other test programs play at the same time.
+//   Plain: the sink renders ahead and rewinds, as a desktop's ALSA sinks do.
+//   SampleExact (norewinds=1): a rewinding sink re-renders the first milliseconds of a new stream
+//   after its monitor has already recorded them as silence; without rewinds the monitor holds
+//   every sample exactly once, which tests that compare the recording with the file need.
 #pragma once
 
 #include <QAudioDevice>
@@ -8,14 +12,17 @@
 #include <QProcess>
 #include <QTest>
 
+enum class SinkKind { Plain, SampleExact };
+
 class PrivateSink {
  public:
-  PrivateSink() {
+  explicit PrivateSink(SinkKind kind = SinkKind::SampleExact) {
     static int count = 0;
     name_ = QString("tonvale_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++count);
+    QStringList arguments{"load-module", "module-null-sink", "sink_name=" + name_, "rate=44100"};
+    if (kind == SinkKind::SampleExact) arguments << "norewinds=1";
     QProcess pactl;
-    pactl.start("pactl", {"load-module", "module-null-sink", "sink_name=" + name_, "rate=44100",
-                          "norewinds=1"});
+    pactl.start("pactl", arguments);
     if (pactl.waitForFinished(10000) && pactl.exitCode() == 0) {
       module_ = QString::fromUtf8(pactl.readAllStandardOutput()).trimmed();
     }

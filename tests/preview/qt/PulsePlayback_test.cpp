@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <tuple>
+#include <utility>
 
 #include "preview/MciInterpreter.h"
 #include "preview/Mci_Commands.h"
@@ -220,6 +222,94 @@ TEST_P(PulsePlaybackTest, TheSamplesThatReachTheSinkAreTheFile) {
   RecordProperty("RunToFirstSampleMs", static_cast<int>(std::lround(firstSampleMs - runMs)));
   RecordProperty("LastSampleToStopMs", static_cast<int>(std::lround(stoppedMs - lastSampleMs)));
 }
+
+// How the sound's end is noticed on a sink that renders ahead and rewinds, as a desktop's sinks
+// do, and on one that does not: the last sample reaches the sink, and within 150 ms of it the
+// device reports the end (the player then shows Play again).
+class PulseEndTest : public testing::TestWithParam<SinkKind> {
+ protected:
+  void SetUp() override {
+    REQUIRE_PRIVATE_PULSE();
+    InstallSoundServices();
+    sink = std::make_unique<PrivateSink>(GetParam());
+    ASSERT_TRUE(sink->Loaded()) << "pactl could not add a null sink";
+    ASSERT_TRUE(sink->WaitUntilQtSeesIt(5000)) << "Qt does not list the new sink";
+    devices = std::make_unique<QtWaveDeviceFactory>(sink->Name().toUtf8());
+    DefaultMciInterpreter().SetFactory(devices.get());
+  }
+  void TearDown() override {
+    DefaultMciInterpreter().CloseAll();
+    DefaultMciInterpreter().SetFactory(nullptr);
+  }
+
+  std::unique_ptr<PrivateSink> sink;
+  std::unique_ptr<QtWaveDeviceFactory> devices;
+  TempFolder folder;
+};
+
+TEST_P(PulseEndTest, TheEndIsNoticedSoonAfterTheLastSampleReachesTheSink) {
+  constexpr uint32_t kRate = 22100;
+  const Expected expected = MakeSweepFile({"sweep", 1, kRate, 16}, 700);
+  const std::string path = folder.Write("end.wav", expected.file);
+  const size_t frames = expected.channels[0].size();
+  QElapsedTimer clock;
+  clock.start();
+  MonitorRecorder rec(sink->Monitor(), static_cast<int>(kRate), 1, clock);
+  ASSERT_TRUE(rec.WaitUntilRecording(5000)) << "parec delivered nothing";
+
+  AMovie movie;
+  movie.SetFileName(path);
+  // Three runs one after the other, as a reading plays its clips.
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    QTest::qWait(300);
+    const size_t before = rec.Frames();
+    double stoppedMs = 0;
+    const auto connection = QObject::connect(&movie, &AMovie::StateChange, [&](int32_t, int32_t n) {
+      if (n == 0) stoppedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    });
+    movie.Run();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedMs > 0; }, 5000)) << "the end never came";
+    QObject::disconnect(connection);
+    QTest::qWait(400);  // whatever might still come
+    const auto [first, last] = LoudSpan(rec, 1, 300, before);
+    ASSERT_GT(last, first) << "nothing was heard at the sink";
+    // The sound arrived whole. Its last stretch lines up with the file's, ending where the file
+    // ends: nothing was cut off the tail (a cut by the end rule would lose tens of milliseconds).
+    // On a rewinding sink the monitor misses the first milliseconds of a new stream (it has passed
+    // them on as silence before the sink rewinds to mix them in), so the head is held to 10 ms
+    // there and to a few frames elsewhere.
+    const size_t tail = 2000;
+    size_t tailEnd = 0;
+    double tailFit = 0;
+    for (size_t end = last - 20; end <= last + 20; ++end) {
+      const Fit fit = FitAt(rec, end + 1 - tail, 0, tail, 0, [&](double i) {
+        return expected.channels[0][frames - tail + static_cast<size_t>(i)];
+      });
+      if (fit.correlation > tailFit) std::tie(tailFit, tailEnd) = std::pair(fit.correlation, end);
+    }
+    EXPECT_GT(tailFit, 0.9) << "the end of the recording is not the end of the file";
+    // A server's resampler may leave the very last samples under the loudness threshold: the
+    // file's end may lie a few frames past the last loud one, never a buffer's length.
+    EXPECT_NEAR(static_cast<double>(tailEnd), static_cast<double>(last), 10);
+    const double headSlack = GetParam() == SinkKind::Plain ? kRate / 100.0 : 5.0;
+    EXPECT_LE(static_cast<double>(last + 1 - first), static_cast<double>(frames) + 5);
+    EXPECT_GE(static_cast<double>(last + 1 - first),
+              static_cast<double>(frames) - headSlack -
+                  std::max(0.0, static_cast<double>(tailEnd) - static_cast<double>(last)));
+    const double endDelayMs = stoppedMs - rec.FrameTimeMs(last);
+    std::cout << "[ measure  ] last sample -> end noticed " << endDelayMs << " ms\n";
+    EXPECT_LT(endDelayMs, 150);
+    EXPECT_GT(endDelayMs, -20) << "the end was reported before the sound had played";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sinks, PulseEndTest,
+                         testing::Values(SinkKind::Plain, SinkKind::SampleExact),
+                         [](const auto& param) {
+                           return std::string(param.param == SinkKind::Plain ? "Plain"
+                                                                             : "SampleExact");
+                         });
 
 class PulseTransportTest : public PulsePlaybackTest {
  protected:
