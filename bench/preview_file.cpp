@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "limits/BlockCopy.h"
-#include "shell/Data_Paths.h"
+#include "shared/Data_Paths.h"
 #include "support/Comparison.h"
 #include "support/Spawn.h"
 

@@ -16,7 +16,7 @@
 #include "collections/Melodies_Collection_File.h"
 #include "collections/Melody_Entry_Codec.h"
 #include "notation/Melody_Entries.h"
-#include "shell/User_Messages.h"
+#include "shared/User_Messages.h"
 
 namespace {
 

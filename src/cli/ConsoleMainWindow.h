@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/Interface_Forms.h"
+#include "shared/Interface_Forms.h"
 
 class ConsoleMainWindow : public IMainWindow {
  public:

@@ -10,7 +10,7 @@
 #include "notation/ConsoleTextBox.h"
 #include "notation/Tones_And_Lengths.h"
 #include "preview/Preview_File.h"
-#include "shell/Data_Paths.h"
+#include "shared/Data_Paths.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "notation/Melody_Entry_Shape.h"
 #include "notation/Melody_Text.h"
-#include "shell/ShowMelodyError.h"
+#include "notation/ShowMelodyError.h"
 
 namespace {
 

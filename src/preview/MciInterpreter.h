@@ -27,6 +27,7 @@ class MciInterpreter : public IMciCommandTarget {
   // The factory for devices opened from now on (nullptr: silent devices).
   void SetFactory(IWaveDeviceFactory* factory);
   void CloseAll();
+  IWaveDeviceFactory* Factory() const { return factory_; }
   size_t OpenCount() const { return devices_.size(); }
 
  private:

@@ -1,7 +1,7 @@
 #include "preview/Mci_Commands.h"
 
 #include "preview/MciInterpreter.h"
-#include "shell/ShortPath.h"
+#include "preview/ShortPath.h"
 
 std::string strMciCommand;
 std::string strMciReturn(kMciReplyLength, '\0');

@@ -14,9 +14,9 @@
 #include <system_error>
 
 #include "notation/Tones_And_Lengths.h"
-#include "shell/Data_Paths.h"
-#include "shell/MessageBox.h"
-#include "shell/User_Messages.h"
+#include "shared/Data_Paths.h"
+#include "shared/MessageBox.h"
+#include "shared/User_Messages.h"
 
 std::array<int16_t, kGapSamples> gintGap{};
 

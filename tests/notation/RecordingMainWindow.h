@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Interface_Forms.h"
+#include "shared/Interface_Forms.h"
 
 class RecordingMainWindow : public IMainWindow {
  public:

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "preview/MciRecorder.h"
+#include "preview/ShortPath.h"
 #include "preview/WaveFixture.h"
-#include "shell/ShortPath.h"
 
 namespace {
 

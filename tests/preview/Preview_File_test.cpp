@@ -7,7 +7,7 @@
 
 #include "notation/Tones_And_Lengths.h"
 #include "preview/Preview_Fixture.h"
-#include "shell/User_Messages.h"
+#include "shared/User_Messages.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/Data_Paths.h"
-#include "shell/MessageBox.h"
+#include "shared/Data_Paths.h"
+#include "shared/MessageBox.h"
 
 struct ShownMessage {
   MessageIcon icon;

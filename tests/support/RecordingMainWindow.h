@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/Interface_Forms.h"
-#include "shell/MessageBox.h"
+#include "shared/Interface_Forms.h"
+#include "shared/MessageBox.h"
 
 struct RecordedCall {
   std::string name;

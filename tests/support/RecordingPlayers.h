@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/Interface_Forms.h"
+#include "keypresses/IKeyStrokeReader.h"
+#include "preview/IPreviewPlayer.h"
 
 struct RecordingPreviewPlayer : IPreviewPlayer {
   std::vector<std::string> calls;

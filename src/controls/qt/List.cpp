@@ -15,7 +15,7 @@
 
 #include "controls/qt/Button.h"
 #include "controls/qt/MaskedPicture.h"
-#include "shell/MessageBox.h"
+#include "shared/MessageBox.h"
 
 namespace {
 

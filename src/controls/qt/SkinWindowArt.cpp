@@ -4,7 +4,7 @@
 
 #include "controls/qt/SkinArt.h"
 #include "controls/qt/SkinPaint.h"
-#include "shell/qt/WindowRegions.h"
+#include "controls/qt/WindowRegions.h"
 
 using namespace SkinPaint;
 

@@ -7,8 +7,8 @@
 #include "keypresses/Prepare_Keys_Seq.h"
 #include "keypresses/Reading_Speed.h"
 #include "preview/qt/AMovie.h"
-#include "shell/Data_Paths.h"
-#include "shell/User_Messages.h"
+#include "shared/Data_Paths.h"
+#include "shared/User_Messages.h"
 
 frmPronounceKeyStrokesAMovie::frmPronounceKeyStrokesAMovie(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Interface_Forms.h"
+#include "keypresses/IKeyStrokeReader.h"
+#include "shared/Interface_Forms.h"
 
 class AMovie;
 class QTimer;

@@ -1,7 +1,6 @@
 #include "preview/qt/AMovie.h"
 
 #include "preview/Mci_Commands.h"
-#include "preview/qt/SoundServices.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ std::string NextAlias() {
 AMovie::AMovie(QObject* parent)
     : QObject(parent), strAlias(NextAlias()), tmrTimer(new QTimer(this)) {
   setObjectName("AM");
-  InstallSoundServices();
   tmrTimer->setObjectName("tmrTimer");
   tmrTimer->setInterval(kPollIntervalMs);
   connect(tmrTimer, &QTimer::timeout, this, &AMovie::TimerTick);

@@ -5,8 +5,6 @@
 #include "preview/MciInterpreter.h"
 #include "preview/qt/QtWaveDevice.h"
 #include "preview/qt/SinkStream.h"
-#include "shell/SystemSound.h"
-#include "shell/qt/CanberraSoundPlayer.h"
 
 namespace {
 
@@ -22,18 +20,16 @@ void ReleaseSoundServices() {
   DefaultMciInterpreter().CloseAll();
   DefaultMciInterpreter().SetFactory(nullptr);
   ReleaseRetiredStreams();
-  if (gSystemSoundPlayer == &CanberraSoundPlayer::Instance()) gSystemSoundPlayer = nullptr;
-  CanberraSoundPlayer::Instance().Shutdown();
   gblnInstalled = false;
 }
 
 }  // namespace
 
 void InstallSoundServices() {
-  if (gblnInstalled || !QCoreApplication::instance()) return;
-  gblnInstalled = true;
+  if (!QCoreApplication::instance()) return;
   DefaultMciInterpreter().SetFactory(&WaveDevices());
-  if (!gSystemSoundPlayer) gSystemSoundPlayer = &CanberraSoundPlayer::Instance();
+  if (gblnInstalled) return;
+  gblnInstalled = true;
   qAddPostRoutine(&ReleaseSoundServices);
 }
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "preview/qt/AMovie.h"
-#include "shell/Data_Paths.h"
+#include "shared/Data_Paths.h"
 
 frmPreviewMelodyAMovie::frmPreviewMelodyAMovie(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {

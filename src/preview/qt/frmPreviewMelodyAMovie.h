@@ -5,7 +5,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "shell/Interface_Forms.h"
+#include "preview/IPreviewPlayer.h"
+#include "shared/Interface_Forms.h"
 
 class AMovie;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/SystemSound.h"
+#include "shared/SystemSound.h"
 
 struct ca_context;
 

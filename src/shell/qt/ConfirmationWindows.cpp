@@ -4,15 +4,15 @@
 #include <QPainter>
 
 #include "controls/qt/Button.h"
+#include "controls/qt/MainWindowSkin.h"
+#include "controls/qt/Twips.h"
+#include "controls/qt/WindowRegions.h"
+#include "shared/SystemSound.h"
 #include "shell/Confirmation_Answers.h"
 #include "shell/Instant_Help.h"
-#include "shell/SystemSound.h"
 #include "shell/qt/CenterOverWindow.h"
-#include "shell/qt/MainWindowSkin.h"
 #include "shell/qt/ShowInstantHelp.h"
-#include "shell/qt/Twips.h"
 #include "shell/qt/WindowDrag.h"
-#include "shell/qt/WindowRegions.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "keypresses/qt/frmPronounceKeyStrokesAMovie.h"
 #include "preview/qt/frmPreviewMelodyAMovie.h"
+#include "shared/Data_Paths.h"
 #include "shell/Confirmation_Answers.h"
-#include "shell/Data_Paths.h"
-#include "shell/Interface_Forms.h"
 #include "shell/qt/ConfirmationWindows.h"
+#include "shell/qt/ProgramBindings.h"
 #include "shell/qt/frmMainGraphics.h"
 
 PlayerWindows::PlayerWindows() = default;
@@ -15,23 +15,15 @@ PlayerWindows::~PlayerWindows() = default;
 PlayerWindows::PlayerWindows(PlayerWindows&&) noexcept = default;
 PlayerWindows& PlayerWindows::operator=(PlayerWindows&&) noexcept = default;
 
-PlayerWindows InitializeProgram(frmMainGraphics& main) {
+PlayerWindows InitializeProgram(frmMainGraphics& main, ProgramBindings& bindings) {
   InitializeDataPaths(QApplication::applicationDirPath().toStdString());
   gblnDiscardAnswer = true;
-  gfrmMain = &main;
   PlayerWindows windows;
   windows.reader = std::make_unique<frmPronounceKeyStrokesAMovie>();
-  gfrmPronounceKeyStrokesAMovie = windows.reader.get();
   windows.player = std::make_unique<frmPreviewMelodyAMovie>();
-  gfrmPreviewMelodyAMovie = windows.player.get();
+  bindings.BindWindows(&main, windows.player.get(), windows.reader.get());
   main.Load();
   frmConfirmDiscard::Instance();
   frmConfirmRemove::Instance();
   return windows;
-}
-
-void EndProgramBindings() {
-  gfrmMain = nullptr;
-  gfrmPreviewMelodyAMovie = nullptr;
-  gfrmPronounceKeyStrokesAMovie = nullptr;
 }

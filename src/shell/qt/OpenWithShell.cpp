@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "shell/User_Messages.h"
+#include "shared/User_Messages.h"
 
 namespace {
 

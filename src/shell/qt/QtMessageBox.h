@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/MessageBox.h"
+#include "shared/MessageBox.h"
 
 class QtMessageBox : public IMessageBox {
  public:

@@ -16,15 +16,15 @@
 #include <QTextCursor>
 #include <QUrl>
 
+#include "collections/qt/CommonDialog.h"
 #include "controls/qt/List.h"
 #include "notation/Melody_Entries.h"
 #include "notation/Rtttl.h"
 #include "notation/Tones_And_Lengths.h"
 #include "notation/qt/PlainTextBox.h"
 #include "preview/Preview_File.h"
-#include "shell/Data_Paths.h"
-#include "shell/MessageBox.h"
-#include "shell/qt/CommonDialog.h"
+#include "shared/Data_Paths.h"
+#include "shared/MessageBox.h"
 #include "shell/qt/frmMainGraphics.h"
 
 namespace {

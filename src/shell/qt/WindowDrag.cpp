@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "shell/qt/Twips.h"
+#include "controls/qt/Twips.h"
 
 namespace {
 

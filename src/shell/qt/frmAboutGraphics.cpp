@@ -6,15 +6,15 @@
 #include <cstring>
 
 #include "controls/qt/Button.h"
+#include "controls/qt/MainWindowSkin.h"
+#include "controls/qt/Twips.h"
+#include "controls/qt/WindowRegions.h"
+#include "shared/SystemSound.h"
 #include "shell/Instant_Help.h"
-#include "shell/SystemSound.h"
 #include "shell/qt/CenterOverWindow.h"
-#include "shell/qt/MainWindowSkin.h"
 #include "shell/qt/OpenWithShell.h"
 #include "shell/qt/ShowInstantHelp.h"
-#include "shell/qt/Twips.h"
 #include "shell/qt/WindowDrag.h"
-#include "shell/qt/WindowRegions.h"
 
 namespace {
 

@@ -11,98 +11,30 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "collections/qt/CommonDialog.h"
 #include "controls/qt/Button.h"
 #include "controls/qt/List.h"
+#include "controls/qt/MainWindowSkin.h"
+#include "controls/qt/SkinnedWidgets.h"
+#include "controls/qt/Twips.h"
+#include "controls/qt/WindowRegions.h"
+#include "keypresses/IKeyStrokeReader.h"
+#include "notation/qt/EditorServices.h"
 #include "notation/qt/PlainTextBox.h"
-#include "shell/Data_Paths.h"
+#include "preview/IPreviewPlayer.h"
+#include "shared/Data_Paths.h"
 #include "shell/Instant_Help.h"
-#include "shell/qt/CommonDialog.h"
 #include "shell/qt/ConfirmationWindows.h"
-#include "shell/qt/EditorServices.h"
-#include "shell/qt/MainWindowSkin.h"
 #include "shell/qt/OpenWithShell.h"
 #include "shell/qt/RtttlEditorActions.h"
 #include "shell/qt/ShowInstantHelp.h"
-#include "shell/qt/Twips.h"
 #include "shell/qt/WindowDrag.h"
-#include "shell/qt/WindowRegions.h"
 #include "shell/qt/frmAboutGraphics.h"
 
 namespace {
 
-const QColor kMaskBlue(0, 0, 255);
-const QColor kGreen(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kCyan(0, 255, 255);
-
 // Height of the drag strip along the top of the window.
 constexpr int kDragStripTwips = 525;
-
-QFont BoldFont(const char* family, double points) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(PointsToPixels(points));
-  font.setBold(true);
-  return font;
-}
-
-// A picture button at its place; its pictures come from the skin under its name.
-Button* NewButton(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  bool blnMaskBlue = true) {
-  auto* button = new Button(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  if (blnMaskBlue) button->SetMaskColor(kMaskBlue);
-  ApplyButtonSkin(button, QString::fromLatin1(name), QSize(Px(width), Px(height)));
-  button->move(Px(left), Px(top));
-  button->setMouseTracking(true);
-  return button;
-}
-
-// A borderless panel frame. Its blue back colour is the colour the pictures on it mask out: the
-// frame itself lets the window's painted body show through.
-QFrame* NewFrame(QWidget* parent, const char* name, int left, int top, int width, int height) {
-  auto* frame = new QFrame(parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  frame->setFrameShape(QFrame::NoFrame);
-  QPalette palette = frame->palette();
-  palette.setColor(QPalette::Window, kMaskBlue);
-  frame->setPalette(palette);
-  frame->setAutoFillBackground(false);
-  frame->setGeometry(TwipsRect(left, top, width, height));
-  frame->setMouseTracking(true);
-  return frame;
-}
-
-// A transparent label with bold text of one colour.
-QLabel* NewLabel(QWidget* parent, const char* name, const QRect& place, const QColor& color,
-                 double points) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  label->setFont(BoldFont("Arial", points));
-  label->setAlignment(Qt::AlignCenter);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  return label;
-}
-
-// A decorative picture from the skin.
-QLabel* NewPicture(QWidget* parent, const char* name, int left, int top, int width, int height) {
-  auto* picture = new QLabel(parent);
-  picture->setObjectName(QString::fromLatin1(name));
-  picture->setGeometry(TwipsRect(left, top, width, height));
-  picture->setPixmap(SkinImage(QString::fromLatin1(name), picture->size()));
-  picture->setAttribute(Qt::WA_TranslucentBackground);
-  return picture;
-}
-
-QTimer* NewTimer(QObject* parent, const char* name, int intervalMs) {
-  auto* timer = new QTimer(parent);
-  timer->setObjectName(QString::fromLatin1(name));
-  timer->setInterval(intervalMs);
-  return timer;
-}
 
 }  // namespace
 
@@ -135,9 +67,7 @@ frmMainGraphics::frmMainGraphics(QWidget* parent)
   rtttlActions = new RtttlEditorActions(*this);
 }
 
-frmMainGraphics::~frmMainGraphics() {
-  if (gfrmMain == this) gfrmMain = nullptr;
-}
+frmMainGraphics::~frmMainGraphics() = default;
 
 // ---- Layout -------------------------------------------------------------------------------------
 
@@ -156,7 +86,8 @@ void frmMainGraphics::CreateWindowControls() {
   btnCollection = NewButton(this, "btnCollection", 6000, 4140, 1365, 1005);
   btnCollection->SetToggle(true);
 
-  lblInstantHelp = NewLabel(this, "lblInstantHelp", TwipsRect(315, 5520, 6825, 210), kCyan, 8.25);
+  lblInstantHelp =
+      NewLabel(this, "lblInstantHelp", TwipsRect(315, 5520, 6825, 210), kHelpCyan, 8.25);
 
   txtOpen = new QLineEdit(this);
   txtOpen->setObjectName("txtOpen");
@@ -181,7 +112,7 @@ void frmMainGraphics::CreateEditor() {
   txtMelody->setFont(BoldFont("Arial", 11.25));
   txtMelody->document()->setDocumentMargin(1);
   QPalette palette = txtMelody->palette();
-  palette.setColor(QPalette::Text, kGreen);
+  palette.setColor(QPalette::Text, kMelodyGreen);
   palette.setColor(QPalette::Base, Qt::black);
   txtMelody->setPalette(palette);
   txtMelody->setPlainText("Melody Here\n");
@@ -203,7 +134,7 @@ void frmMainGraphics::CreateEditor() {
   fraMelodyErrors->setPalette(errorsPalette);
   fraMelodyErrors->hide();
   lblMelodyErrors =
-      NewLabel(fraMelodyErrors, "lblMelodyErrors", QRect(0, 0, 10, 10), kYellow, 11.25);
+      NewLabel(fraMelodyErrors, "lblMelodyErrors", QRect(0, 0, 10, 10), kCaptionYellow, 11.25);
   lblMelodyErrors->setWordWrap(true);
   tmrMelodyErrors = NewTimer(this, "tmrMelodyErrors", 2000);
 }
@@ -213,7 +144,7 @@ void frmMainGraphics::CreatePreviewPanel() {
   QWidget* f = fraMelodyPreview;
   imgTempo = NewPicture(f, "imgTempo", 1200, 1680, 600, 600);
   imgTempoText = NewPicture(f, "imgTempoText", 255, 1800, 885, 375);
-  lblTempo = NewLabel(f, "lblTempo", TwipsRect(1320, 1845, 330, 210), kYellow, 9.75);
+  lblTempo = NewLabel(f, "lblTempo", TwipsRect(1320, 1845, 330, 210), kCaptionYellow, 9.75);
   // Stacked at one place: Generate on top, Play beneath it, Stop at the bottom.
   btnStopMelody = NewButton(f, "btnStopMelody", 390, 120, 1500, 1500);
   btnPlayMelody = NewButton(f, "btnPlayMelody", 390, 120, 1500, 1500);
@@ -229,7 +160,7 @@ void frmMainGraphics::CreateKeyPressesPanel() {
   QWidget* f = fraKeyPresses;
   imgSpeed = NewPicture(f, "imgSpeed", 840, 1620, 1200, 600);
   imgSpeedText = NewPicture(f, "imgSpeedText", -135, 1710, 1020, 465);
-  lblSpeed = NewLabel(f, "lblSpeed", TwipsRect(1035, 1785, 780, 240), kYellow, 9.75);
+  lblSpeed = NewLabel(f, "lblSpeed", TwipsRect(1035, 1785, 780, 240), kCaptionYellow, 9.75);
   lblSpeed->setMouseTracking(true);
   // Resume lies under Pause; Read covers Stop and Pause while it shows.
   btnResumeReading = NewButton(f, "btnResumeReading", 390, 900, 1500, 720);
@@ -282,7 +213,7 @@ void frmMainGraphics::CreateCollectionPanel() {
   lstCollection->SetFont(BoldFont("Arial", 9.75));
   lstCollection->SetMaskColor(kMaskBlue);
   lstCollection->SetBackColor(kMaskBlue);
-  lstCollection->SetForeColor(kGreen);
+  lstCollection->SetForeColor(kMelodyGreen);
   lstCollection->SetHighlightColor(QColor(0, 192, 192));
   lstCollection->SetHighlightTextColor(kMaskBlue);
   lstCollection->SetItemsLeft(190);
@@ -337,7 +268,7 @@ void frmMainGraphics::Load() {
   lblSpeed->setText(QString::fromStdString(strSpeeds[kStartSpeedIndex]));
   bytSpeedIndex = kStartSpeedIndex;
   // The key-stroke reader starts at the third of the five speeds.
-  PronounceKeyStrokesCommand(5, " 2");
+  PronounceKeyStrokesCommand(kReaderSpeed, " 2");
   intLoadedItem = -1;
   dlgCommonDialog->InitDir = QString::fromStdString(gstrMelodiesFolder);
   AdjustColors();
@@ -460,7 +391,7 @@ void frmMainGraphics::btnCloseApp_Click() {
     lstCollection->SetListIndex(intLoadedItem);
     return;
   }
-  PreviewMelodyCommand(1);
+  PreviewMelodyCommand(kPreviewUnloadMelody);
   DeleteMelodyWav();
   blnClosing_ = true;
   EndProgram();

@@ -25,8 +25,8 @@
 #include <string>
 
 #include "keypresses/Reading_Speed.h"
-#include "preview/Tempo_Table.h"
-#include "shell/Interface_Forms.h"
+#include "shared/Interface_Forms.h"
+#include "shared/Tempo_Table.h"
 
 class Button;
 class List;

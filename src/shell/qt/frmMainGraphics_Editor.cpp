@@ -9,9 +9,9 @@
 #include "controls/qt/Button.h"
 #include "controls/qt/List.h"
 #include "notation/Checking_Melody_Validity.h"
+#include "notation/qt/EditorServices.h"
 #include "notation/qt/PlainTextBox.h"
-#include "shell/SystemSound.h"
-#include "shell/qt/EditorServices.h"
+#include "shared/SystemSound.h"
 #include "shell/qt/frmMainGraphics.h"
 
 namespace {

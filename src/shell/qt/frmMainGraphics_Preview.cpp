@@ -9,11 +9,13 @@
 
 #include "controls/qt/Button.h"
 #include "controls/qt/List.h"
+#include "keypresses/IKeyStrokeReader.h"
 #include "keypresses/Key_Stroke_Steps.h"
 #include "keypresses/Prepare_Keys_Seq.h"
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/Tones_And_Lengths.h"
 #include "notation/qt/PlainTextBox.h"
+#include "preview/IPreviewPlayer.h"
 #include "preview/Preview_File.h"
 #include "shell/qt/frmMainGraphics.h"
 
@@ -102,7 +104,7 @@ void frmMainGraphics::btnPreview_Click() {
     return;
   }
   fraCollection->setEnabled(false);
-  PreviewMelodyCommand(1);
+  PreviewMelodyCommand(kPreviewUnloadMelody);
   PrepareTonesAndLengths();
   const int16_t tempo = LeadingNumber(lblTempo->text());
   if (!BuildPreviewFile(tempo)) {
@@ -112,18 +114,18 @@ void frmMainGraphics::btnPreview_Click() {
   }
   // Play shows from here on; an open that fails brings Generate back from inside the load.
   btnPreview->setVisible(false);
-  PreviewMelodyCommand(0);
+  PreviewMelodyCommand(kPreviewLoadMelody);
   blnLoadingMelody = false;
 }
 
 void frmMainGraphics::btnPlayMelody_Click() {
-  PreviewMelodyCommand(2);
+  PreviewMelodyCommand(kPreviewPlayMelody);
   IntrfcPlayingMelody(true);
   btnPlayMelody->setVisible(false);
 }
 
 void frmMainGraphics::btnStopMelody_Click() {
-  PreviewMelodyCommand(3);
+  PreviewMelodyCommand(kPreviewStopMelody);
   btnPlayMelody->setVisible(true);
   IntrfcPlayingMelody(false);
 }
@@ -213,7 +215,7 @@ void frmMainGraphics::ChangeReadingSpeed(int32_t uDirection) {
   // The number travels as text with a leading blank, as a non-negative number is written.
   std::string strSpeed = std::to_string(bytSpeedIndex - 1);
   strSpeed.insert(strSpeed.begin(), ' ');
-  PronounceKeyStrokesCommand(5, strSpeed);
+  PronounceKeyStrokesCommand(kReaderSpeed, strSpeed);
   txtMelody->viewport()->update();
 }
 
@@ -224,11 +226,11 @@ void frmMainGraphics::btnReadKeyPresses_Click() {
   // clip) brings the idle panel back from inside the start.
   btnReadKeyPresses->setVisible(false);
   IntrfcReadingKeyPresses(true);
-  PronounceKeyStrokesCommand(0, "");
+  PronounceKeyStrokesCommand(kReaderPlay, "");
 }
 
 void frmMainGraphics::btnStopReading_Click() {
-  PronounceKeyStrokesCommand(3, "");
+  PronounceKeyStrokesCommand(kReaderStop, "");
   SelectInBox(txtMelody, 0, 0);
   txtMelody->viewport()->update();
   btnPauseReading->setVisible(true);
@@ -237,12 +239,12 @@ void frmMainGraphics::btnStopReading_Click() {
 }
 
 void frmMainGraphics::btnPauseReading_Click() {
-  PronounceKeyStrokesCommand(2, "");
+  PronounceKeyStrokesCommand(kReaderPause, "");
   btnPauseReading->setVisible(false);
 }
 
 void frmMainGraphics::btnResumeReading_Click() {
-  PronounceKeyStrokesCommand(1, "");
+  PronounceKeyStrokesCommand(kReaderResume, "");
   btnPauseReading->setVisible(true);
 }
 

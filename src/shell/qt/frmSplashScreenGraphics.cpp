@@ -6,8 +6,8 @@
 #include <QScreen>
 
 #include "controls/qt/Skin.h"
+#include "controls/qt/WindowRegions.h"
 #include "shell/qt/InstanceLink.h"
-#include "shell/qt/WindowRegions.h"
 
 namespace {
 constexpr int Pixels(int twips) {

@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/CommandLine.h"
-#include "shell/Interface_Forms.h"
-#include "shell/MessageBox.h"
-#include "shell/SystemSound.h"
-#include "shell/qt/CanberraSoundPlayer.h"
+#include "shared/CommandLine.h"
 #include "shell/qt/Initialization.h"
 #include "shell/qt/InstanceLink.h"
+#include "shell/qt/ProgramBindings.h"
 #include "shell/qt/ProgramLink.h"
-#include "shell/qt/QtMessageBox.h"
 #include "shell/qt/frmMainGraphics.h"
 #include "shell/qt/frmSplashScreenGraphics.h"
 
@@ -43,14 +39,12 @@ int main(int argc, char** argv) {
   splash->SetWindowRegion();
   splash->ShowNow();
 
-  QtMessageBox messageBox;
-  gMessageBox = &messageBox;
-  gSystemSoundPlayer = &CanberraSoundPlayer::Instance();
+  ProgramBindings bindings;
 
   frmMainGraphics main;
   main.strCommandLine = strCommandLine;
   main.SetSplashWindow(splash);
-  const PlayerWindows players = InitializeProgram(main);
+  const PlayerWindows players = InitializeProgram(main, bindings);
   main.show();
   main.activateWindow();
   splash->raise();
@@ -59,9 +53,6 @@ int main(int argc, char** argv) {
 
   const int result = QApplication::exec();
 
-  EndProgramBindings();
-  gMessageBox = nullptr;
-  gSystemSoundPlayer = nullptr;
-  CanberraSoundPlayer::Instance().Shutdown();
+  bindings.UnbindWindows();
   return result;
 }

@@ -11,7 +11,7 @@
 #include <QUrl>
 
 #include "controls/qt/Button.h"
-#include "shell/MessageBox.h"
+#include "shared/MessageBox.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QPainter>
 
-#include "shell/qt/WindowRegions.h"
+#include "controls/qt/WindowRegions.h"
 
 namespace {
 

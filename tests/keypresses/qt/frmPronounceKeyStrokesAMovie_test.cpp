@@ -16,7 +16,7 @@
 #include "preview/WaveFixture.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
-#include "shell/Data_Paths.h"
+#include "shared/Data_Paths.h"
 #include "support/RecordingMainWindow.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "preview/qt/MonitorRecorder.h"
 #include "preview/qt/PrivateSink.h"
-#include "preview/qt/SoundServices.h"
-#include "shell/SystemSound.h"
+#include "shared/SystemSound.h"
+#include "shell/qt/ProgramBindings.h"
 
 namespace {
 
@@ -23,7 +23,6 @@ class SystemSoundAtTheSinkTest : public testing::Test {
       GTEST_SKIP() << "needs the private PulseAudio daemon that scripts/test starts "
                       "(TONVALE_TEST_PULSE is unset)";
     }
-    InstallSoundServices();
     // libcanberra plays to the default sink of its one connection, made at the first sound:
     // make that sink this test program's own before then.
     if (!sink) {
@@ -50,6 +49,7 @@ class SystemSoundAtTheSinkTest : public testing::Test {
   }
 
   static inline PrivateSink* sink = nullptr;
+  ProgramBindings bindings;  // the program's own services, libcanberra among them
   QElapsedTimer clock;
 };
 
@@ -85,7 +85,7 @@ TEST_F(SystemSoundAtTheSinkTest, ASoundStillPlayingIsNotCutOffByTheNext) {
 }
 
 TEST(SystemSoundOutsideTheTableTest, CodesOutsideZeroToFourPlayNothing) {
-  InstallSoundServices();
+  const ProgramBindings bindings;
   ASSERT_TRUE(QTest::qWaitFor([] { return !CanberraSoundPlayer::Instance().Busy(); }, 10000));
   for (int32_t code : {-1, 5, 99}) {
     PlaySystemSound(code);

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "shell/qt/WindowRegions.h"
+#include "controls/qt/WindowRegions.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "MainWindowFixture.h"
 #include "collections/ICollectionList.h"
 #include "collections/Melodies_Collection_File.h"
+#include "collections/qt/CommonDialog.h"
 #include "controls/qt/List.h"
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/ConsoleTextBox.h"
 #include "notation/Melody_Entries.h"
-#include "shell/qt/CommonDialog.h"
 #include "shell/qt/ConfirmationWindows.h"
 
 struct FixtureMelody {

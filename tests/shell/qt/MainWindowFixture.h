@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "controls/qt/Button.h"
-#include "shell/Data_Paths.h"
-#include "shell/Interface_Forms.h"
-#include "shell/MessageBox.h"
-#include "shell/SystemSound.h"
+#include "preview/ClockWaveDevice.h"
+#include "shared/Data_Paths.h"
+#include "shared/SystemSound.h"
+#include "shell/qt/ProgramBindings.h"
 #include "shell/qt/QtMessageBox.h"
 #include "shell/qt/frmMainGraphics.h"
 #include "support/RecordingPlayers.h"
@@ -43,12 +43,10 @@ class MainWindowTest : public testing::Test {
     QDir(folder.path()).mkpath("melodies");
     for (const char* name : {"melody.dat", "tones.dat", "melody.wav"}) WriteFile(name);
     QtMessageBox::Reset();
-    gMessageBox = &messageBox;
-    gSystemSoundPlayer = &sounds;
-    gfrmPreviewMelodyAMovie = &player;
-    gfrmPronounceKeyStrokesAMovie = &reader;
+    bindings = std::make_unique<ProgramBindings>(
+        ProgramBindings::Services{&messageBox, &sounds, &ClockDevices()});
     window = std::make_unique<frmMainGraphics>();
-    gfrmMain = window.get();
+    bindings->BindWindows(window.get(), &player, &reader);
     ended = 0;
     window->EndProgram = [this] { ++ended; };
     window->Load();
@@ -57,12 +55,16 @@ class MainWindowTest : public testing::Test {
   }
 
   void TearDown() override {
+    bindings->UnbindWindows();
     window.reset();
-    gMessageBox = nullptr;
-    gSystemSoundPlayer = nullptr;
-    gfrmPreviewMelodyAMovie = nullptr;
-    gfrmPronounceKeyStrokesAMovie = nullptr;
+    bindings.reset();
     QtMessageBox::Reset();
+  }
+
+  // Silent devices paced by the clock; they live as long as the test program.
+  static ClockWaveDeviceFactory& ClockDevices() {
+    static ClockWaveDeviceFactory factory;
+    return factory;
   }
 
   void WriteFile(const char* name) {
@@ -94,6 +96,7 @@ class MainWindowTest : public testing::Test {
   RecordingSounds sounds;
   RecordingPreviewPlayer player;
   RecordingReader reader;
+  std::unique_ptr<ProgramBindings> bindings;
   std::unique_ptr<frmMainGraphics> window;
   int ended = 0;
 };

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "shell/MessageBox.h"
-#include "shell/qt/CommonDialog.h"
+#include "collections/qt/CommonDialog.h"
+#include "shared/MessageBox.h"
 #include "shell/qt/QtMessageBox.h"
 
 TEST(QtMessageBox, ShowsTheIconTitleAndTextWithOneOkButton) {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "shell/MessageBox.h"
-#include "shell/User_Messages.h"
+#include "shared/MessageBox.h"
+#include "shared/User_Messages.h"
 
 namespace {
 

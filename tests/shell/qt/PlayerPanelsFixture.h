@@ -17,14 +17,11 @@
 #include "preview/MciInterpreter.h"
 #include "preview/WaveFixture.h"
 #include "preview/qt/AMovie.h"
-#include "preview/qt/SoundServices.h"
 #include "preview/qt/frmPreviewMelodyAMovie.h"
 
 class PlayerPanelsTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    InstallSoundServices();
-    DefaultMciInterpreter().SetFactory(&ClockDevices());
     MainWindowTest::SetUp();
     for (const char* name : {"tones.dat", "melody.dat"}) {
       QFile::remove(folder.filePath(name));
@@ -36,8 +33,7 @@ class PlayerPanelsTest : public MainWindowTest {
       WriteClip(clip, 60);
     readerWindow = std::make_unique<frmPronounceKeyStrokesAMovie>();
     previewWindow = std::make_unique<frmPreviewMelodyAMovie>();
-    gfrmPronounceKeyStrokesAMovie = readerWindow.get();
-    gfrmPreviewMelodyAMovie = previewWindow.get();
+    bindings->BindWindows(window.get(), previewWindow.get(), readerWindow.get());
     readerWindow->PronouncingSpeed(2);  // what the load told the recording stand-in
     QObject::connect(readerWindow->AM, &AMovie::OpenComplete, [this] {
       const std::string& path = readerWindow->AM->FileName();
@@ -51,7 +47,6 @@ class PlayerPanelsTest : public MainWindowTest {
     MainWindowTest::TearDown();
     readerWindow.reset();
     previewWindow.reset();
-    DefaultMciInterpreter().CloseAll();
   }
 
   void WriteClip(const std::string& name, int milliseconds) {
@@ -61,12 +56,6 @@ class PlayerPanelsTest : public MainWindowTest {
   }
 
   void Type(const char* text) { QTest::keyClicks(window->txtMelody, text); }
-
-  // The silent devices live as long as the test program: the interpreter keeps a pointer.
-  static ClockWaveDeviceFactory& ClockDevices() {
-    static ClockWaveDeviceFactory factory;
-    return factory;
-  }
 
   std::unique_ptr<frmPronounceKeyStrokesAMovie> readerWindow;
   std::unique_ptr<frmPreviewMelodyAMovie> previewWindow;

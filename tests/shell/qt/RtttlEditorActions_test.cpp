@@ -8,8 +8,8 @@
 #include <QUrl>
 
 #include "MainWindowFixture.h"
+#include "collections/qt/CommonDialog.h"
 #include "preview/Preview_File.h"
-#include "shell/qt/CommonDialog.h"
 
 namespace {
 

@@ -419,9 +419,10 @@ class CommandLineStartTest : public CollectionPanelTest {
  protected:
   // A main window loaded as the program loads it, with the given command-line text.
   void Restart(const std::string& strCommandLine) {
+    bindings->UnbindWindows();
     window.reset();
     window = std::make_unique<frmMainGraphics>();
-    gfrmMain = window.get();
+    bindings->BindWindows(window.get(), &player, &reader);
     window->EndProgram = [] {};
     window->strCommandLine = strCommandLine;
     window->Load();

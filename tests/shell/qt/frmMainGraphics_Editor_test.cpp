@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
-#include "shell/ShowMelodyError.h"
-#include "shell/qt/CommonDialog.h"
-#include "shell/qt/Twips.h"
+#include "collections/qt/CommonDialog.h"
+#include "controls/qt/Twips.h"
+#include "notation/ShowMelodyError.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "PlayerPanelsFixture.h"
-#include "shell/User_Messages.h"
+#include "shared/User_Messages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/qt/CommonDialog.h"
+#include "collections/qt/CommonDialog.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "shell/Data_Paths.h"
+#include "shared/Data_Paths.h"
 
 #include <pwd.h>
 #include <unistd.h>

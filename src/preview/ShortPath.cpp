@@ -1,4 +1,4 @@
-#include "shell/ShortPath.h"
+#include "preview/ShortPath.h"
 
 #include <filesystem>
 #include <system_error>

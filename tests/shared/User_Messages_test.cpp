@@ -1,11 +1,11 @@
-#include "shell/User_Messages.h"
+#include "shared/User_Messages.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/MessageBox.h"
+#include "shared/MessageBox.h"
 
 namespace {
 

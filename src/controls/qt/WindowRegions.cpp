@@ -1,4 +1,4 @@
-#include "shell/qt/WindowRegions.h"
+#include "controls/qt/WindowRegions.h"
 
 #include <QGuiApplication>
 #include <QScreen>

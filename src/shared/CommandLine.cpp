@@ -1,4 +1,4 @@
-#include "shell/CommandLine.h"
+#include "shared/CommandLine.h"
 
 namespace {
 std::string& StoredCommandLine() {

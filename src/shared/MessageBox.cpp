@@ -1,4 +1,4 @@
-#include "shell/MessageBox.h"
+#include "shared/MessageBox.h"
 
 #include <iostream>
 

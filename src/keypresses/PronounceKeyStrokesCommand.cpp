@@ -1,73 +1,28 @@
-#include "shell/Interface_Forms.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-IMainWindow* gfrmMain = nullptr;
-IPreviewPlayer* gfrmPreviewMelodyAMovie = nullptr;
+#include "keypresses/IKeyStrokeReader.h"
+
 IKeyStrokeReader* gfrmPronounceKeyStrokesAMovie = nullptr;
-
-void NotifyMelodyPreviewFinished() {
-  if (gfrmMain) gfrmMain->IntrfcMelodyPreviewFinished();
-}
-void NotifyPreviewOpeningComplete() {
-  if (gfrmMain) gfrmMain->IntrfcPreviewOpeningComplete();
-}
-void NotifyMelodyGenerationError() {
-  if (gfrmMain) gfrmMain->IntrfcMelodyGenerationError();
-}
-void NotifyShowMelodyError() {
-  if (gfrmMain) gfrmMain->IntrfcShowMelodyError();
-}
-void NotifyHideMelodyError() {
-  if (gfrmMain) gfrmMain->IntrfcHideMelodyError();
-}
-void NotifyPronounceKeysSeqFinished() {
-  if (gfrmMain) gfrmMain->IntrfcPronounceKeysSeqFinished();
-}
-void NotifyNewKeyPronounced(bool& blnInitialize) {
-  if (gfrmMain) gfrmMain->IntrfcNewKeyPronounced(blnInitialize);
-}
-
-void PreviewMelodyCommand(int32_t lngCommand) {
-  IPreviewPlayer* player = gfrmPreviewMelodyAMovie;
-  if (!player) return;
-  switch (lngCommand) {
-    case 0:
-      player->LoadMelody();
-      break;
-    case 1:
-      player->UnloadMelody();
-      break;
-    case 2:
-      player->PlayMelody();
-      break;
-    case 3:
-      player->StopMelody();
-      break;
-    default:
-      break;
-  }
-}
 
 void PronounceKeyStrokesCommand(int32_t lngCommand, const std::string& strArgument) {
   IKeyStrokeReader* reader = gfrmPronounceKeyStrokesAMovie;
   if (!reader) return;
   switch (lngCommand) {
-    case 0:
+    case kReaderPlay:
       reader->PlayPronouncing(ArgumentNumber(strArgument));
       break;
-    case 1:
+    case kReaderResume:
       reader->ResumePronouncing();
       break;
-    case 2:
+    case kReaderPause:
       reader->PasuePronouncing();
       break;
-    case 3:
+    case kReaderStop:
       reader->StopPronouncing();
       break;
-    case 5:
+    case kReaderSpeed:
       reader->PronouncingSpeed(ArgumentNumber(strArgument));
       break;
     default:

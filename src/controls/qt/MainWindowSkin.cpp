@@ -1,4 +1,4 @@
-#include "shell/qt/MainWindowSkin.h"
+#include "controls/qt/MainWindowSkin.h"
 
 #include <QtGlobal>
 

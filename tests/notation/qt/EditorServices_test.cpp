@@ -1,4 +1,4 @@
-#include "shell/qt/EditorServices.h"
+#include "notation/qt/EditorServices.h"
 
 #include <gtest/gtest.h>
 

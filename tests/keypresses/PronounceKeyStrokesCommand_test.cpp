@@ -1,9 +1,8 @@
-#include "shell/Interface_Forms.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "keypresses/IKeyStrokeReader.h"
 #include "support/RecordingPlayers.h"
 
 namespace {
@@ -20,11 +19,9 @@ TEST(ArgumentNumber, ReadsTheLeadingNumberRoundingHalvesToEven) {
   for (const auto& c : cases) EXPECT_EQ(ArgumentNumber(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(Dispatchers, SelectTheOperationByNumberAndIgnoreOthers) {
+TEST(PronounceKeyStrokesCommand, SelectsTheOperationByNumberAndIgnoresOthers) {
   RecordingReader reader;
-  RecordingPreviewPlayer player;
   gfrmPronounceKeyStrokesAMovie = &reader;
-  gfrmPreviewMelodyAMovie = &player;
   PronounceKeyStrokesCommand(0, "");
   PronounceKeyStrokesCommand(5, " 2");
   PronounceKeyStrokesCommand(5, "x");
@@ -33,12 +30,9 @@ TEST(Dispatchers, SelectTheOperationByNumberAndIgnoreOthers) {
   PronounceKeyStrokesCommand(3, "");
   PronounceKeyStrokesCommand(4, "1");
   PronounceKeyStrokesCommand(9, "1");
-  for (int command : {0, 1, 2, 3, 4, 9, -1}) PreviewMelodyCommand(command);
   gfrmPronounceKeyStrokesAMovie = nullptr;
-  gfrmPreviewMelodyAMovie = nullptr;
   EXPECT_EQ(reader.calls,
             (std::vector<std::string>{"play 0", "speed 2", "speed 0", "resume", "pause", "stop"}));
-  EXPECT_EQ(player.calls, (std::vector<std::string>{"load", "unload", "play", "stop"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/SystemSound.h"
+#include "shared/SystemSound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/ShowMelodyError.h"
+#include "notation/ShowMelodyError.h"
 
-#include "shell/Interface_Forms.h"
+#include "shared/Interface_Forms.h"
 
 void ShowMelodyError(const std::string& strMessage) {
   if (gfrmMain) gfrmMain->SetMelodyErrorsCaption(strMessage);

@@ -1,6 +1,6 @@
-#include "shell/User_Messages.h"
+#include "shared/User_Messages.h"
 
-#include "shell/MessageBox.h"
+#include "shared/MessageBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "preview/Tempo_Table.h"
+#include "shared/Tempo_Table.h"
 
 #include <gtest/gtest.h>
 
