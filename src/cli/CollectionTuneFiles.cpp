@@ -12,7 +12,7 @@
 #include "notation/Rtttl.h"
 #include "notation/Tones_And_Lengths.h"
 #include "preview/Preview_File.h"
-#include "shell/Data_Paths.h"
+#include "shared/Data_Paths.h"
 
 namespace cli {
 

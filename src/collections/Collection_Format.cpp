@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "collections/Latin1_Text.h"
+#include "shared/Latin1_Text.h"
 
 namespace {
 

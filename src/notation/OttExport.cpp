@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "collections/Latin1_Text.h"
 #include "notation/Ott.h"
+#include "shared/Latin1_Text.h"
 
 namespace {
 

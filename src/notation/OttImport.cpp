@@ -1,8 +1,8 @@
 #include <array>
 #include <optional>
 
-#include "collections/Latin1_Text.h"
 #include "notation/Ott.h"
+#include "shared/Latin1_Text.h"
 
 namespace {
 

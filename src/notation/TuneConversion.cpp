@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "notation/Melody_Entries.h"
-#include "preview/Tempo_Table.h"
+#include "shared/Tempo_Table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <random>
 
-#include "preview/Tempo_Table.h"
+#include "shared/Tempo_Table.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 
 #include "collections/CollectionFileError.h"
 #include "collections/ICollectionList.h"
-#include "collections/Latin1_Text.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/qt/CommonDialog.h"
 #include "controls/qt/Button.h"
@@ -26,6 +25,7 @@
 #include "notation/Melody_Entries.h"
 #include "notation/qt/PlainTextBox.h"
 #include "shared/CommandLine.h"
+#include "shared/Latin1_Text.h"
 #include "shared/MessageBox.h"
 #include "shared/User_Messages.h"
 #include "shell/Instant_Help.h"

@@ -1,4 +1,4 @@
-#include "collections/Latin1_Text.h"
+#include "shared/Latin1_Text.h"
 
 #include <cstddef>
 #include <cstdint>
