@@ -19,7 +19,7 @@
 #include "preview/Preview_File.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
-#include "shell/Data_Paths.h"
+#include "shared/Data_Paths.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <system_error>
 
-#include "shell/Private_Folder.h"
+#include "shared/Private_Folder.h"
 
 std::string gstrKeysFolder;
 std::string gstrTonesFile;

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/Private_Folder.h"
+#include "shared/Private_Folder.h"
 
 namespace {
 

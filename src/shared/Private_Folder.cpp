@@ -1,4 +1,4 @@
-#include "shell/Private_Folder.h"
+#include "shared/Private_Folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
