@@ -8,39 +8,18 @@
 #include <fstream>
 #include <string>
 
-#include "collections/Collection_Format.h"
 #include "collections/Melodies_Collection_File.h"
 #include "notation/Melody_Entries.h"
+#include "support/BenchFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Folder() {
-  const fs::path folder =
-      fs::temp_directory_path() / ("tonvale-bench-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  return folder;
-}
-
 // Writes a collection of lngCount melodies of 16 entries each, straight to the file.
 std::string MakeCollection(std::int64_t lngCount) {
-  const fs::path path = Folder() / ("bench-" + std::to_string(lngCount) + ".mcf");
-  CollectionHeader header;
-  header.lngMelodiesCount = static_cast<std::int32_t>(lngCount);
-  const HeaderBytes head = HeaderToBytes(header);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
-  for (std::int64_t i = 1; i <= lngCount; ++i) {
-    MelodyRecord record;
-    SetRecordName(record, "Melody " + std::to_string(i));
-    record.bytTempo = 100;
-    record.bytEntriesCount = 16;
-    for (std::size_t e = 0; e < 16; ++e) record.bytEntries[e] = {0x53, 0x08};
-    const RecordBytes bytes = RecordToBytes(record);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
+  const fs::path path = BenchFolder() / ("bench-" + std::to_string(lngCount) + ".mcf");
+  WriteCollection(path, lngCount);
   return path.string();
 }
 

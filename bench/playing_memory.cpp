@@ -20,21 +20,13 @@
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
 #include "shared/Data_Paths.h"
+#include "support/BenchFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr double kMiB = 1024.0 * 1024.0;
-
-fs::path Folder() {
-  static const fs::path folder = [] {
-    const fs::path f = fs::temp_directory_path() / ("tonvale-bench-" + std::to_string(getpid()));
-    fs::create_directories(f);
-    return f;
-  }();
-  return folder;
-}
 
 // A field of /proc/self/status in bytes: "VmRSS:" (resident now) or "VmHWM:" (the peak).
 double StatusBytes(const std::string& field) {
@@ -66,13 +58,9 @@ void Wait(int ms) {
 // Builds a preview of the entries with the program's tone bank; returns its path.
 std::string BuildPreview(const std::string& name, int tempo,
                          const std::vector<ToneAndLength>& entries) {
-  BuildDataPaths(Folder().string(), true, UserPlaces{});
-  for (const char* data : {"tones.dat", "melody.dat"}) {
-    fs::copy_file(fs::path(TONVALE_BIN_DIR) / data, Folder() / data,
-                  fs::copy_options::overwrite_existing);
-  }
+  PrepareBenchData();
   if (!BuildPreviewFile(static_cast<int16_t>(tempo), entries)) return "";
-  const fs::path path = Folder() / name;
+  const fs::path path = BenchFolder() / name;
   fs::rename(gstrMelodyWav, path);
   return path.string();
 }
@@ -123,6 +111,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::error_code error;
-  fs::remove_all(Folder(), error);
+  fs::remove_all(BenchFolder(), error);
   return 0;
 }

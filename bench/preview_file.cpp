@@ -13,6 +13,7 @@
 
 #include "limits/BlockCopy.h"
 #include "shared/Data_Paths.h"
+#include "support/BenchFiles.h"
 #include "support/Comparison.h"
 #include "support/Spawn.h"
 
@@ -23,32 +24,14 @@ namespace fs = std::filesystem;
 constexpr int kEntries = 50;
 constexpr double kGoalRatio = 1.5;
 
-fs::path Folder() {
-  static const fs::path folder = [] {
-    const fs::path f = fs::temp_directory_path() / ("tonvale-bench-" + std::to_string(getpid()));
-    fs::create_directories(f);
-    return f;
-  }();
-  return folder;
-}
-
-// The program's own tone bank and template in the benchmark's folder.
-void PrepareData() {
-  BuildDataPaths(Folder().string(), true, UserPlaces{});
-  for (const char* name : {"tones.dat", "melody.dat"}) {
-    fs::copy_file(fs::path(TONVALE_BIN_DIR) / name, Folder() / name,
-                  fs::copy_options::overwrite_existing);
-  }
-}
-
 std::size_t LongestPreviewBytes() {
   return 44 + kEntries * (2 * static_cast<std::size_t>(ToneSampleCount(40, 1, true)) + 574);
 }
 
 void BM_GenerateLongestPreview(benchmark::State& state) {
-  PrepareData();
+  PrepareBenchData();
   const std::vector<ToneAndLength> entries(kEntries, ToneAndLength{"c1", "1."});
-  const std::string copy = (Folder() / "block-copy.wav").string();
+  const std::string copy = (BenchFolder() / "block-copy.wav").string();
   Comparison comparison;
   for (auto _ : state) {
     comparison.AddProgram(Comparison::TimeMs([&] {
@@ -69,8 +52,8 @@ void BM_CliWavLongestPreview(benchmark::State& state) {
   std::string melody;
   for (int i = 0; i < kEntries; ++i) melody += "1.c1 ";
   const std::string bin = TONVALE_BIN_DIR;
-  const std::string out = (Folder() / "cli.wav").string();
-  const std::string copy = (Folder() / "cli-block-copy.wav").string();
+  const std::string out = (BenchFolder() / "cli.wav").string();
+  const std::string copy = (BenchFolder() / "cli-block-copy.wav").string();
   const std::string bytes = std::to_string(LongestPreviewBytes());
   Comparison comparison;
   for (auto _ : state) {
@@ -97,6 +80,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::error_code error;
-  fs::remove_all(Folder(), error);
+  fs::remove_all(BenchFolder(), error);
   return 0;
 }

@@ -191,7 +191,11 @@ start_services() {
   TONVALE_SERVICES_DIR="$(mktemp -d /tmp/tonvale-services.XXXXXX)"
   start_xvfb
   start_pulse
-  start_pipewire
+  # Without PipeWire its sound tests would only skip and the run would look green.
+  if ! start_pipewire; then
+    echo "PipeWire did not start: the sound tests on PipeWire cannot run" >&2
+    return 1
+  fi
 }
 
 stop_services() {

@@ -12,7 +12,8 @@
 
 extern char** environ;
 
-// Starts program with arguments and the given extra environment ("NAME=value"), its output
+// Starts program (looked up on PATH when it names no folder) with arguments and the given extra
+// environment ("NAME=value"), its output
 // discarded; returns its process id, or -1 when it could not be started.
 inline pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& extraEnvironment = {}) {
@@ -31,7 +32,7 @@ inline pid_t StartProgram(const std::string& program, const std::vector<std::str
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   const int started =
-      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+      posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   return started == 0 ? pid : -1;
 }

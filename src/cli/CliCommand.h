@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "notation/TuneFormats.h"
+
 namespace cli {
 
 // Exit codes shared by every command.
@@ -32,7 +34,7 @@ struct Registrar {
 
 // The most a melody text or an RTTTL file may hold: far more than any real one, and a bound on
 // what a stream that never ends (/dev/zero) can make the command read.
-inline constexpr std::size_t kMaxInputBytes = 4 << 20;
+inline constexpr std::size_t kMaxInputBytes = kLargestTuneFile;
 
 // A melody text or RTTTL file refused before it is read through (too large, or a folder).
 struct RefusedInput : std::runtime_error {

@@ -203,9 +203,14 @@ void ExportTunes(const cli::Args& args) {
     throw UsageError("the format must be rtttl, mid, ott or wav, not \"" + args[option + 1] + "\"");
   }
   Open(args[0], true);
-  if (!cli::ExportTuneFiles(args[option == 1 ? 3 : 1], format->second)) {
-    throw FileSystemError("");
-  }
+  const cli::ExportCounts left = cli::ExportTuneFiles(args[option == 1 ? 3 : 1], format->second);
+  if (left.blnNoFolder) throw FileSystemError("");
+  const auto notWritten = [](int count) {
+    return std::to_string(count) + (count == 1 ? " melody was" : " melodies were") + " not written";
+  };
+  if (left.unwritten > 0) throw FileSystemError(notWritten(left.unwritten + left.invalid));
+  if (left.invalid > 0) throw InvalidError(notWritten(left.invalid));
+  ReportMissingMelodies();
 }
 
 constexpr std::size_t kAnyCount = 100000;  // "any number of further arguments"
@@ -253,7 +258,8 @@ int RunCollection(const cli::Args& args) {
   } catch (const InvalidError& error) {
     if (*error.what()) std::cerr << "tonvale-cli: " << error.what() << '\n';
     exitCode = cli::kExitInvalid;
-  } catch (const FileSystemError&) {
+  } catch (const FileSystemError& error) {
+    if (*error.what()) std::cerr << "tonvale-cli: " << error.what() << '\n';
     exitCode = cli::kExitFileSystem;
   } catch (const CollectionFileError& error) {
     std::cerr << "tonvale-cli: " << error.what() << '\n';

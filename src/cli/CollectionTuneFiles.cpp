@@ -1,14 +1,20 @@
 #include "cli/CollectionTuneFiles.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <set>
+#include <span>
 #include <sstream>
 #include <system_error>
 
+#include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
 #include "cli/TuneFileCommands.h"
+#include "collections/CollectionFileError.h"
+#include "collections/Collection_Format.h"
 #include "collections/Melodies_Collection_File.h"
+#include "collections/Melody_Entry_Codec.h"
 #include "notation/Rtttl.h"
 #include "notation/Tones_And_Lengths.h"
 #include "preview/Preview_File.h"
@@ -20,25 +26,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Stores a converted tune; false when it is not a tune (its error already shown).
-bool AddTune(const TuneImport& tune, const std::string& strWhere, const std::string& strFallback) {
-  if (!tune.ok) {
-    std::cerr << strWhere << tune.error << '\n';
-    return false;
-  }
-  ConsoleTextBox box(tune.melody);
-  if (!CheckMelodyOnConsole(box)) return false;  // cannot happen for a converted tune
-  for (const std::string& change : tune.report) std::cerr << strWhere << change << '\n';
-  AddMelody(gstrEntries, gbytEntriesCount, tune.name.empty() ? strFallback : tune.name, tune.tempo);
-  return true;
-}
+// Stores converted tunes in the open collection, counting those that went in.
+struct TuneStore {
+  int added = 0;
 
-// The folder that holds this executable, where the data files lie beside it.
-std::string ExecutableFolder() {
-  std::error_code error;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
-}
+  // Stores a converted tune; false when it is not a tune (its error already shown). A collection
+  // that cannot take it any more ends the import, saying how many went in before it.
+  bool Add(const TuneImport& tune, const std::string& strWhere, const std::string& strFallback) {
+    if (!tune.ok) {
+      std::cerr << strWhere << tune.error << '\n';
+      return false;
+    }
+    ConsoleTextBox box(tune.melody);
+    if (!CheckMelodyOnConsole(box)) return false;  // cannot happen for a converted tune
+    for (const std::string& change : tune.report) std::cerr << strWhere << change << '\n';
+    try {
+      AddMelody(gstrEntries, gbytEntriesCount, tune.name.empty() ? strFallback : tune.name,
+                tune.tempo);
+    } catch (const CollectionFileError&) {
+      std::cerr << strWhere << "not added; " << added << (added == 1 ? " tune was" : " tunes were")
+                << " added before it\n";
+      throw;
+    }
+    ++added;
+    return true;
+  }
+};
 
 // A file name from a melody name: no folder separators, no leading dot, never empty.
 std::string FileStem(const std::string& strName) {
@@ -62,12 +75,17 @@ const char* ExtensionOf(ExportFormat format) {
   return TuneExtension(TuneFormat::Rtttl);
 }
 
-bool WriteMelody(const std::string& strPath, const std::string& strName, const StoredMelody& melody,
-                 ExportFormat format) {
-  ConsoleTextBox box(melody.strMelody);
-  if (!CheckMelodyOnConsole(box)) return false;
+// A melody as the collection holds it.
+struct ExportedMelody {
+  std::string strName;
+  std::string strMelody;
+  std::uint8_t bytTempo = 0;
+};
+
+// Writes one melody as a file; false when it could not be written (the reason already shown).
+bool WriteMelody(const std::string& strPath, const ExportedMelody& melody, ExportFormat format) {
   if (format == ExportFormat::Wav) {
-    PrepareTonesAndLengths();
+    PrepareTonesAndLengths();  // from the entries the check just left
     gstrMelodyWav = strPath;
     return BuildPreviewFile(static_cast<int16_t>(melody.bytTempo));  // shows its own errors
   }
@@ -75,7 +93,7 @@ bool WriteMelody(const std::string& strPath, const std::string& strName, const S
                                 : format == ExportFormat::Ott ? TuneFormat::Ott
                                                               : TuneFormat::Rtttl;
   const TuneExport tune =
-      ExportTune(tuneFormat, strName, melody.bytTempo, SplitMelodyText(melody.strMelody));
+      ExportTune(tuneFormat, melody.strName, melody.bytTempo, SplitMelodyText(melody.strMelody));
   for (const std::string& change : tune.report) std::cerr << strPath << ": " << change << '\n';
   return WriteTuneOutput(strPath, tune.bytes) == kExitOk;
 }
@@ -83,6 +101,7 @@ bool WriteMelody(const std::string& strPath, const std::string& strName, const S
 }  // namespace
 
 int ImportTuneFiles(const std::vector<std::string>& paths) {
+  TuneStore store;
   int failed = 0;
   for (const std::string& strPath : paths) {
     std::string bytes;
@@ -92,7 +111,7 @@ int ImportTuneFiles(const std::vector<std::string>& paths) {
     }
     const std::string strStem = fs::path(strPath).stem().string();
     if (DetectTuneFormat(bytes) != TuneFormat::Rtttl) {
-      if (!AddTune(ImportTune(bytes), strPath + ": ", strStem)) ++failed;
+      if (!store.Add(ImportTune(bytes), strPath + ": ", strStem)) ++failed;
       continue;
     }
     std::istringstream lines(bytes);
@@ -100,42 +119,52 @@ int ImportTuneFiles(const std::vector<std::string>& paths) {
     for (int number = 1; std::getline(lines, line); ++number) {
       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
       const std::string where = strPath + " line " + std::to_string(number) + ": ";
-      if (!AddTune(ImportRtttl(line), where, strStem)) ++failed;
+      if (!store.Add(ImportRtttl(line), where, strStem)) ++failed;
     }
   }
   return failed;
 }
 
-bool ExportTuneFiles(const std::string& strFolder, ExportFormat format) {
+ExportCounts ExportTuneFiles(const std::string& strFolder, ExportFormat format) {
+  ExportCounts counts;
   std::error_code error;
   fs::create_directories(strFolder, error);
   if (error) {
     std::cerr << "tonvale-cli: cannot make the folder " << strFolder << ": " << error.message()
               << '\n';
-    return false;
+    counts.blnNoFolder = true;
+    return counts;
   }
   if (format == ExportFormat::Wav) {
     BuildDataPaths(ExecutableFolder(), true, UserPlaces{});
   }
-  struct NameList : ICollectionList {
-    void AddItem(const std::string& strItem) override { names.push_back(strItem); }
-    void PositionToListTop() override {}
-    std::vector<std::string> names;
-  } list;
-  FillCollectionList(list);
+  // Every melody in one pass over the file, under one lock: names and melodies of one state.
+  std::vector<ExportedMelody> melodies;
+  ForEachMelody([&](std::int32_t, std::span<const std::uint8_t> record) {
+    ExportedMelody melody{TrimmedRecordName(record), "", record[kTempoOffset]};
+    AppendRecordMelody(record, melody.strMelody);
+    melodies.push_back(std::move(melody));
+  });
   std::set<std::string> used;
-  for (std::size_t i = 0; i < list.names.size(); ++i) {
-    const std::string stem = FileStem(list.names[i]);
+  for (const ExportedMelody& melody : melodies) {
+    const std::string stem = FileStem(melody.strName);
     std::string fileName = stem + ExtensionOf(format);
     for (int copy = 2; !used.insert(fileName).second; ++copy) {
       fileName = stem + " (" + std::to_string(copy) + ")" + ExtensionOf(format);
     }
     const std::string strPath = (fs::path(strFolder) / fileName).string();
-    const StoredMelody melody = ReadMelody(static_cast<std::int32_t>(i + 1));
-    if (!WriteMelody(strPath, list.names[i], melody, format)) return false;
-    std::cout << strPath << '\n';
+    ConsoleTextBox box(melody.strMelody);
+    if (!CheckMelodyOnConsole(box)) {  // a damaged record: say which and go on with the rest
+      std::cerr << strPath << ": not written, the melody \"" << melody.strName
+                << "\" is not valid\n";
+      ++counts.invalid;
+    } else if (!WriteMelody(strPath, melody, format)) {
+      ++counts.unwritten;
+    } else {
+      std::cout << strPath << '\n';
+    }
   }
-  return true;
+  return counts;
 }
 
 }  // namespace cli

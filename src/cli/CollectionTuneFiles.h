@@ -18,9 +18,17 @@ int ImportTuneFiles(const std::vector<std::string>& paths);
 // The formats of "collection export": the tune formats, and the preview as a WAV file.
 enum class ExportFormat { Rtttl, Midi, Ott, Wav };
 
+// How many melodies an export left out: not valid (a damaged record), or not written.
+struct ExportCounts {
+  bool blnNoFolder = false;  // the folder could not be made (already reported): nothing written
+  int invalid = 0;
+  int unwritten = 0;
+};
+
 // Writes every melody of the open collection into strFolder (made when missing) as NAME.EXT,
 // replacing a file of that name; names that repeat get " (2)", " (3)" ... Prints each file
-// written; returns false after a message when one could not be written.
-bool ExportTuneFiles(const std::string& strFolder, ExportFormat format);
+// written; a melody that cannot be written is reported on standard error and the rest are
+// written all the same.
+ExportCounts ExportTuneFiles(const std::string& strFolder, ExportFormat format);
 
 }  // namespace cli

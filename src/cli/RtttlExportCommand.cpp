@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/CliCommand.h"
+#include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
 #include "notation/Melody_Entries.h"
 #include "notation/Rtttl.h"
@@ -15,17 +16,6 @@ int Usage(const std::string& problem) {
   return cli::kExitUsage;
 }
 
-// A tempo of 1 to 255 written as plain digits, or -1.
-int ParseTempo(const std::string& text) {
-  if (text.empty() || text.size() > 3) return -1;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value >= 1 && value <= 255 ? value : -1;
-}
-
 int RunRtttlExport(const cli::Args& args) {
   std::string strName;
   int intTempo = 100;
@@ -35,7 +25,7 @@ int RunRtttlExport(const cli::Args& args) {
       if (i + 1 >= args.size()) return Usage(args[i] + " needs a value");
       if (args[i] == "--name") {
         strName = args[++i];
-      } else if ((intTempo = ParseTempo(args[++i])) < 0) {
+      } else if ((intTempo = cli::ParseTempo(args[++i])) < 0) {
         return Usage("the tempo must be a whole number from 1 to 255");
       }
     } else {

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
+#include "cli/OutputFile.h"
 #include "notation/Melody_Entries.h"
 
 namespace cli {
@@ -17,25 +19,12 @@ int Usage(const char* usage, const std::string& problem) {
   return kExitUsage;
 }
 
-// A tempo of 1 to 255 written as plain digits, or -1.
-int ParseTempo(const std::string& text) {
-  if (text.empty() || text.size() > 3) return -1;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value >= 1 && value <= 255 ? value : -1;
-}
-
 }  // namespace
 
 int ReadTuneInput(const std::string& strPath, std::string& bytes) {
   if (strPath == "-") {
-    bytes = ReadAllStdin();
-    if (bytes.size() <= kLargestTuneFile) return kExitOk;
-    std::cerr << "tonvale-cli: the input is larger than 4 MB: it is not a ring tone\n";
-    return kExitUsage;
+    bytes = ReadAllStdin();  // refuses more than 4 MB
+    return kExitOk;
   }
   TuneFileRead file = ReadTuneFile(strPath);
   if (!file.ok) {
@@ -52,14 +41,15 @@ int WriteTuneOutput(const std::string& strPath, const std::string& bytes) {
     std::cout.flush();
     return kExitOk;
   }
-  std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
-  if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (file) file.close();
-  if (!file) {
-    std::cerr << "tonvale-cli: cannot write " << strPath << ": " << std::strerror(errno) << '\n';
-    return kExitFileSystem;
+  // Built beside OUT and renamed over it: a full disk or a kill leaves the old file whole.
+  std::string strError = OutputFile::Refusal(strPath, {});
+  OutputFile output;
+  if (strError.empty() && output.Prepare(strPath, strError) && output.Build(bytes, strError) &&
+      output.Deliver(strError)) {
+    return kExitOk;
   }
-  return kExitOk;
+  std::cerr << "tonvale-cli: cannot write " << strPath << ": " << strError << '\n';
+  return kExitFileSystem;
 }
 
 int PrintImportedTune(const TuneImport& tune) {

@@ -1,12 +1,11 @@
 // tonvale-cli wav: builds the preview WAV file of a melody, as the Generate button does.
-#include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 
 #include "cli/CliCommand.h"
+#include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
-#include "cli/WavOutput.h"
+#include "cli/OutputFile.h"
 #include "notation/ConsoleTextBox.h"
 #include "notation/Tones_And_Lengths.h"
 #include "preview/Preview_File.h"
@@ -17,27 +16,9 @@ namespace {
 constexpr const char* kUsage = "wav [--tempo T] [--data DIR] -o OUT|- [TEXT]";
 constexpr int kDefaultTempo = 100;
 
-// The folder that holds this executable, where the data files lie beside it.
-std::string ExecutableFolder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
-}
-
 int Usage(const std::string& strProblem) {
   std::cerr << "tonvale-cli wav: " << strProblem << "\nUsage: tonvale-cli " << kUsage << '\n';
   return cli::kExitUsage;
-}
-
-// 1 to 255 from a whole decimal number; 0 for anything else.
-int ParseTempo(const std::string& strText) {
-  if (strText.empty() || strText.size() > 3) return 0;
-  int intValue = 0;
-  for (char chr : strText) {
-    if (chr < '0' || chr > '9') return 0;
-    intValue = intValue * 10 + (chr - '0');
-  }
-  return intValue <= 255 ? intValue : 0;
 }
 
 int RunWav(const cli::Args& args) {
@@ -57,8 +38,8 @@ int RunWav(const cli::Args& args) {
       return cli::kExitOk;
     } else if (arg == "--tempo" || arg == "-t") {
       if (!blnHasValue) return Usage("--tempo needs a value");
-      intTempo = ParseTempo(args[++i]);
-      if (intTempo == 0) return Usage("the tempo must be a whole number from 1 to 255");
+      intTempo = cli::ParseTempo(args[++i]);
+      if (intTempo < 0) return Usage("the tempo must be a whole number from 1 to 255");
     } else if (arg == "--data") {
       if (!blnHasValue) return Usage("--data needs a folder");
       strDataFolder = args[++i];
@@ -83,10 +64,12 @@ int RunWav(const cli::Args& args) {
   }
   PrepareTonesAndLengths();
 
-  BuildDataPaths(strDataFolder.empty() ? ExecutableFolder() : strDataFolder, true, UserPlaces{});
-  const std::string strRefusal = cli::WavOutput::Refusal(strOutput, {gstrTonesFile, gstrMelodyDat});
+  BuildDataPaths(strDataFolder.empty() ? cli::ExecutableFolder() : strDataFolder, true,
+                 UserPlaces{});
+  const std::string strRefusal =
+      cli::OutputFile::Refusal(strOutput, {gstrTonesFile, gstrMelodyDat});
   if (!strRefusal.empty()) return Usage(strRefusal);
-  cli::WavOutput output;
+  cli::OutputFile output;
   std::string strError;
   if (!output.Prepare(strOutput, strError)) {
     std::cerr << "tonvale-cli wav: " << strError << '\n';

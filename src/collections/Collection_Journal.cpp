@@ -100,13 +100,17 @@ std::optional<CollectionJournal> JournalFromBytes(std::span<const std::uint8_t> 
   return journal;
 }
 
-std::optional<CollectionJournal> ReadJournalFile(const std::string& strPath) {
-  const int fd = ::open(strPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+JournalFile ReadJournalFile(const std::string& strPath, unsigned collectionOwner) {
+  JournalFile found;
   struct stat info {};
+  if (::lstat(strPath.c_str(), &info) != 0) return found;
+  found.blnPresent = true;
+  const int fd = ::open(strPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return found;
   std::vector<std::uint8_t> bytes;
-  bool blnRead = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-                 info.st_size <= kMaxFileSize;
+  bool blnRead = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                 (info.st_uid == ::geteuid() || info.st_uid == collectionOwner) &&
+                 info.st_size >= 0 && info.st_size <= kMaxFileSize;
   if (blnRead) {
     bytes.resize(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
@@ -119,8 +123,13 @@ std::optional<CollectionJournal> ReadJournalFile(const std::string& strPath) {
     }
   }
   ::close(fd);
-  if (!blnRead) return std::nullopt;
-  return JournalFromBytes(bytes);
+  if (!blnRead) return found;
+  // A journal cut short by a kill may hold any beginning of the mark, or nothing at all.
+  const std::size_t head = std::min(bytes.size(), kMark.size());
+  found.blnOurs =
+      std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(head), kMark.begin());
+  if (found.blnOurs) found.journal = JournalFromBytes(bytes);
+  return found;
 }
 
 void OverlayJournal(const CollectionJournal& journal, std::int64_t offset,

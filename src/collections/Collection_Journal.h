@@ -31,9 +31,19 @@ std::vector<std::uint8_t> JournalToBytes(const CollectionJournal& journal);
 // Nothing when the bytes are not one complete, undamaged journal.
 std::optional<CollectionJournal> JournalFromBytes(std::span<const std::uint8_t> bytes);
 
-// Reads a journal file; nothing when there is none or it is not a complete journal. Never
-// follows a symbolic link, never opens anything but a regular file, never waits on a FIFO.
-std::optional<CollectionJournal> ReadJournalFile(const std::string& strPath);
+// What lies where a collection's journal goes.
+struct JournalFile {
+  bool blnPresent = false;  // something is there
+  // A regular file this program may take as its own journal: empty or beginning as a journal
+  // does, and owned by the user running the program or by the collection's owner. Anything else
+  // is somebody else's file, never read as a journal, never removed or overwritten.
+  bool blnOurs = false;
+  std::optional<CollectionJournal> journal;  // when it is ours, complete and undamaged
+};
+
+// Looks at the journal place strPath of a collection owned by collectionOwner. Never follows a
+// symbolic link, never opens anything but a regular file, never waits on a FIFO.
+JournalFile ReadJournalFile(const std::string& strPath, unsigned collectionOwner);
 
 // Lays the former bytes over bytes read from the file at the offset, as the collection was
 // before the edit.

@@ -98,20 +98,24 @@ void RollBack(RecordFile& file, const CollectionJournal& journal, const std::str
 
 // The journal an interrupted edit of this very file left beside it, if any.
 std::optional<CollectionJournal> HotJournal(const RecordFile& file) {
-  std::optional<CollectionJournal> journal = ReadJournalFile(JournalPathOf(gstrEditPath));
-  if (journal && !IsJournalOf(*journal, StatOf(file))) journal.reset();
+  const struct stat info = StatOf(file);
+  std::optional<CollectionJournal> journal =
+      ReadJournalFile(JournalPathOf(gstrEditPath), info.st_uid).journal;
+  if (journal && !IsJournalOf(*journal, info)) journal.reset();
   return journal;
 }
 
 // Called by the side that may write, holding the edit lock: rolls back an edit that was killed
 // (or whose failure could not be undone at once), and removes a journal that belongs to no
 // edit of this file (one cut short before the file was touched, or one of a file since replaced).
+// A file in the journal's place that is not this program's is left alone.
 void RecoverFromJournal(RecordFile& file) {
   const std::string strJournal = JournalPathOf(gstrEditPath);
-  struct stat info {};
-  if (::lstat(strJournal.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-  if (const std::optional<CollectionJournal> journal = HotJournal(file))
-    RollBack(file, *journal, strJournal);
+  const struct stat info = StatOf(file);
+  const JournalFile found = ReadJournalFile(strJournal, info.st_uid);
+  if (!found.blnOurs) return;
+  if (found.journal && IsJournalOf(*found.journal, info))
+    RollBack(file, *found.journal, strJournal);
   else
     RemoveFile(strJournal);
 }
@@ -157,10 +161,7 @@ class JournaledEdit {
   ~JournaledEdit() {
     if (blnCommitted_) return;
     try {
-      if (blnJournalSynced_)
-        RollBack(gCollection, journal_, strJournal_);
-      else
-        RemoveFile(strJournal_);  // the file was not touched yet
+      RollBack(gCollection, journal_, strJournal_);
     } catch (...) {
       // The journal stays; the next edit or open rolls it back.
     }
@@ -176,24 +177,34 @@ class JournaledEdit {
   }
 
  private:
+  // Any journal of this program is gone by now (rolled back or removed), so the journal is made
+  // afresh; a file of somebody else's in its place is never overwritten.
   void WriteJournal() {
     const int fd = ::open(strJournal_.c_str(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) {
+      throw CollectionFileError(strJournal_,
+                                "a file that is not this program's journal is in the place "
+                                "where the edit's journal goes: move or rename it");
+    }
     if (fd < 0) {
       throw CollectionFileError(strJournal_,
                                 "could not create the edit's journal: " + ErrorText(errno));
     }
-    RecordFile file(fd, strJournal_, false);
-    file.WriteAt(0, JournalToBytes(journal_));
-    file.Sync();
-    SyncFolderOf(strJournal_);
-    blnJournalSynced_ = true;
+    try {
+      RecordFile file(fd, strJournal_, false);
+      file.WriteAt(0, JournalToBytes(journal_));
+      file.Sync();
+      SyncFolderOf(strJournal_);
+    } catch (...) {
+      ::unlink(strJournal_.c_str());  // the file was not touched yet
+      throw;
+    }
   }
 
   LockHold lock_;
   std::string strJournal_;
   CollectionJournal journal_;
-  bool blnJournalSynced_ = false;
   bool blnCommitted_ = false;
 };
 
@@ -427,7 +438,8 @@ void CreateCollectionFile(const std::string& strPath) {
   }
   if (oldFd >= 0) ::close(oldFd);
   // A journal of the replaced file no longer belongs to any file.
-  ::unlink(JournalPathOf(gstrEditPath).c_str());
+  const std::string strJournal = JournalPathOf(gstrEditPath);
+  if (ReadJournalFile(strJournal, ::geteuid()).blnOurs) ::unlink(strJournal.c_str());
 }
 
 bool OpenCollection(const std::string& strPath, bool blnReadOnly) {

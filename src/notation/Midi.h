@@ -18,4 +18,7 @@ MidiImport ImportMidi(std::string_view bytes, int track = 0);
 
 // Writes checked entries as a format 0 file with one track: its name, the tempo, then each entry
 // as a note (velocity 100) or a gap. Rests that follow each other are told apart by a marker.
+// The slowest tempo a MIDI file can hold; slower ones are written as this.
+inline constexpr int kSlowestMidiTempo = 4;
+
 std::string ExportMidi(std::string_view name, int tempo, const std::vector<std::string>& entries);

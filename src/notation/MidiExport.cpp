@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "notation/Midi.h"
@@ -42,7 +43,10 @@ std::string ExportMidi(std::string_view name, int tempo, const std::vector<std::
   std::string track;
   if (!name.empty()) AppendMeta(track, 0, 0x03, name);
   std::string microseconds;
-  AppendBigEndian(microseconds, static_cast<uint32_t>(std::lround(60'000'000.0 / tempo)), 3);
+  // The tempo field has three bytes: a beat lasts at most 16,777,215 microseconds.
+  AppendBigEndian(
+      microseconds,
+      static_cast<uint32_t>(std::lround(60'000'000.0 / std::max(tempo, kSlowestMidiTempo))), 3);
   AppendMeta(track, 0, 0x51, microseconds);
 
   uint32_t gap = 0;

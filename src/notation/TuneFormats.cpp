@@ -1,10 +1,11 @@
 #include "notation/TuneFormats.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "notation/Midi.h"
 #include "notation/Ott.h"
@@ -34,31 +35,41 @@ TuneImport ImportTune(std::string_view bytes) {
 
 TuneFileRead ReadTuneFile(const std::string& path) {
   TuneFileRead result;
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
-    result.error = "Cannot read " + path + ": it is a folder.";
-    return result;
-  }
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) {
+  // Opened without waiting (a FIFO nobody writes reads as empty), read at most one byte past the
+  // cap, so that neither /dev/zero nor a pipe that never ends can make the reader run on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     result.error = "Cannot read " + path + ": " + std::strerror(errno) + ".";
     return result;
   }
-  const std::streamoff size = file.tellg();
-  if (size < 0 || static_cast<unsigned long long>(size) > kLargestTuneFile) {
-    result.tooLarge = size >= 0;
-    result.error = size < 0 ? "Cannot read " + path + "."
-                            : path + " is larger than 4 MB: it is not a ring tone.";
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    result.error = "Cannot read " + path + ": it is a folder.";
     return result;
   }
-  file.seekg(0);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) {
-    result.error = "Cannot read " + path + ".";
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::string bytes(kLargestTuneFile + 1, '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.error = "Cannot read " + path + ": " + std::strerror(errno) + ".";
+      ::close(fd);
+      return result;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (done > kLargestTuneFile) {
+    result.tooLarge = true;
+    result.error = path + " is larger than 4 MB: it is not a ring tone.";
     return result;
   }
-  result.bytes = bytes.str();
+  bytes.resize(done);
+  result.bytes = std::move(bytes);
   result.ok = true;
   return result;
 }
@@ -66,8 +77,14 @@ TuneFileRead ReadTuneFile(const std::string& path) {
 TuneExport ExportTune(TuneFormat format, std::string_view name, int tempo,
                       const std::vector<std::string>& entries) {
   switch (format) {
-    case TuneFormat::Midi:
-      return {ExportMidi(name, tempo, entries), {}};
+    case TuneFormat::Midi: {
+      TuneExport midi{ExportMidi(name, tempo, entries), {}};
+      if (tempo < kSlowestMidiTempo) {
+        midi.report.push_back("A MIDI file can be no slower than 4 beats per minute: the tempo " +
+                              std::to_string(tempo) + " was written as 4.");
+      }
+      return midi;
+    }
     case TuneFormat::Ott: {
       OttExport ott = ExportOtt(name, tempo, entries);
       return {std::move(ott.bytes), std::move(ott.report)};

@@ -27,12 +27,13 @@ struct TuneFileRead {
   bool tooLarge = false;
 };
 
-// The whole file, or why not; refuses files over kLargestTuneFile without reading them.
+// The whole file, or why not; refuses folders and files over kLargestTuneFile (reading no more
+// than one byte past it). A FIFO is read as far as its writer writes; one nobody writes is empty.
 TuneFileRead ReadTuneFile(const std::string& path);
 
 struct TuneExport {
   std::string bytes;
-  std::vector<std::string> report;  // what the format made change (only the ringing tone has any)
+  std::vector<std::string> report;  // what the format made change
 };
 
 // Checked entries as a file of the format.

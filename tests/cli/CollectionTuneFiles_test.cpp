@@ -115,4 +115,19 @@ TEST_F(CollectionTuneFiles, ExportArgumentErrors) {
   EXPECT_EQ(RunCli({"collection", "import", file_}).exitCode, 2);
 }
 
+// A melody that cannot be written does not stop the export: the others are written, the one
+// left out is named, and the exit code says the file system failed.
+TEST_F(CollectionTuneFiles, ExportGoesOnPastAFileItCannotWrite) {
+  for (const char* name : {"First", "Blocked", "Last"})
+    ASSERT_EQ(RunCli({"collection", "add", file_, name, "100", "4c1"}).exitCode, 0);
+  const std::string out = Path("out");
+  fs::create_directories(fs::path(out) / "Blocked.mid");  // a folder where the file would go
+  const CliResult exported = RunCli({"collection", "export", file_, out, "--format", "mid"});
+  EXPECT_EQ(exported.exitCode, 3) << exported.err;
+  EXPECT_NE(exported.err.find("1 melody was not written"), std::string::npos) << exported.err;
+  EXPECT_TRUE(fs::is_regular_file(fs::path(out) / "First.mid"));
+  EXPECT_TRUE(fs::is_regular_file(fs::path(out) / "Last.mid"));
+  EXPECT_NE(exported.out.find("Last.mid"), std::string::npos) << exported.out;
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -87,6 +88,7 @@ TEST_F(TuneFileCommands, ExitCodesForBadFilesMelodiesAndArguments) {
   std::ofstream(Path("text.mid")) << "not a MIDI file";
   std::ofstream(Path("text.ott")) << "\x02\x4A\x3A";
   std::ofstream(Path("big.mid")) << std::string(4 * 1024 * 1024 + 1, 'x');
+  ASSERT_EQ(::mkfifo(Path("nobody-writes.ott").c_str(), 0600), 0);
   const struct {
     std::vector<std::string> args;
     int exitCode;
@@ -98,6 +100,8 @@ TEST_F(TuneFileCommands, ExitCodesForBadFilesMelodiesAndArguments) {
       {{"ott-import", folder_.string()}, 3, "it is a folder"},
       {{"midi-import", Path("big.mid")}, 2, "larger than 4 MB"},
       {{"ott-import", Path("big.mid")}, 2, "larger than 4 MB"},
+      {{"midi-import", "/dev/zero"}, 2, "larger than 4 MB"},          // a file that never ends
+      {{"ott-import", Path("nobody-writes.ott")}, 1, "Not a valid"},  // read as empty, no wait
       {{"midi-import"}, 2, "no FILE"},
       {{"midi-import", "--track", "0", Path("text.mid")}, 2, "the track must be"},
       {{"midi-import", "--track", "x", Path("text.mid")}, 2, "the track must be"},

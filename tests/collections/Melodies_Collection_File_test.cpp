@@ -427,4 +427,41 @@ TEST_F(CollectionFile, AReaderKeptWaitingByAnEditSaysTheFileIsBusy) {
   EXPECT_EQ(ListedNames(), std::vector<std::string>{"One"});
 }
 
+// Only this program's own journal is rolled back or removed: a file of the user's that happens
+// to sit where the journal goes is never touched, and an edit that would overwrite it is refused.
+// A journal cut short by a kill (a beginning of the mark, or nothing) is cleared.
+TEST_F(CollectionFile, AFileInTheJournalsPlaceThatIsNotAJournalIsLeftAlone) {
+  const std::string path = PathOf("diary");
+  const std::string journal = PathOf("diary-journal");
+  CreateCollectionFile(path);
+  Add("4c1", "One", 40);
+  CloseCollection();
+  const Bytes before = FileBytes(path);
+  WriteFileBytes(journal, Text("Dear diary, today I wrote a melody."));
+
+  ASSERT_TRUE(OpenCollection(path));
+  try {
+    Add("4d1", "Two", 40);
+    ADD_FAILURE() << "the edit overwrote a file that is not its journal";
+  } catch (const CollectionFileError& error) {
+    EXPECT_NE(error.Cause().find("not this program's journal"), std::string::npos) << error.Cause();
+  }
+  CloseCollection();
+  EXPECT_EQ(FileBytes(journal), Text("Dear diary, today I wrote a melody."));
+  EXPECT_EQ(FileBytes(path), before);
+  CreateCollectionFile(path);  // New over it leaves the user's file too
+  CloseCollection();
+  EXPECT_EQ(FileBytes(journal), Text("Dear diary, today I wrote a melody."));
+
+  for (const std::string& cutShort : {std::string(), std::string("Tonvale jou")}) {
+    WriteFileBytes(journal, Text(cutShort));
+    ASSERT_TRUE(OpenCollection(path));
+    EXPECT_FALSE(fs::exists(journal)) << "'" << cutShort << "'";
+    Add("4d1", "Two", 40);
+    CloseCollection();
+    EXPECT_EQ(ListedNamesOf(path).back(), "Two");
+    EXPECT_FALSE(fs::exists(journal));
+  }
+}
+
 }  // namespace

@@ -126,6 +126,15 @@ TEST(MelodyEntryCodec, RecordMelodyTextFromBytesMatchesTheEntryRoutines) {
     AppendRecordMelody(RecordToBytes(record), text);
     EXPECT_EQ(text, "before " + expected) << int{count};
   }
+  // And the documented example, written out.
+  MelodyRecord example;
+  example.bytEntries[0] = {0x53, 0x08};
+  example.bytEntries[1] = {0x24, 0x44};
+  example.bytEntries[2] = {0x08, 0x10};
+  example.bytEntriesCount = 3;
+  std::string text;
+  AppendRecordMelody(RecordToBytes(example), text);
+  EXPECT_EQ(text, "8#c2 4.d1 16-");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "TuneSamples.h"
 #include "notation/Rtttl.h"
+#include "notation/TuneFormats.h"
 
 namespace {
 
@@ -57,12 +58,6 @@ bool Reports(const MidiImport& tune, const std::string& words) {
     if (line.find(words) != std::string::npos) return true;
   }
   return false;
-}
-
-std::string AllOf(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += line + " | ";
-  return all;
 }
 
 TEST(MidiImport, ReadsEachFeatureWithItsReport) {
@@ -306,19 +301,26 @@ TEST(MidiExport, RestsThatFollowEachOtherKeepTheirLengths) {
   EXPECT_TRUE(back.report.empty()) << AllOf(back.report);
 }
 
+// The tempo field holds at most 16,777,215 microseconds a beat: tempos 1 to 3 would wrap round
+// to a fast tune; they are written as 4 and the change reported.
+TEST(MidiExport, TemposTooSlowForTheFileAreWrittenAsTheSlowestItHolds) {
+  for (const int tempo : {1, 3}) {
+    const TuneExport file = ExportTune(TuneFormat::Midi, "x", tempo, {"4c1"});
+    EXPECT_NE(file.bytes.find(Tempo(0, 15'000'000)), std::string::npos) << tempo;
+    EXPECT_EQ(file.report.size(), 1u) << tempo;
+  }
+  const TuneExport four = ExportTune(TuneFormat::Midi, "x", 4, {"4c1"});
+  EXPECT_NE(four.bytes.find(Tempo(0, 15'000'000)), std::string::npos);
+  EXPECT_TRUE(four.report.empty());
+}
+
 TEST(MidiRoundTrip, ExampleAndRandomMelodiesSurviveUnchanged) {
-  std::vector<SampleTune> tunes = ExampleTunes();
-  ASSERT_GT(tunes.size(), 10u);
-  const std::vector<SampleTune> random = RandomTunes(300);
-  tunes.insert(tunes.end(), random.begin(), random.end());
+  const std::vector<SampleTune> tunes = RoundTripTunes(300);
+  ASSERT_GT(tunes.size(), 310u);  // the examples are there
   for (const SampleTune& tune : tunes) {
-    const MidiImport back =
-        ImportMidi(ExportMidi(tune.name, tune.tempo, SplitMelodyText(tune.melody)));
-    ASSERT_TRUE(back.ok) << tune.melody << ": " << back.error;
-    EXPECT_EQ(back.melody, tune.melody) << tune.name;
-    EXPECT_EQ(back.tempo, tune.tempo) << tune.name;
-    EXPECT_EQ(back.name, tune.name);
-    EXPECT_TRUE(back.report.empty()) << tune.melody << ": " << AllOf(back.report);
+    ExpectSameTune(tune,
+                   ImportMidi(ExportMidi(tune.name, tune.tempo, SplitMelodyText(tune.melody))),
+                   tune.name);
   }
 }
 

@@ -51,12 +51,6 @@ class Bits {
   int used_ = 0;
 };
 
-std::string AllOf(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) all += line + " | ";
-  return all;
-}
-
 constexpr unsigned kTempo100 = 12;  // code of 100 beats per minute
 
 TEST(OttImport, ReadsEachFeatureWithItsReport) {
@@ -293,19 +287,12 @@ TEST(OttExport, ReportsTheTempoAndNameItHadToChange) {
 }
 
 TEST(OttRoundTrip, ExampleAndRandomMelodiesSurviveUnchanged) {
-  std::vector<SampleTune> tunes = ExampleTunes();
-  ASSERT_GT(tunes.size(), 10u);
-  const std::vector<SampleTune> random = RandomTunes(300);
-  tunes.insert(tunes.end(), random.begin(), random.end());
+  std::vector<SampleTune> tunes = RoundTripTunes(300);
+  ASSERT_GT(tunes.size(), 310u);  // the examples are there
   tunes.push_back({"Rests", 40, "4- 8- 16-"});
   for (const SampleTune& tune : tunes) {
     const OttExport file = ExportOtt(tune.name, tune.tempo, SplitMelodyText(tune.melody));
-    const OttImport back = ImportOtt(file.bytes);
-    ASSERT_TRUE(back.ok) << tune.melody << ": " << back.error;
-    EXPECT_EQ(back.melody, tune.melody) << tune.name;
-    EXPECT_EQ(back.tempo, tune.tempo) << tune.name;
-    EXPECT_EQ(back.name, tune.name.substr(0, 15));
-    EXPECT_TRUE(back.report.empty()) << tune.melody << ": " << AllOf(back.report);
+    ExpectSameTune(tune, ImportOtt(file.bytes), tune.name.substr(0, 15));
   }
 }
 

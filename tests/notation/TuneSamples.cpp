@@ -57,3 +57,16 @@ std::vector<SampleTune> RandomTunes(int count) {
   }
   return tunes;
 }
+
+std::vector<SampleTune> RoundTripTunes(int count) {
+  std::vector<SampleTune> tunes = ExampleTunes();
+  const std::vector<SampleTune> random = RandomTunes(count);
+  tunes.insert(tunes.end(), random.begin(), random.end());
+  return tunes;
+}
+
+std::string AllOf(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + " | ";
+  return all;
+}

@@ -1,6 +1,8 @@
 // Melodies for round trips: every melody of the example collections, and random valid ones.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -16,3 +18,20 @@ std::vector<SampleTune> ExampleTunes();
 // count random melodies of 1 to 50 entries, at least one a note, over every duration, dot, tone and
 // rest, at random tempos of the table, from a fixed seed.
 std::vector<SampleTune> RandomTunes(int count);
+
+// The example tunes followed by count random ones: what each format's round trip is checked on.
+std::vector<SampleTune> RoundTripTunes(int count);
+
+// The lines of a report joined on one line, for a failure message.
+std::string AllOf(const std::vector<std::string>& lines);
+
+// Checks that a tune read back from a format is the one written: the same melody and tempo, the
+// name the format keeps, and nothing reported as changed.
+template <typename TuneImport>
+void ExpectSameTune(const SampleTune& tune, const TuneImport& back, const std::string& strName) {
+  ASSERT_TRUE(back.ok) << tune.melody << ": " << back.error;
+  EXPECT_EQ(back.melody, tune.melody) << tune.name;
+  EXPECT_EQ(back.tempo, tune.tempo) << tune.name;
+  EXPECT_EQ(back.name, strName);
+  EXPECT_TRUE(back.report.empty()) << tune.melody << ": " << AllOf(back.report);
+}

@@ -157,6 +157,28 @@ std::string Contents(const std::filesystem::path& path) {
 
 }  // namespace
 
+// The private folder is the same on every start (a fresh one each time would pile up in the
+// temporary folder), and a folder of the user's that others may write in is closed, not left.
+TEST(PrivateFolder, IsTheSameOnEveryStartAndClosesTheUsersOwnOpenFolder) {
+  namespace fs = std::filesystem;
+  const fs::path temp = fs::temp_directory_path() / ("tonvale-private-" + std::to_string(getpid()));
+  fs::create_directories(temp);
+  ScopedEnvironment env;
+  env.Set("TMPDIR", temp.string());
+
+  const std::string first = PrivateFolder("");
+  EXPECT_EQ(PrivateFolder("relative/cache"), first);
+  EXPECT_TRUE(IsPrivateFolder(first));
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 1);
+
+  const fs::path open = temp / "open";
+  fs::create_directories(open);
+  fs::permissions(open, fs::perms::all);
+  EXPECT_EQ(PrivateFolder(open.string()), open.string());
+  EXPECT_EQ(fs::status(open).permissions(), fs::perms::owner_all);
+  fs::remove_all(temp);
+}
+
 // With no HOME, an installed copy must not take a cache folder another user made first in the
 // shared temporary folder, where links planted beside melody.wav would turn the preview's writes
 // against the user's own files. Two users: "nobody" plants, "daemon" runs the program.

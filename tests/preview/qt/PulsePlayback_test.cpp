@@ -151,12 +151,17 @@ size_t LongestQuietStretch(const MonitorRecorder& rec, size_t first, size_t last
   return longest;
 }
 
-class PulsePlaybackTest : public testing::TestWithParam<PlaybackCase> {
+// A test that plays through a null sink of its own on the private sound server, with the wave
+// devices opening that sink.
+template <typename Param>
+class OwnSinkTest : public testing::TestWithParam<Param> {
  protected:
+  virtual SinkKind Kind() const { return SinkKind::SampleExact; }
+
   void SetUp() override {
     REQUIRE_PRIVATE_PULSE();
     InstallSoundServices();
-    sink = std::make_unique<PrivateSink>();
+    sink = std::make_unique<PrivateSink>(Kind());
     ASSERT_TRUE(sink->Loaded()) << "pactl could not add a null sink";
     ASSERT_TRUE(sink->WaitUntilQtSeesIt(5000)) << "Qt does not list the new sink";
     devices = std::make_unique<QtWaveDeviceFactory>(sink->Name().toUtf8());
@@ -171,6 +176,8 @@ class PulsePlaybackTest : public testing::TestWithParam<PlaybackCase> {
   std::unique_ptr<QtWaveDeviceFactory> devices;
   TempFolder folder;
 };
+
+class PulsePlaybackTest : public OwnSinkTest<PlaybackCase> {};
 
 TEST_P(PulsePlaybackTest, TheSamplesThatReachTheSinkAreTheFile) {
   const PlaybackCase& c = GetParam();
@@ -226,25 +233,9 @@ TEST_P(PulsePlaybackTest, TheSamplesThatReachTheSinkAreTheFile) {
 // How the sound's end is noticed on a sink that renders ahead and rewinds, as a desktop's sinks
 // do, and on one that does not: the last sample reaches the sink, and within 150 ms of it the
 // device reports the end (the player then shows Play again).
-class PulseEndTest : public testing::TestWithParam<SinkKind> {
+class PulseEndTest : public OwnSinkTest<SinkKind> {
  protected:
-  void SetUp() override {
-    REQUIRE_PRIVATE_PULSE();
-    InstallSoundServices();
-    sink = std::make_unique<PrivateSink>(GetParam());
-    ASSERT_TRUE(sink->Loaded()) << "pactl could not add a null sink";
-    ASSERT_TRUE(sink->WaitUntilQtSeesIt(5000)) << "Qt does not list the new sink";
-    devices = std::make_unique<QtWaveDeviceFactory>(sink->Name().toUtf8());
-    DefaultMciInterpreter().SetFactory(devices.get());
-  }
-  void TearDown() override {
-    DefaultMciInterpreter().CloseAll();
-    DefaultMciInterpreter().SetFactory(nullptr);
-  }
-
-  std::unique_ptr<PrivateSink> sink;
-  std::unique_ptr<QtWaveDeviceFactory> devices;
-  TempFolder folder;
+  SinkKind Kind() const override { return GetParam(); }
 };
 
 TEST_P(PulseEndTest, TheEndIsNoticedSoonAfterTheLastSampleReachesTheSink) {

@@ -1,4 +1,4 @@
-#include "cli/WavOutput.h"
+#include "cli/OutputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +25,8 @@ std::string Cause(const std::string& strWhat) {
 }
 
 // Streams a file into an open descriptor.
-bool CopyInto(const std::string& strFrom, int out, std::string& strError) {
+bool CopyInto(const std::string& strFrom, int out, const std::string& strTo,
+              std::string& strError) {
   const int in = ::open(strFrom.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
     strError = Cause("could not read the built file");
@@ -45,7 +46,7 @@ bool CopyInto(const std::string& strFrom, int out, std::string& strError) {
       const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
       blnOk = w > 0;
-      if (!blnOk) strError = Cause("could not write the WAV");
+      if (!blnOk) strError = Cause("could not write " + strTo);
       done += w;
     }
     if (!blnOk) break;
@@ -56,14 +57,14 @@ bool CopyInto(const std::string& strFrom, int out, std::string& strError) {
 
 }  // namespace
 
-WavOutput::~WavOutput() {
+OutputFile::~OutputFile() {
   if (strFolder_.empty()) return;
   std::error_code error;
   fs::remove_all(strFolder_, error);
 }
 
-std::string WavOutput::Refusal(const std::string& strOut,
-                               const std::vector<std::string>& strDataFiles) {
+std::string OutputFile::Refusal(const std::string& strOut,
+                                const std::vector<std::string>& strDataFiles) {
   if (strOut == "-") return {};
   struct stat out {};
   if (::stat(strOut.c_str(), &out) != 0) return {};
@@ -76,7 +77,7 @@ std::string WavOutput::Refusal(const std::string& strOut,
   return {};
 }
 
-bool WavOutput::Prepare(const std::string& strOut, std::string& strError) {
+bool OutputFile::Prepare(const std::string& strOut, std::string& strError) {
   strOut_ = strOut;
   struct stat out {};
   const bool blnExists = strOut != "-" && ::stat(strOut.c_str(), &out) == 0;
@@ -92,27 +93,50 @@ bool WavOutput::Prepare(const std::string& strOut, std::string& strError) {
     strFolder = fs::path(strTarget_).parent_path().string();
     if (strFolder.empty()) strFolder = ".";
   }
-  std::string strTemplate = strFolder + "/.tonvale-wav-XXXXXX";
+  std::string strTemplate = strFolder + "/.tonvale-out-XXXXXX";
   if (!::mkdtemp(strTemplate.data())) {
     strError = Cause("could not write in " + strFolder);
     return false;
   }
   strFolder_ = strTemplate;
-  strBuildPath_ = strFolder_ + "/melody.wav";
+  strBuildPath_ = strFolder_ + "/built";
   return true;
 }
 
-bool WavOutput::Deliver(std::string& strError) {
+bool OutputFile::Build(const std::string& bytes, std::string& strError) {
+  const int fd =
+      ::open(strBuildPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  bool blnOk = fd >= 0;
+  for (std::size_t done = 0; blnOk && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    blnOk = n > 0;
+    if (blnOk) done += static_cast<std::size_t>(n);
+  }
+  if (!blnOk) strError = std::strerror(errno);
+  if (fd >= 0) ::close(fd);
+  return blnOk;
+}
+
+bool OutputFile::Deliver(std::string& strError) {
   if (strTarget_.empty()) {
-    if (strOut_ == "-") return CopyInto(strBuildPath_, STDOUT_FILENO, strError);
+    if (strOut_ == "-") return CopyInto(strBuildPath_, STDOUT_FILENO, "standard output", strError);
     const int out = ::open(strOut_.c_str(), O_WRONLY | O_CLOEXEC);
     if (out < 0) {
       strError = Cause("could not open " + strOut_);
       return false;
     }
-    const bool blnOk = CopyInto(strBuildPath_, out, strError);
+    const bool blnOk = CopyInto(strBuildPath_, out, strOut_, strError);
     ::close(out);
     return blnOk;
+  }
+  // Synced before the rename, so that OUT holds the whole file even after a crash.
+  const int built = ::open(strBuildPath_.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool blnSynced = built >= 0 && ::fdatasync(built) == 0;
+  if (built >= 0) ::close(built);
+  if (!blnSynced) {
+    strError = Cause("could not write " + strOut_);
+    return false;
   }
   struct stat old {};
   if (::stat(strTarget_.c_str(), &old) == 0) ::chmod(strBuildPath_.c_str(), old.st_mode & 07777);
