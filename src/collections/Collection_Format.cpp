@@ -84,10 +84,8 @@ void SetRecordName(MelodyRecord& record, const std::string& strName) {
 }
 
 std::string TrimmedRecordName(const MelodyRecord& record) {
-  const std::size_t first = record.strName.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const std::size_t last = record.strName.find_last_not_of(' ');
-  return Latin1ToUtf8(record.strName.substr(first, last - first + 1));
+  return TrimmedRecordName(std::span(reinterpret_cast<const std::uint8_t*>(record.strName.data()),
+                                     record.strName.size()));
 }
 
 std::string TrimmedRecordName(std::span<const std::uint8_t> record) {
