@@ -1,9 +1,51 @@
 // main() of every Qt test program: one QApplication for all tests, offscreen unless the
 // environment chooses a platform (end-to-end tests start the real program on a private display),
 // on the sound server the environment names.
+// With --child=<name> it runs the second half of a two-process test instead (ChildProcess.h).
+//
+// A modal window that no test answers fails the running test and is closed, so that the run
+// goes on instead of waiting for a click that never comes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+#include "support/ChildProcess.h"
+
+namespace {
+
+// Tests that answer a modal window do so within a few hundred milliseconds.
+constexpr int kUnansweredMs = 2000;
+constexpr int kWatchMs = 100;
+
+void WatchModalWindows() {
+  static QPointer<QWidget> seen;
+  static QElapsedTimer shownFor;
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != seen) {
+      seen = modal;
+      shownFor.start();
+      return;
+    }
+    if (modal == nullptr || shownFor.elapsed() < kUnansweredMs) return;
+    ADD_FAILURE() << "a modal window that no test answered: " << modal->metaObject()->className()
+                  << " \"" << modal->windowTitle().toStdString() << "\"";
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+    seen = nullptr;
+  });
+  timer->start(kWatchMs);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // The recording tests registered a second time for PipeWire point every PulseAudio client (Qt,
@@ -18,6 +60,9 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const int child = RunChildProcess(argc, argv);
+  if (child >= 0) return child;
   testing::InitGoogleTest(&argc, argv);
+  WatchModalWindows();
   return RUN_ALL_TESTS();
 }

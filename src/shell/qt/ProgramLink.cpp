@@ -44,7 +44,9 @@ void ConnectInstanceLink(InstanceLink& link, frmMainGraphics& main) {
           return;
         }
         WhenNoModalWindow(window, [window, strText] {
-          if (window) window->txtOpen->setText(strText);
+          // The item names the hidden box that takes the text.
+          auto* box = window ? window->findChild<QLineEdit*>("txtOpen") : nullptr;
+          if (box) box->setText(strText);
         });
       });
 }

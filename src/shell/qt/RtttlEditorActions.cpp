@@ -16,13 +16,15 @@
 #include <QTextCursor>
 #include <QUrl>
 
+#include "collections/qt/CollectionPanel.h"
 #include "collections/qt/CommonDialog.h"
-#include "controls/qt/List.h"
 #include "notation/Melody_Entries.h"
 #include "notation/Rtttl.h"
 #include "notation/Tones_And_Lengths.h"
+#include "notation/qt/MelodyEditorPanel.h"
 #include "notation/qt/PlainTextBox.h"
 #include "preview/Preview_File.h"
+#include "preview/qt/PreviewPanel.h"
 #include "shared/Data_Paths.h"
 #include "shared/MessageBox.h"
 #include "shell/qt/frmMainGraphics.h"
@@ -50,6 +52,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 RtttlEditorActions::RtttlEditorActions(frmMainGraphics& window)
     : QObject(&window), window_(window) {
+  setObjectName("RtttlEditorActions");
   actPasteRtttl = new QAction(kPasteTitle, this);
   actPasteRtttl->setObjectName("actPasteRtttl");
   actCopyAsRtttl = new QAction("Copy as RTTTL", this);
@@ -60,7 +63,7 @@ RtttlEditorActions::RtttlEditorActions(frmMainGraphics& window)
   connect(actCopyAsRtttl, &QAction::triggered, this, [this] { CopyAsRtttl(); });
   connect(actSavePreviewAs, &QAction::triggered, this, [this] { SavePreviewAs(); });
 
-  QPlainTextEdit* editor = window_.txtMelody;
+  QPlainTextEdit* editor = &window_.Editor().TextBox();
   editor->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& pos) {
     QMenu* menu = CreateMenu(pos);
@@ -71,10 +74,10 @@ RtttlEditorActions::RtttlEditorActions(frmMainGraphics& window)
 }
 
 QMenu* RtttlEditorActions::CreateMenu(const QPoint& pos) {
-  QMenu* menu = window_.txtMelody->createStandardContextMenu(pos);
+  QMenu* menu = window_.Editor().TextBox().createStandardContextMenu(pos);
   menu->setObjectName("mnuMelody");
   // While the editor shows the key presses or a preview plays, the melody cannot change.
-  const bool editable = !window_.txtMelody->isReadOnly();
+  const bool editable = !window_.Editor().TextBox().isReadOnly();
   actPasteRtttl->setEnabled(editable);
   actCopyAsRtttl->setEnabled(editable);
   actSavePreviewAs->setEnabled(editable);
@@ -86,7 +89,7 @@ QMenu* RtttlEditorActions::CreateMenu(const QPoint& pos) {
 }
 
 bool RtttlEditorActions::PasteRtttl(const QString& strRtttl) {
-  if (window_.txtMelody->isReadOnly()) return false;
+  if (window_.Editor().TextBox().isReadOnly()) return false;
   RtttlImport tune = ImportRtttl(strRtttl.toStdString());
   if (!tune.ok) {
     const RtttlImport first = ImportRtttl(FirstTune(strRtttl).toStdString());
@@ -97,13 +100,10 @@ bool RtttlEditorActions::PasteRtttl(const QString& strRtttl) {
     tune = first;
   }
   // One undoable edit, which the editor's change handling counts as the user's.
-  QTextCursor cursor(window_.txtMelody->document());
+  QTextCursor cursor(window_.Editor().TextBox().document());
   cursor.select(QTextCursor::Document);
   cursor.insertText(QString::fromStdString(tune.melody));
-  for (int i = 1; i < static_cast<int>(window_.bytTempos.size()); ++i) {
-    if (window_.bytTempos[static_cast<size_t>(i)] == tune.tempo) window_.varTempoIndex = i;
-  }
-  window_.lblTempo->setText(QString::number(tune.tempo));
+  window_.Preview().ShowTempo(tune.tempo);
   if (!tune.report.empty()) ShowMessage(MessageIcon::Information, kPasteTitle, Joined(tune.report));
   return true;
 }
@@ -113,21 +113,19 @@ void RtttlEditorActions::PasteRtttlFromClipboard() {
 }
 
 bool RtttlEditorActions::CopyAsRtttl() {
-  if (window_.txtMelody->isReadOnly() || !window_.CheckEditorMelody()) return false;
+  if (window_.Editor().TextBox().isReadOnly() || !window_.Editor().CheckEditorMelody())
+    return false;
   std::vector<std::string> entries(gstrEntries.begin() + 1,
                                    gstrEntries.begin() + 1 + gbytEntriesCount);
-  std::string name;
-  const int item = window_.intLoadedItem;
-  if (window_.blnCollectionOpen && item >= 0 && item < window_.lstCollection->ListCount()) {
-    name = window_.lstCollection->GetList(item).trimmed().toLatin1().toStdString();
-  }
-  const std::string rtttl = ExportRtttl(name, window_.lblTempo->text().toInt(), entries);
+  const std::string rtttl =
+      ExportRtttl(window_.Collection().LoadedMelodyName(), window_.Preview().ShownTempo(), entries);
   QGuiApplication::clipboard()->setText(QString::fromLatin1(rtttl.c_str()));
   return true;
 }
 
 bool RtttlEditorActions::SavePreviewAs() {
-  if (window_.txtMelody->isReadOnly() || !window_.CheckEditorMelody()) return false;
+  if (window_.Editor().TextBox().isReadOnly() || !window_.Editor().CheckEditorMelody())
+    return false;
   CommonDialog dialog(&window_);
   dialog.DialogTitle = "Save Preview As";
   dialog.Filter = "Wave Sound (*.wav)|*.wav";
@@ -146,7 +144,7 @@ bool RtttlEditorActions::SavePreviewTo(const QString& strPath) {
   const QString partial = strPath + ".part";
   const std::string previewPath = gstrMelodyWav;
   gstrMelodyWav = QFile::encodeName(partial).toStdString();
-  const bool built = BuildPreviewFile(static_cast<int16_t>(window_.lblTempo->text().toInt()));
+  const bool built = BuildPreviewFile(window_.Preview().ShownTempo());
   gstrMelodyWav = previewPath;
   if (!built) {
     QFile::remove(partial);
@@ -172,13 +170,13 @@ QString RtttlEditorActions::DroppedRtttlFile(const QEvent* event) const {
 }
 
 bool RtttlEditorActions::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_.txtMelody->viewport()) return false;
+  if (watched != window_.Editor().TextBox().viewport()) return false;
   if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove &&
       event->type() != QEvent::Drop) {
     return false;
   }
   const QString path = DroppedRtttlFile(event);
-  if (path.isEmpty() || window_.txtMelody->isReadOnly()) return false;
+  if (path.isEmpty() || window_.Editor().TextBox().isReadOnly()) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   drop->setDropAction(Qt::CopyAction);
   drop->accept();

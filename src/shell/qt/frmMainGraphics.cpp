@@ -5,29 +5,29 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "collections/qt/CommonDialog.h"
+#include "collections/qt/CollectionPanel.h"
 #include "controls/qt/Button.h"
 #include "controls/qt/List.h"
 #include "controls/qt/MainWindowSkin.h"
 #include "controls/qt/SkinnedWidgets.h"
 #include "controls/qt/Twips.h"
 #include "controls/qt/WindowRegions.h"
-#include "keypresses/IKeyStrokeReader.h"
+#include "keypresses/qt/KeyPressesPanel.h"
+#include "notation/qt/ButtonsPadPanel.h"
 #include "notation/qt/EditorServices.h"
-#include "notation/qt/PlainTextBox.h"
+#include "notation/qt/MelodyEditorPanel.h"
 #include "preview/IPreviewPlayer.h"
+#include "preview/qt/PreviewPanel.h"
 #include "shared/Data_Paths.h"
 #include "shell/Instant_Help.h"
 #include "shell/qt/ConfirmationWindows.h"
 #include "shell/qt/OpenWithShell.h"
 #include "shell/qt/RtttlEditorActions.h"
-#include "shell/qt/ShowInstantHelp.h"
 #include "shell/qt/WindowDrag.h"
 #include "shell/qt/frmAboutGraphics.h"
 
@@ -35,6 +35,17 @@ namespace {
 
 // Height of the drag strip along the top of the window.
 constexpr int kDragStripTwips = 525;
+constexpr short kLeftButton = 1;
+
+// The panel frames: each covers what lies beneath it with the window's own body.
+constexpr const char* kPanelFrames[] = {"fraMelodyPreview", "fraKeyPresses", "fraButtonsPad",
+                                        "fraCollection"};
+// Frames and labels are controls of their own: a press on them is not a press on the window's
+// background.
+constexpr const char* kMouseSwallowers[] = {
+    "fraMelodyPreview", "fraKeyPresses",  "fraButtonsPad", "fraCollection", "fraMelodyErrors",
+    "lblMelodyErrors",  "lblInstantHelp", "lblTempo",      "lblSpeed",      "imgTempo",
+    "imgTempoText",     "imgSpeed",       "imgSpeedText",  "imgReadOnly"};
 
 }  // namespace
 
@@ -52,19 +63,24 @@ frmMainGraphics::frmMainGraphics(QWidget* parent)
   };
 
   CreateWindowControls();
-  CreateEditor();
-  CreateKeyPressesPanel();
-  CreatePreviewPanel();  // lies over the Key Presses panel
-  CreateButtonsPad();
-  CreateCollectionPanel();
+  editor_ = new MelodyEditorPanel(this, *this);
+  keyPresses_ = new KeyPressesPanel(this, *editor_, *this);
+  preview_ = new PreviewPanel(this, *editor_, *this);  // lies over the Key Presses panel
+  pad_ = new ButtonsPadPanel(this, editor_->TextBox());
+  collection_ = new CollectionPanel(this, *editor_, *this);
 
-  WireWindowHandlers();
-  WireEditorHandlers();
-  WirePadHandlers();
-  WirePreviewHandlers();
-  WireCollectionHandlers();
+  connect(btnAbout, &Button::Click, this, &frmMainGraphics::btnAbout_Click);
+  connect(btnHelp, &Button::Click, this, &frmMainGraphics::btnHelp_Click);
+  connect(btnMinApp, &Button::Click, this, &frmMainGraphics::btnMinApp_Click);
+  connect(btnCloseApp, &Button::Click, this, &frmMainGraphics::btnCloseApp_Click);
+  connect(tmrHideSplash, &QTimer::timeout, this, &frmMainGraphics::tmrHideSplash_Timer);
+  connect(btnButtonsPad, &Button::MouseDown, this,
+          [this](short Button) { btnButtonsPad_MouseDown(Button); });
+  connect(btnCollection, &Button::MouseDown, this,
+          [this](short Button) { btnCollection_MouseDown(Button); });
+  WatchPanelWidgets();
   WireHelpLine();
-  rtttlActions = new RtttlEditorActions(*this);
+  rtttlActions_ = new RtttlEditorActions(*this);
 }
 
 frmMainGraphics::~frmMainGraphics() = default;
@@ -76,208 +92,83 @@ void frmMainGraphics::CreateWindowControls() {
   btnHelp = NewButton(this, "btnHelp", 510, 135, 330, 330);
   btnMinApp = NewButton(this, "btnMinApp", 6675, 120, 330, 330);
   btnCloseApp = NewButton(this, "btnCloseApp", 7020, 120, 330, 330);
-
-  btnKeyPresses = NewButton(this, "btnKeyPresses", 300, 2595, 1935, 705);
-  btnKeyPresses->SetToggle(true);
-  btnMelodyPreview = NewButton(this, "btnMelodyPreview", 2220, 2595, 1920, 705);
-  btnMelodyPreview->SetToggle(true);
   btnButtonsPad = NewButton(this, "btnButtonsPad", 6000, 3060, 1365, 1065);
   btnButtonsPad->SetToggle(true);
   btnCollection = NewButton(this, "btnCollection", 6000, 4140, 1365, 1005);
   btnCollection->SetToggle(true);
-
   lblInstantHelp =
       NewLabel(this, "lblInstantHelp", TwipsRect(315, 5520, 6825, 210), kHelpCyan, 8.25);
-
-  txtOpen = new QLineEdit(this);
-  txtOpen->setObjectName("txtOpen");
-  txtOpen->setGeometry(TwipsRect(1020, 525, 135, 330));
-  txtOpen->setFont(BoldFont("MS Sans Serif", 8.25));
-  txtOpen->hide();
-
-  dlgCommonDialog = new CommonDialog(this);
-  dlgCommonDialog->Filter = "Tonvale Collection (*.mcf)|*.mcf";
-
   tmrHideSplash = NewTimer(this, "tmrHideSplash", 1000);
 }
 
-void frmMainGraphics::CreateEditor() {
-  txtMelody = new QPlainTextEdit(this);
-  txtMelody->setObjectName("txtMelody");
-  txtMelody->setGeometry(TwipsRect(450, 1020, 3510, 1365));
-  txtMelody->setFrameShape(QFrame::NoFrame);
-  txtMelody->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  txtMelody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  txtMelody->setTabChangesFocus(true);  // a tab is no part of the notation
-  txtMelody->setFont(BoldFont("Arial", 11.25));
-  txtMelody->document()->setDocumentMargin(1);
-  QPalette palette = txtMelody->palette();
-  palette.setColor(QPalette::Text, kMelodyGreen);
-  palette.setColor(QPalette::Base, Qt::black);
-  txtMelody->setPalette(palette);
-  txtMelody->setPlainText("Melody Here\n");
-  melodyBox_ = std::make_unique<PlainTextBox>(txtMelody);
-
-  btnMelodyScrollUp = NewButton(this, "btnMelodyScrollUp", 4215, 810, 735, 915);
-  btnMelodyScrollUp->SetEnabled(false);
-  btnMelodyScrollDown = NewButton(this, "btnMelodyScrollDown", 4215, 1725, 735, 840);
-  btnMelodyScrollDown->SetEnabled(false);
-  tmrMelodyScroll = NewTimer(this, "tmrMelodyScroll", 100);
-
-  // The error overlay lies over the editor; IntrfcAdjustMelodyErrors fits it at load.
-  fraMelodyErrors = new QFrame(this);
-  fraMelodyErrors->setObjectName("fraMelodyErrors");
-  fraMelodyErrors->setFrameShape(QFrame::NoFrame);
-  fraMelodyErrors->setAutoFillBackground(true);
-  QPalette errorsPalette = fraMelodyErrors->palette();
-  errorsPalette.setColor(QPalette::Window, QColor(0, 0, 128));
-  fraMelodyErrors->setPalette(errorsPalette);
-  fraMelodyErrors->hide();
-  lblMelodyErrors =
-      NewLabel(fraMelodyErrors, "lblMelodyErrors", QRect(0, 0, 10, 10), kCaptionYellow, 11.25);
-  lblMelodyErrors->setWordWrap(true);
-  tmrMelodyErrors = NewTimer(this, "tmrMelodyErrors", 2000);
+void frmMainGraphics::WatchPanelWidgets() {
+  for (const char* name : kMouseSwallowers) {
+    if (QWidget* widget = findChild<QWidget*>(QLatin1String(name)))
+      widget->installEventFilter(this);
+  }
 }
 
-void frmMainGraphics::CreatePreviewPanel() {
-  fraMelodyPreview = NewFrame(this, "fraMelodyPreview", 4905, 630, 2355, 2325);
-  QWidget* f = fraMelodyPreview;
-  imgTempo = NewPicture(f, "imgTempo", 1200, 1680, 600, 600);
-  imgTempoText = NewPicture(f, "imgTempoText", 255, 1800, 885, 375);
-  lblTempo = NewLabel(f, "lblTempo", TwipsRect(1320, 1845, 330, 210), kCaptionYellow, 9.75);
-  // Stacked at one place: Generate on top, Play beneath it, Stop at the bottom.
-  btnStopMelody = NewButton(f, "btnStopMelody", 390, 120, 1500, 1500);
-  btnPlayMelody = NewButton(f, "btnPlayMelody", 390, 120, 1500, 1500);
-  btnPreview = NewButton(f, "btnPreview", 390, 120, 1500, 1500);
-  btnPreview->SetEnabled(false);
-  btnTempoUp = NewButton(f, "btnTempoUp", 1785, 1650, 315, 300);
-  btnTempoDown = NewButton(f, "btnTempoDown", 1785, 1965, 315, 300);
-  tmrChangeTempo = NewTimer(this, "tmrChangeTempo", 200);
-}
-
-void frmMainGraphics::CreateKeyPressesPanel() {
-  fraKeyPresses = NewFrame(this, "fraKeyPresses", 4905, 630, 2355, 2325);
-  QWidget* f = fraKeyPresses;
-  imgSpeed = NewPicture(f, "imgSpeed", 840, 1620, 1200, 600);
-  imgSpeedText = NewPicture(f, "imgSpeedText", -135, 1710, 1020, 465);
-  lblSpeed = NewLabel(f, "lblSpeed", TwipsRect(1035, 1785, 780, 240), kCaptionYellow, 9.75);
-  lblSpeed->setMouseTracking(true);
-  // Resume lies under Pause; Read covers Stop and Pause while it shows.
-  btnResumeReading = NewButton(f, "btnResumeReading", 390, 900, 1500, 720);
-  btnPauseReading = NewButton(f, "btnPauseReading", 390, 900, 1500, 720);
-  btnStopReading = NewButton(f, "btnStopReading", 390, 135, 1500, 780);
-  btnReadKeyPresses = NewButton(f, "btnReadKeyPresses", 390, 120, 1500, 1500);
-  btnSpeedUp = NewButton(f, "btnSpeedUp", 2010, 1590, 315, 300);
-  btnSpeedDown = NewButton(f, "btnSpeedDown", 2010, 1920, 315, 300);
-}
-
-void frmMainGraphics::CreateButtonsPad() {
-  struct PadKey {
-    const char* caption;
-    int left, top, width;
+// The help line: a mouse move over a control puts its one-line description there. Backgrounds
+// and frames empty it (see PanelEvent); the controls left out here (help, play, stop, tempo,
+// reading controls, scroll buttons, the editor) keep what it shows.
+void frmMainGraphics::WireHelpLine() {
+  const struct {
+    const char* button;
+    int32_t code;
+  } table[] = {
+      {"btnCollection", 0},
+      {"btnButtonsPad", 1},
+      {"btnMelodyPreview", 2},
+      {"btnKeyPresses", 3},
+      {"btnNew", 4},
+      {"btnOpen", 5},
+      {"btnClose", 6},
+      {"btnItemUp", 7},
+      {"btnItemDown", 8},
+      {"btnRename", 9},
+      {"btnRemove", 10},
+      {"btnUpdate", 11},
+      {"btnAdd", 12},
+      {"btnPreview", 13},
+      {"btnCloseApp", 15},
+      {"btnMinApp", 16},
+      {"btnReadKeyPresses", 17},
+      {"btnSpeedUp", 18},
+      {"btnSpeedDown", 18},
+      {"btnAbout", 20},
   };
-  static constexpr std::array<PadKey, kPadButtonCount> kPad = {{
-      {"1", 705, 45, 750},     {"2", 1410, 45, 750},    {"3", 2130, 45, 750},
-      {"4", 2835, 45, 750},    {"6", 3540, 45, 750},    {"8", 4230, 45, 750},
-      {"a", 15, 720, 750},     {"b", 705, 720, 750},    {"c", 1410, 720, 750},
-      {"d", 2115, 720, 750},   {"e", 2835, 720, 750},   {"f", 3540, 720, 750},
-      {"g", 4230, 720, 750},   {"-", 4950, 720, 750},   {".", 405, 1410, 750},
-      {"BS", 1125, 1410, 750}, {" ", 1860, 1410, 1950}, {"Del", 3780, 1410, 750},
-      {"#", 4500, 1410, 750},
-  }};
-  fraButtonsPad = NewFrame(this, "fraButtonsPad", 195, 3255, 5880, 2145);
-  for (int i = 0; i < kPadButtonCount; ++i) {
-    const PadKey& key = kPad[static_cast<size_t>(i)];
-    auto* button = new Button(fraButtonsPad);
-    // The control array btnButtonsPadButton(i): each element is named with its index.
-    const QString name = QString("btnButtonsPadButton%1").arg(i);
-    button->setObjectName(name);
-    button->setProperty("Index", i);
-    button->SetMaskColor(kMaskBlue);
-    button->SetCaption(QString::fromLatin1(key.caption));
-    ApplyButtonSkin(button, name, QSize(Px(key.width), Px(735)));
-    button->move(Px(key.left), Px(key.top));
-    button->setMouseTracking(true);
-    btnButtonsPadButton[static_cast<size_t>(i)] = button;
+  for (const auto& entry : table) {
+    const int32_t code = entry.code;
+    connect(findChild<Button*>(QLatin1String(entry.button)), &Button::MouseMove, this,
+            [this, code] { SetHelpLine(code); });
   }
+  for (int i = 0; i < ButtonsPadPanel::kPadButtonCount; ++i) {
+    connect(findChild<Button*>(QString("btnButtonsPadButton%1").arg(i)), &Button::MouseMove, this,
+            [this] { SetHelpLine(14); });
+  }
+  // The list's description while it holds items, empty otherwise.
+  List* list = findChild<List*>("lstCollection");
+  connect(list, &List::MouseMove, this,
+          [this, list] { SetHelpLine(list->ListCount() > 0 ? 19 : kHelpEmpty); });
 }
 
-void frmMainGraphics::CreateCollectionPanel() {
-  fraCollection = NewFrame(this, "fraCollection", 195, 3255, 5880, 2145);
-  fraCollection->hide();
-  QWidget* f = fraCollection;
-
-  lstCollection = new List(f);
-  lstCollection->setObjectName("lstCollection");
-  lstCollection->setGeometry(TwipsRect(120, -30, 4785, 1710));
-  lstCollection->SetFont(BoldFont("Arial", 9.75));
-  lstCollection->SetMaskColor(kMaskBlue);
-  lstCollection->SetBackColor(kMaskBlue);
-  lstCollection->SetForeColor(kMelodyGreen);
-  lstCollection->SetHighlightColor(QColor(0, 192, 192));
-  lstCollection->SetHighlightTextColor(kMaskBlue);
-  lstCollection->SetItemsLeft(190);
-  lstCollection->SetItemsTop(145);
-  lstCollection->SetItemsWidth(4075);
-  lstCollection->SetOLEDropMode(1);
-  ApplyListSkin(lstCollection);
-
-  btnNew = NewButton(f, "btnNew", 4965, 75, 780, 480);
-  btnOpen = NewButton(f, "btnOpen", 4965, 630, 780, 480);
-  btnClose = NewButton(f, "btnClose", 4965, 1200, 780, 480);
-  btnClose->SetEnabled(false);
-  imgReadOnly = NewPicture(f, "imgReadOnly", 315, 1620, 4125, 600);
-  imgReadOnly->hide();
-  btnAdd = NewButton(f, "btnAdd", 0, 1650, 780, 480);
-  btnUpdate = NewButton(f, "btnUpdate", 825, 1650, 780, 480);
-  btnRename = NewButton(f, "btnRename", 1665, 1650, 780, 480);
-  btnRemove = NewButton(f, "btnRemove", 2505, 1650, 780, 480);
-  btnItemUp = NewButton(f, "btnItemUp", 3345, 1650, 780, 480, false);
-  btnItemDown = NewButton(f, "btnItemDown", 4185, 1650, 780, 480, false);
-  for (Button* button : {btnAdd, btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown}) {
-    button->SetEnabled(false);
-  }
-}
-
-void frmMainGraphics::WireWindowHandlers() {
-  connect(btnAbout, &Button::Click, this, &frmMainGraphics::btnAbout_Click);
-  connect(btnHelp, &Button::Click, this, &frmMainGraphics::btnHelp_Click);
-  connect(btnMinApp, &Button::Click, this, &frmMainGraphics::btnMinApp_Click);
-  connect(btnCloseApp, &Button::Click, this, &frmMainGraphics::btnCloseApp_Click);
-  connect(tmrHideSplash, &QTimer::timeout, this, &frmMainGraphics::tmrHideSplash_Timer);
-  connect(btnButtonsPad, &Button::MouseDown, this, &frmMainGraphics::btnButtonsPad_MouseDown);
-  connect(btnCollection, &Button::MouseDown, this, &frmMainGraphics::btnCollection_MouseDown);
-  // Frames and labels are controls of their own: a press on them is not a press on the
-  // window's background.
-  for (QWidget* panel : std::initializer_list<QWidget*>{
-           fraMelodyPreview, fraKeyPresses, fraButtonsPad, fraCollection, fraMelodyErrors,
-           lblMelodyErrors, lblInstantHelp, lblTempo, lblSpeed, imgTempo, imgTempoText, imgSpeed,
-           imgSpeedText, imgReadOnly}) {
-    panel->installEventFilter(this);
-  }
+void frmMainGraphics::SetHelpLine(int32_t lngHelpIndex) {
+  const std::string_view text = InstantHelpText(lngHelpIndex);
+  lblInstantHelp->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // ---- Load ---------------------------------------------------------------------------------------
 
 void frmMainGraphics::Load() {
   SetRoundRectWindowRegion(this, 500, 400, 40, 40, true, true);
-  PrepareTempoArray();
-  lblTempo->setText(QString::number(bytTempos[kStartTempoIndex]));
-  varTempoIndex = kStartTempoIndex;
-  PrepareSpeedArray();
-  lblSpeed->setText(QString::fromStdString(strSpeeds[kStartSpeedIndex]));
-  bytSpeedIndex = kStartSpeedIndex;
-  // The key-stroke reader starts at the third of the five speeds.
-  PronounceKeyStrokesCommand(kReaderSpeed, " 2");
-  intLoadedItem = -1;
-  dlgCommonDialog->InitDir = QString::fromStdString(gstrMelodiesFolder);
+  preview_->Load();
+  keyPresses_->Load();
+  collection_->Load();
   AdjustColors();
-  IntrfcAdjustMelodyErrors();
-  btnMelodyPreview->DoToggle();
-  btnMelodyPreview->SetLocked(true);
+  editor_->IntrfcAdjustMelodyErrors();
   btnButtonsPad->DoToggle();
   btnButtonsPad->SetLocked(true);
-  ProcessCommandLine();
+  collection_->ProcessCommandLine(strCommandLine);
 }
 
 void frmMainGraphics::AdjustColors() {
@@ -285,12 +176,7 @@ void frmMainGraphics::AdjustColors() {
   QPalette windowPalette = palette();
   windowPalette.setColor(QPalette::Window, color);
   setPalette(windowPalette);
-  QPalette melodyPalette = txtMelody->palette();
-  melodyPalette.setColor(QPalette::Base, color);
-  txtMelody->setPalette(melodyPalette);
-  QPalette errorsPalette = fraMelodyErrors->palette();
-  errorsPalette.setColor(QPalette::Window, color);
-  fraMelodyErrors->setPalette(errorsPalette);
+  editor_->SetBackColor(color);
 }
 
 // ---- Activation, painting, dragging -------------------------------------------------------------
@@ -327,23 +213,31 @@ void frmMainGraphics::mousePressEvent(QMouseEvent* event) {
 }
 
 void frmMainGraphics::mouseMoveEvent(QMouseEvent* event) {
-  ShowInstantHelp(kHelpEmpty);
+  SetHelpLine(kHelpEmpty);
   DragMove(this, event, blnDragging, intDragX, intDragY);
 }
 
+void frmMainGraphics::StopDragging() {
+  blnDragging = false;
+}
+
 bool frmMainGraphics::eventFilter(QObject* watched, QEvent* event) {
-  if (MelodyEvent(watched, event)) return true;
   if (PanelEvent(watched, event)) return true;
   return QWidget::eventFilter(watched, event);
 }
 
 bool frmMainGraphics::PanelEvent(QObject* watched, QEvent* event) {
+  const auto isPanelFrame = [watched] {
+    for (const char* name : kPanelFrames) {
+      if (watched->objectName() == QLatin1String(name)) return true;
+    }
+    return false;
+  };
   switch (event->type()) {
     case QEvent::Paint:
       // A panel covers what lies beneath it (the Melody Preview panel hides the Key Presses
       // panel) with the window's own body.
-      if (watched == fraMelodyPreview || watched == fraKeyPresses || watched == fraButtonsPad ||
-          watched == fraCollection) {
+      if (isPanelFrame()) {
         auto* frame = static_cast<QWidget*>(watched);
         QPainter painter(frame);
         painter.drawPixmap(-frame->x(), -frame->y(), background_);
@@ -352,20 +246,17 @@ bool frmMainGraphics::PanelEvent(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-      return watched->isWidgetType() && watched != this && watched != txtMelody &&
-             watched != txtMelody->viewport();
+      return watched->isWidgetType();
     case QEvent::MouseMove:
-      if (watched == fraMelodyPreview || watched == fraKeyPresses || watched == fraButtonsPad ||
-          watched == fraCollection) {
-        ShowInstantHelp(kHelpEmpty);
+      if (isPanelFrame()) {
+        SetHelpLine(kHelpEmpty);
         return true;
       }
-      if (watched == lblSpeed) {
-        ShowInstantHelp(18);
+      if (watched->objectName() == QLatin1String("lblSpeed")) {
+        SetHelpLine(18);
         return true;
       }
-      return watched->isWidgetType() && watched != this && watched != txtMelody &&
-             watched != txtMelody->viewport();
+      return watched->isWidgetType();
     default:
       return false;
   }
@@ -387,8 +278,8 @@ void frmMainGraphics::btnHelp_Click() {
 }
 
 void frmMainGraphics::btnCloseApp_Click() {
-  if (blnItemChanged && !ConfirmDiscard()) {
-    lstCollection->SetListIndex(intLoadedItem);
+  if (collection_->ItemChanged() && !ConfirmDiscard()) {
+    collection_->ReselectLoadedItem();
     return;
   }
   PreviewMelodyCommand(kPreviewUnloadMelody);
@@ -415,46 +306,141 @@ bool frmMainGraphics::ConfirmDiscard() {
   return AskConfirmDiscard(this);
 }
 
-// ---- Panel modes --------------------------------------------------------------------------------
-
-void frmMainGraphics::btnButtonsPad_MouseDown(short Button, short /*Shift*/, float /*X*/,
-                                              float /*Y*/) {
-  EnterButtonsPadMode(Button);
+bool frmMainGraphics::ConfirmRemove() {
+  return AskConfirmRemove(this);
 }
 
-void frmMainGraphics::btnCollection_MouseDown(short Button, short /*Shift*/, float /*X*/,
-                                              float /*Y*/) {
-  EnterCollectionMode(Button);
-}
+// ---- Lower panel modes --------------------------------------------------------------------------
 
-void frmMainGraphics::EnterButtonsPadMode(short Button) {
-  if (Button != 1) return;
+void frmMainGraphics::btnButtonsPad_MouseDown(short Button) {
+  if (Button != kLeftButton) return;
   btnButtonsPad->SetLocked(true);
   if (!btnCollection->ButtonDown()) return;
   btnCollection->SetLocked(false);
   btnCollection->DoToggle();
-  fraCollection->hide();
-  fraButtonsPad->show();
+  findChild<QWidget*>("fraCollection")->hide();
+  findChild<QWidget*>("fraButtonsPad")->show();
 }
 
-void frmMainGraphics::EnterCollectionMode(short Button) {
-  if (Button != 1) return;
+void frmMainGraphics::btnCollection_MouseDown(short Button) {
+  if (Button != kLeftButton) return;
   btnCollection->SetLocked(true);
   if (!btnButtonsPad->ButtonDown()) return;
   btnButtonsPad->SetLocked(false);
   btnButtonsPad->DoToggle();
-  fraButtonsPad->hide();
-  fraCollection->show();
+  findChild<QWidget*>("fraButtonsPad")->hide();
+  findChild<QWidget*>("fraCollection")->show();
 }
 
 void frmMainGraphics::IntrfcPreviewMode() {
-  if (btnMelodyPreview->ButtonDown()) return;
-  btnMelodyPreview->DoToggle();
-  btnMelodyPreview_MouseDown(1, 0, 0, 0);
+  preview_->IntrfcPreviewMode();
 }
 
 void frmMainGraphics::IntrfcCollectionMode() {
   if (btnCollection->ButtonDown()) return;
   btnCollection->DoToggle();
-  btnCollection_MouseDown(1, 0, 0, 0);
+  btnCollection_MouseDown(kLeftButton);
+}
+
+// ---- What one panel means for the others --------------------------------------------------------
+
+void frmMainGraphics::IntrfcMelodyChanged() {
+  preview_->IntrfcMelodyChanged();
+}
+
+void frmMainGraphics::MelodyEditedByUser() {
+  collection_->MelodyEditedByUser();
+}
+
+void frmMainGraphics::IntrfcDummyMelody(const std::string& strMelody) {
+  collection_->IntrfcDummyMelody(strMelody);
+}
+
+void frmMainGraphics::IntrfcNoActiveMelody(bool blnNoActive) {
+  preview_->NoActiveMelody(blnNoActive);
+  keyPresses_->NoActiveMelody(blnNoActive);
+}
+
+void frmMainGraphics::ShowSavedMelody() {
+  keyPresses_->ShowSavedMelody();
+}
+
+void frmMainGraphics::ReleaseKeyPressesMode() {
+  keyPresses_->ReleaseModeButton();
+}
+
+void frmMainGraphics::PreviewBuilding(bool blnBuilding) {
+  collection_->SetEnabled(!blnBuilding);
+}
+
+void frmMainGraphics::PreviewOpened() {
+  collection_->PreviewOpened();
+}
+
+void frmMainGraphics::LockForPlaying(bool blnPlaying) {
+  pad_->SetEnabled(!blnPlaying);
+  editor_->SetReadOnly(blnPlaying);
+  keyPresses_->LockModeButton(blnPlaying);
+}
+
+void frmMainGraphics::LeavePreviewMode() {
+  preview_->LeaveForKeyPresses();
+}
+
+void frmMainGraphics::LockForReading(bool blnReading) {
+  pad_->SetEnabled(!blnReading);
+  collection_->SetEnabled(!blnReading);
+  preview_->LockModeButton(blnReading);
+  btnButtonsPad->SetLocked(blnReading || btnButtonsPad->ButtonDown());
+  btnCollection->SetLocked(blnReading || btnCollection->ButtonDown());
+}
+
+uint8_t frmMainGraphics::ShownTempo() const {
+  return preview_->ShownTempo();
+}
+
+void frmMainGraphics::ShowTempo(uint8_t bytTempo) {
+  preview_->ShowTempo(bytTempo);
+}
+
+void frmMainGraphics::StopPlaying() {
+  preview_->StopPlaying();
+}
+
+void frmMainGraphics::PreviewAndPlay() {
+  preview_->PreviewAndPlay();
+}
+
+// ---- Notifications of the units and the player windows ------------------------------------------
+
+void frmMainGraphics::IntrfcMelodyPreviewFinished() {
+  preview_->IntrfcMelodyPreviewFinished();
+}
+
+void frmMainGraphics::IntrfcPreviewOpeningComplete() {
+  preview_->IntrfcPreviewOpeningComplete();
+}
+
+void frmMainGraphics::IntrfcMelodyGenerationError() {
+  preview_->IntrfcMelodyGenerationError();
+}
+
+void frmMainGraphics::IntrfcShowMelodyError() {
+  editor_->IntrfcShowMelodyError();
+}
+
+void frmMainGraphics::IntrfcHideMelodyError() {
+  editor_->IntrfcHideMelodyError();
+}
+
+void frmMainGraphics::SetMelodyErrorsCaption(const std::string& strCaption) {
+  editor_->SetMelodyErrorsCaption(strCaption);
+}
+
+void frmMainGraphics::IntrfcPronounceKeysSeqFinished() {
+  keyPresses_->IntrfcPronounceKeysSeqFinished();
+}
+
+void frmMainGraphics::IntrfcNewKeyPronounced(bool& blnInitialize) {
+  keyPresses_->IntrfcNewKeyPronounced(blnInitialize);
 }

@@ -3,8 +3,8 @@
 
 #include <QTimer>
 
-#include "MainWindowFixture.h"
 #include "shell/Confirmation_Answers.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, AQuestionIsDraggedByItsTabOnly) {
   EXPECT_EQ(question.pos(), start);
   QTest::mouseRelease(&question, Qt::LeftButton, {}, QPoint(195, 80));
 
-  MoveOver(window->btnNew);
+  MoveOver(Find<Button>("btnNew"));
   QTest::mousePress(&question, Qt::LeftButton, {}, QPoint(175, 20));
   MoveOver(&question, QPoint(155, 50), Qt::LeftButton);
   EXPECT_EQ(question.pos(), start + QPoint(-20, 30));

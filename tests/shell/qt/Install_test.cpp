@@ -11,19 +11,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/ChildProcess.h"
+
 namespace {
 
 // Run in a second process, so that the MIME database is read from the installed prefix only.
-TEST(InstallChild, NamesTheTypeOfEachFile) {
-  if (qEnvironmentVariableIsEmpty("TONVALE_TEST_MIME_FILES")) {
-    GTEST_SKIP() << "only run as the second process of the installation test";
-  }
+const bool gblnNamesTypes = RegisterChildProcess("mime-types", [] {
   const QMimeDatabase database;
   for (const QString& path : qEnvironmentVariable("TONVALE_TEST_MIME_FILES").split('\n')) {
     printf("TYPE:%s\n", qPrintable(database.mimeTypeForFile(path).name()));
   }
-  std::exit(0);
-}
+  return 0;
+});
 
 QByteArray CollectionBytes() {
   QByteArray bytes(300, ' ');
@@ -93,8 +92,7 @@ TEST(Install, PutsTheProgramItsDataAndTheDesktopFilesInPlace) {
   environment.insert("XDG_DATA_HOME", files.filePath("no-data-home"));
   environment.insert("TONVALE_TEST_MIME_FILES", paths.join('\n'));
   child.setProcessEnvironment(environment);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=InstallChild.NamesTheTypeOfEachFile"});
+  child.start(QCoreApplication::applicationFilePath(), ChildArguments("mime-types"));
   ASSERT_TRUE(child.waitForFinished(30000));
   QStringList types;
   for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {

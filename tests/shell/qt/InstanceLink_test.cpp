@@ -17,18 +17,17 @@
 #include <cstring>
 
 #include "shell/InstanceMessage.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
-// Run by the parent test in a second process: claims the link in the folder it is given and
-// exits 0 when it found the running copy.
-TEST(InstanceLinkChild, ClaimsAsASecondStart) {
-  const QByteArray folder = qgetenv("TONVALE_TEST_LINK_FOLDER");
-  if (folder.isEmpty()) GTEST_SKIP() << "only run as the second process of InstanceLink tests";
-  InstanceLink link(QString::fromLocal8Bit(folder), nullptr);
-  const auto role = link.Claim(QString::fromLocal8Bit(qgetenv("TONVALE_TEST_LINK_TEXT")));
-  std::exit(role == InstanceLink::Role::Second ? 0 : 7);
-}
+// The second process: claims the link in the folder it is given and exits 0 when it found the
+// running copy.
+const bool gblnSecondStart = RegisterChildProcess("second-start", [] {
+  InstanceLink link(qEnvironmentVariable("TONVALE_TEST_LINK_FOLDER"), nullptr);
+  const auto role = link.Claim(qEnvironmentVariable("TONVALE_TEST_LINK_TEXT"));
+  return role == InstanceLink::Role::Second ? 0 : 7;
+});
 
 int RunSecondStart(const QString& folder, const QString& text, const QString& workingFolder) {
   QProcess child;
@@ -37,8 +36,7 @@ int RunSecondStart(const QString& folder, const QString& text, const QString& wo
   environment.insert("TONVALE_TEST_LINK_TEXT", text);
   child.setProcessEnvironment(environment);
   child.setWorkingDirectory(workingFolder);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=InstanceLinkChild.ClaimsAsASecondStart"});
+  child.start(QCoreApplication::applicationFilePath(), ChildArguments("second-start"));
   // The running copy must keep answering while the second start waits: wait in the event loop.
   QSignalSpy finished(&child, &QProcess::finished);
   if (!finished.wait(20000)) return -1;

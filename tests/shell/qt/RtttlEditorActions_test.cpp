@@ -7,15 +7,15 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "MainWindowFixture.h"
 #include "collections/qt/CommonDialog.h"
 #include "preview/Preview_File.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
 class RtttlEditorActionsTest : public MainWindowTest {
  protected:
-  RtttlEditorActions& Actions() { return *window->rtttlActions; }
+  RtttlEditorActions& Actions() { return *window->findChild<RtttlEditorActions*>(); }
 
   // The real tone bank and template, so that a preview can be built.
   void UseBuiltData() {
@@ -28,7 +28,7 @@ class RtttlEditorActionsTest : public MainWindowTest {
   void Drop(const QString& path) {
     auto* data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(path)});
-    QWidget* viewport = window->txtMelody->viewport();
+    QWidget* viewport = Find<QPlainTextEdit>("txtMelody")->viewport();
     const QPoint at = viewport->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);
@@ -44,46 +44,46 @@ TEST_F(RtttlEditorActionsTest, PasteConvertsAsAUserEditAndShowsTheTempo) {
   QGuiApplication::clipboard()->setText("Tune:d=4,o=5,b=130:8g#,8e,p");
   Actions().actPasteRtttl->trigger();
   EXPECT_EQ(Melody(), "8#g1 8e1 4-");
-  EXPECT_EQ(window->lblTempo->text(), "125");
-  EXPECT_EQ(window->bytTempos[static_cast<size_t>(window->varTempoIndex)], 125);
+  EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "125");
+  EXPECT_EQ(PrepareTempoArray()[static_cast<size_t>(Preview()->TempoIndex())], 125);
   // The edit counts as the user's: Generate is offered for the new melody.
-  EXPECT_TRUE(window->btnPreview->isVisible());
-  EXPECT_TRUE(window->btnPreview->Enabled());
+  EXPECT_TRUE(Find<Button>("btnPreview")->isVisible());
+  EXPECT_TRUE(Find<Button>("btnPreview")->Enabled());
   ASSERT_EQ(QtMessageBox::Answered().size(), 1u);
   EXPECT_EQ(QtMessageBox::Answered()[0].strText,
             "Tempo 130 became 125, the nearest tempo available.");
   // Undo brings the text back in one step.
-  window->txtMelody->undo();
+  Find<QPlainTextEdit>("txtMelody")->undo();
   EXPECT_EQ(Melody(), "");
 }
 
 TEST_F(RtttlEditorActionsTest, PasteOfSomethingElseExplainsAndKeepsTheMelody) {
-  window->txtMelody->setPlainText("4c1");
+  Find<QPlainTextEdit>("txtMelody")->setPlainText("4c1");
   QtMessageBox::PreloadAnswers(1);
   EXPECT_FALSE(Actions().PasteRtttl("hello world"));
   EXPECT_EQ(Melody(), "4c1");
-  EXPECT_EQ(window->lblTempo->text(), "100");
+  EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "100");
   ASSERT_EQ(QtMessageBox::Answered().size(), 1u);
   EXPECT_EQ(QtMessageBox::Answered()[0].icon, MessageIcon::Error);
   EXPECT_NE(QtMessageBox::Answered()[0].strText.find("colon is missing"), std::string::npos);
 }
 
 TEST_F(RtttlEditorActionsTest, CopyChecksTheMelodyAndWritesRtttl) {
-  window->txtMelody->setPlainText("8#C2 4.d1/16_");
+  Find<QPlainTextEdit>("txtMelody")->setPlainText("8#C2 4.d1/16_");
   ASSERT_TRUE(Actions().CopyAsRtttl());
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "Tonvale:d=4,o=5,b=100:8c#6,d.,16p");
   EXPECT_EQ(Melody(), "8#c2 4.d1 16- ");  // normalised, as Generate leaves it
 
   QGuiApplication::clipboard()->setText("unchanged");
-  window->txtMelody->setPlainText("8#c2 x");
+  Find<QPlainTextEdit>("txtMelody")->setPlainText("8#c2 x");
   EXPECT_FALSE(Actions().CopyAsRtttl());
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "unchanged");
-  EXPECT_EQ(window->txtMelody->textCursor().selectedText(), "x");
+  EXPECT_EQ(Find<QPlainTextEdit>("txtMelody")->textCursor().selectedText(), "x");
 }
 
 TEST_F(RtttlEditorActionsTest, SavePreviewBuildsTheWaveAtTheTempoShown) {
   UseBuiltData();
-  window->txtMelody->setPlainText("4c1 4-");
+  Find<QPlainTextEdit>("txtMelody")->setPlainText("4c1 4-");
   const QString path = folder.filePath("saved.wav");
   CommonDialog::SetNextFileName(path);
   ASSERT_TRUE(Actions().SavePreviewAs());
@@ -120,7 +120,7 @@ TEST_F(RtttlEditorActionsTest, MenuOffersTheActionsOnlyWhileTheMelodyCanChange) 
   std::unique_ptr<QMenu> menu(Actions().CreateMenu({1, 1}));
   EXPECT_TRUE(menu->actions().contains(Actions().actPasteRtttl));
   EXPECT_TRUE(Actions().actCopyAsRtttl->isEnabled());
-  window->txtMelody->setReadOnly(true);
+  Find<QPlainTextEdit>("txtMelody")->setReadOnly(true);
   menu.reset(Actions().CreateMenu({1, 1}));
   EXPECT_FALSE(Actions().actPasteRtttl->isEnabled());
   EXPECT_FALSE(Actions().actSavePreviewAs->isEnabled());

@@ -1,5 +1,6 @@
 // A loaded main window on a fresh data folder, with recording stand-ins for the system sounds
 // and the two player windows, and the message boxes preloaded so that none waits for a click.
+// Tests reach the controls by their object names (Find) and the panels by theirs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,11 +13,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "collections/qt/CollectionPanel.h"
 #include "controls/qt/Button.h"
+#include "keypresses/qt/KeyPressesPanel.h"
+#include "notation/qt/MelodyEditorPanel.h"
 #include "preview/ClockWaveDevice.h"
+#include "preview/qt/PreviewPanel.h"
 #include "shared/Data_Paths.h"
 #include "shared/SystemSound.h"
 #include "shell/qt/ProgramBindings.h"
@@ -28,6 +34,14 @@ struct RecordingSounds : ISystemSoundPlayer {
   std::vector<int32_t> codes;
   void Play(int32_t lngCode) override { codes.push_back(lngCode); }
 };
+
+// The control or panel of the window with that object name; a missing one ends the test.
+template <typename T>
+T* FindIn(const QWidget& window, const char* name) {
+  T* found = window.findChild<T*>(QLatin1String(name));
+  if (found == nullptr) throw std::runtime_error(std::string("no control named ") + name);
+  return found;
+}
 
 class MainWindowTest : public testing::Test {
  public:
@@ -88,8 +102,24 @@ class MainWindowTest : public testing::Test {
   }
   static void MoveOver(QWidget* widget) { MoveOver(widget, widget->rect().center()); }
 
-  QString HelpLine() const { return window->lblInstantHelp->text(); }
-  QString Melody() const { return window->txtMelody->toPlainText(); }
+  // The window's control or panel of that object name; a missing one ends the test.
+  template <typename T>
+  T* Find(const char* name) const {
+    return FindIn<T>(*window, name);
+  }
+  MelodyEditorPanel* Editor() const { return Find<MelodyEditorPanel>("MelodyEditorPanel"); }
+  PreviewPanel* Preview() const { return Find<PreviewPanel>("PreviewPanel"); }
+  KeyPressesPanel* KeyPresses() const { return Find<KeyPressesPanel>("KeyPressesPanel"); }
+  CollectionPanel* Collection() const { return Find<CollectionPanel>("CollectionPanel"); }
+
+  // Puts a melody into the editor as the program loads one, not as the user's edit.
+  void ShowMelodyAsLoaded(const char* text) const {
+    const LoadingMelodyGuard loading = Editor()->LoadingMelody();
+    Find<QPlainTextEdit>("txtMelody")->setPlainText(QString::fromLatin1(text));
+  }
+
+  QString HelpLine() const { return Find<QLabel>("lblInstantHelp")->text(); }
+  QString Melody() const { return Find<QPlainTextEdit>("txtMelody")->toPlainText(); }
 
   QTemporaryDir folder;
   QtMessageBox messageBox;

@@ -1,14 +1,10 @@
-// The lower panel's Collection mode: the collection list and the New, Open, Close, Add, Update,
-// Rename, Remove, Up and Down commands, the hand-off box txtOpen and the command line.
-//
-// Every edit goes straight into the open collection file. When the file refuses an edit, the
-// user is told which file and why, the list is brought back in step with the file, and the
-// melody in the editor is kept with its changes marked as not stored.
+#include "collections/qt/CollectionPanel.h"
+
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -19,19 +15,20 @@
 #include "collections/ICollectionList.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/qt/CommonDialog.h"
+#include "collections/qt/ICollectionPanelHost.h"
 #include "controls/qt/Button.h"
 #include "controls/qt/List.h"
-#include "notation/Checking_Melody_Validity.h"
+#include "controls/qt/MainWindowSkin.h"
+#include "controls/qt/SkinnedWidgets.h"
+#include "controls/qt/Twips.h"
 #include "notation/Melody_Entries.h"
-#include "notation/qt/PlainTextBox.h"
+#include "notation/TextBox.h"
+#include "notation/qt/IMelodyEditor.h"
 #include "shared/CommandLine.h"
+#include "shared/Data_Paths.h"
 #include "shared/Latin1_Text.h"
 #include "shared/MessageBox.h"
 #include "shared/User_Messages.h"
-#include "shell/Instant_Help.h"
-#include "shell/qt/ConfirmationWindows.h"
-#include "shell/qt/ShowInstantHelp.h"
-#include "shell/qt/frmMainGraphics.h"
 
 namespace {
 
@@ -56,9 +53,7 @@ class NameCollector : public ICollectionList {
   void PositionToListTop() override {}
 };
 
-std::string PathText(const QString& path) {
-  return path.toStdString();
-}
+constexpr short kEnterKey = 13;
 
 std::string Sentence(std::string strCause) {
   if (strCause.empty()) return "The file could not be used.";
@@ -68,14 +63,9 @@ std::string Sentence(std::string strCause) {
 }
 
 // "Can not <action> (<path>)." and the cause on a line of its own, in the program's style.
-void ReportFileFailure(const std::string& strAction, const std::string& strPath,
-                       const std::string& strCause) {
-  ShowMessage(MessageIcon::Error, "File Error",
-              "Can not " + strAction + " (" + strPath + ").\r\n" + Sentence(strCause));
-}
-
 void ReportFileFailure(const std::string& strAction, const CollectionFileError& error) {
-  ReportFileFailure(strAction, error.Path(), error.Cause());
+  ShowMessage(MessageIcon::Error, "File Error",
+              "Can not " + strAction + " (" + error.Path() + ").\r\n" + Sentence(error.Cause()));
 }
 
 // A name as the list shows it after the collection is opened again: cut to the 48 characters
@@ -92,33 +82,154 @@ bool EndsWithMcf(const QString& strPath) {
   return strPath.endsWith(QStringLiteral("mcf"), Qt::CaseInsensitive);
 }
 
+bool IsBlank(const std::string& strText) {
+  return strText.find_first_not_of(' ') == std::string::npos;
+}
+
 }  // namespace
 
-void frmMainGraphics::WireCollectionHandlers() {
-  connect(lstCollection, &List::Click, this, &frmMainGraphics::lstCollection_Click);
-  connect(lstCollection, &List::DblClick, this, &frmMainGraphics::lstCollection_DblClick);
-  connect(lstCollection, &List::KeyPress, this, &frmMainGraphics::lstCollection_KeyPress);
-  connect(lstCollection, &List::MouseMove, this, &frmMainGraphics::lstCollection_MouseMove);
-  connect(lstCollection, &List::EditComplete, this, &frmMainGraphics::lstCollection_EditComplete);
+CollectionPanel::CollectionPanel(QWidget* window, IMelodyEditor& editor, ICollectionPanelHost& host)
+    : QObject(window), editor_(editor), host_(host) {
+  setObjectName("CollectionPanel");
+  fraCollection = NewFrame(window, "fraCollection", 195, 3255, 5880, 2145);
+  fraCollection->hide();
+  QWidget* f = fraCollection;
+
+  lstCollection = new List(f);
+  lstCollection->setObjectName("lstCollection");
+  lstCollection->setGeometry(TwipsRect(120, -30, 4785, 1710));
+  lstCollection->SetFont(BoldFont("Arial", 9.75));
+  lstCollection->SetMaskColor(kMaskBlue);
+  lstCollection->SetBackColor(kMaskBlue);
+  lstCollection->SetForeColor(kMelodyGreen);
+  lstCollection->SetHighlightColor(QColor(0, 192, 192));
+  lstCollection->SetHighlightTextColor(kMaskBlue);
+  lstCollection->SetItemsLeft(190);
+  lstCollection->SetItemsTop(145);
+  lstCollection->SetItemsWidth(4075);
+  lstCollection->SetOLEDropMode(1);
+  ApplyListSkin(lstCollection);
+
+  btnNew = NewButton(f, "btnNew", 4965, 75, 780, 480);
+  btnOpen = NewButton(f, "btnOpen", 4965, 630, 780, 480);
+  btnClose = NewButton(f, "btnClose", 4965, 1200, 780, 480);
+  btnClose->SetEnabled(false);
+  imgReadOnly = NewPicture(f, "imgReadOnly", 315, 1620, 4125, 600);
+  imgReadOnly->hide();
+  btnAdd = NewButton(f, "btnAdd", 0, 1650, 780, 480);
+  btnUpdate = NewButton(f, "btnUpdate", 825, 1650, 780, 480);
+  btnRename = NewButton(f, "btnRename", 1665, 1650, 780, 480);
+  btnRemove = NewButton(f, "btnRemove", 2505, 1650, 780, 480);
+  btnItemUp = NewButton(f, "btnItemUp", 3345, 1650, 780, 480, false);
+  btnItemDown = NewButton(f, "btnItemDown", 4185, 1650, 780, 480, false);
+  for (Button* button : {btnAdd, btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown}) {
+    button->SetEnabled(false);
+  }
+
+  txtOpen = new QLineEdit(window);
+  txtOpen->setObjectName("txtOpen");
+  txtOpen->setGeometry(TwipsRect(1020, 525, 135, 330));
+  txtOpen->setFont(BoldFont("MS Sans Serif", 8.25));
+  txtOpen->hide();
+
+  dlgCommonDialog = new CommonDialog(window);
+  dlgCommonDialog->Filter = "Tonvale Collection (*.mcf)|*.mcf";
+
+  connect(lstCollection, &List::Click, this, &CollectionPanel::lstCollection_Click);
+  connect(lstCollection, &List::DblClick, this, &CollectionPanel::lstCollection_DblClick);
+  connect(lstCollection, &List::KeyPress, this, &CollectionPanel::lstCollection_KeyPress);
+  connect(lstCollection, &List::EditComplete, this, &CollectionPanel::lstCollection_EditComplete);
   connect(lstCollection, &List::OLEDragDrop, this,
           [this](const QMimeData* Data) { lstCollection_OLEDragDrop(Data); });
-  connect(btnNew, &Button::Click, this, &frmMainGraphics::btnNew_Click);
-  connect(btnOpen, &Button::Click, this, &frmMainGraphics::btnOpen_Click);
-  connect(btnClose, &Button::Click, this, &frmMainGraphics::btnClose_Click);
-  connect(btnAdd, &Button::Click, this, &frmMainGraphics::btnAdd_Click);
-  connect(btnUpdate, &Button::Click, this, &frmMainGraphics::btnUpdate_Click);
-  connect(btnRename, &Button::Click, this, &frmMainGraphics::btnRename_Click);
-  connect(btnRemove, &Button::Click, this, &frmMainGraphics::btnRemove_Click);
-  connect(btnItemUp, &Button::Click, this, &frmMainGraphics::btnItemUp_Click);
-  connect(btnItemDown, &Button::Click, this, &frmMainGraphics::btnItemDown_Click);
-  connect(txtOpen, &QLineEdit::textChanged, this, &frmMainGraphics::txtOpen_Change);
+  connect(btnNew, &Button::Click, this, &CollectionPanel::btnNew_Click);
+  connect(btnOpen, &Button::Click, this, &CollectionPanel::btnOpen_Click);
+  connect(btnClose, &Button::Click, this, &CollectionPanel::btnClose_Click);
+  connect(btnAdd, &Button::Click, this, &CollectionPanel::btnAdd_Click);
+  connect(btnUpdate, &Button::Click, this, &CollectionPanel::btnUpdate_Click);
+  connect(btnRename, &Button::Click, this, &CollectionPanel::btnRename_Click);
+  connect(btnRemove, &Button::Click, this, &CollectionPanel::btnRemove_Click);
+  connect(btnItemUp, &Button::Click, this, &CollectionPanel::btnItemUp_Click);
+  connect(btnItemDown, &Button::Click, this, &CollectionPanel::btnItemDown_Click);
+  connect(txtOpen, &QLineEdit::textChanged, this, &CollectionPanel::txtOpen_Change);
+}
+
+void CollectionPanel::Load() {
+  intLoadedItem = -1;
+  dlgCommonDialog->InitDir = QString::fromStdString(gstrMelodiesFolder);
+}
+
+// ---- Button states ------------------------------------------------------------------------------
+
+void CollectionPanel::SetButtonStates(ButtonEvent event) {
+  const int r = lstCollection->ListIndex();
+  const bool rowSelected = r >= 0;
+  const bool melodyToAdd = !editor_.MelodyTextEmpty();
+  const auto set = [](Button* button, bool blnEnabled) { button->SetEnabled(blnEnabled); };
+  switch (event) {
+    case ButtonEvent::Closed:
+      for (Button* b : {btnClose, btnAdd, btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown})
+        set(b, false);
+      break;
+    case ButtonEvent::Opened:
+      set(btnClose, true);
+      set(btnAdd, melodyToAdd);
+      break;
+    case ButtonEvent::MelodySelected:
+      set(btnAdd, false);
+      set(btnUpdate, false);
+      set(btnRename, true);
+      set(btnRemove, true);
+      set(btnItemUp, r > 0);
+      set(btnItemDown, r < lstCollection->ListCount() - 1);
+      break;
+    case ButtonEvent::MelodyChanged:
+      set(btnAdd, true);
+      if (!rowSelected) break;
+      set(btnUpdate, true);
+      for (Button* b : {btnRename, btnRemove, btnItemUp, btnItemDown}) set(b, false);
+      break;
+    case ButtonEvent::MelodyStored:
+      // As a selection, but the name being typed keeps Rename and Remove off.
+      set(btnAdd, false);
+      if (!rowSelected) break;
+      set(btnUpdate, false);
+      set(btnItemUp, r > 0);
+      set(btnItemDown, r < lstCollection->ListCount() - 1);
+      set(btnRename, !blnNamingNewItem);
+      set(btnRemove, !blnNamingNewItem);
+      break;
+    case ButtonEvent::MelodyAdded:
+      for (Button* b : {btnAdd, btnUpdate, btnRename, btnRemove}) set(b, false);
+      break;
+    case ButtonEvent::RenameStarted:
+      set(btnRename, false);
+      set(btnRemove, false);
+      break;
+    case ButtonEvent::NameConfirmed:
+      set(btnRename, true);
+      set(btnRemove, true);
+      break;
+    case ButtonEvent::LastRowRemoved:
+      set(btnAdd, melodyToAdd);
+      for (Button* b : {btnUpdate, btnRename, btnRemove}) set(b, false);
+      break;
+    case ButtonEvent::MelodyBlank:
+      set(btnAdd, false);
+      set(btnUpdate, false);
+      set(btnRemove, rowSelected);
+      break;
+    case ButtonEvent::RowsReloaded:
+      // Nothing is selected in the rows read again.
+      for (Button* b : {btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown}) set(b, false);
+      break;
+  }
 }
 
 // ---- Helpers of the panel ----------------------------------------------------------------------
 
 // A name edit still open in the list ends without storing the typed name: the row keeps the name
 // the file holds.
-void frmMainGraphics::EndNameEdit() {
+void CollectionPanel::EndNameEdit() {
   QLineEdit* edit = lstCollection->EditBox();
   if (edit && !edit->isHidden()) {
     edit->hide();
@@ -130,9 +241,9 @@ void frmMainGraphics::EndNameEdit() {
 
 // Close: the command, and the first step of New, Open, a drop and the hand-off. False when the
 // user keeps the unstored changes, so that nothing is closed.
-bool frmMainGraphics::CloseCollectionPanel() {
+bool CollectionPanel::CloseCollectionPanel() {
   if (blnItemChanged && blnCollectionOpen) {
-    if (!ConfirmDiscard()) {
+    if (!host_.ConfirmDiscard()) {
       lstCollection->SetListIndex(intLoadedItem);
       return false;
     }
@@ -149,7 +260,7 @@ bool frmMainGraphics::CloseCollectionPanel() {
 
 // After the file refused an edit: the rows show again what the file holds. When the rows
 // already agree, the selection and the loaded melody stay as they are.
-void frmMainGraphics::ResyncCollectionList() {
+void CollectionPanel::ResyncCollectionList() {
   if (!IsCollectionOpen()) {
     CloseCollectionPanel();
     return;
@@ -173,25 +284,22 @@ void frmMainGraphics::ResyncCollectionList() {
   for (const std::string& name : stored.names) lstCollection->AddItem(QString::fromStdString(name));
   lstCollection->PositionToListTop();
   intLoadedItem = -1;
-  for (Button* button : {btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown}) {
-    button->SetEnabled(false);
-  }
+  SetButtonStates(ButtonEvent::RowsReloaded);
 }
 
 // The selected row's name opens for editing in place; Rename and Remove wait until it ends.
-void frmMainGraphics::StartNameEdit() {
+void CollectionPanel::StartNameEdit() {
   lstCollection->EditItem();
   blnNamingNewItem = true;
-  btnRename->SetEnabled(false);
-  btnRemove->SetEnabled(false);
+  SetButtonStates(ButtonEvent::RenameStarted);
 }
 
 // The first step of Add and Update: back to preview mode, the editor's melody checked and put in
 // its normal form. False when it is not a valid melody (the check has shown why).
-bool frmMainGraphics::CheckMelodyToStore() {
-  IntrfcPreviewMode();
+bool CollectionPanel::CheckMelodyToStore() {
+  host_.IntrfcPreviewMode();
   blnItemChanged = false;
-  const bool blnValid = CheckEditorMelody();
+  const bool blnValid = editor_.CheckEditorMelody();
   IntrfcMelodyAddUpdate(false);
   return blnValid;
 }
@@ -199,39 +307,42 @@ bool frmMainGraphics::CheckMelodyToStore() {
 // The file refused the melody: the user is told why, the rows show what the file holds, and the
 // melody stays in the editor, marked as changed, so that the user can try again or keep it
 // elsewhere.
-void frmMainGraphics::MelodyNotStored(const char* strAction, const CollectionFileError& error) {
+void CollectionPanel::MelodyNotStored(const char* strAction, const CollectionFileError& error) {
   ReportFileFailure(strAction, error);
   ResyncCollectionList();
   blnItemChanged = true;
   IntrfcMelodyAddUpdate(true);
 }
 
-bool frmMainGraphics::MelodyTextEmpty() const {
-  return txtMelody->toPlainText().isEmpty();
+std::string CollectionPanel::LoadedMelodyName() const {
+  if (!blnCollectionOpen || intLoadedItem < 0 || intLoadedItem >= lstCollection->ListCount()) {
+    return {};
+  }
+  return lstCollection->GetList(intLoadedItem).trimmed().toLatin1().toStdString();
 }
 
-uint8_t frmMainGraphics::ShownTempo() const {
-  bool ok = false;
-  const int tempo = lblTempo->text().toInt(&ok);
-  if (!ok || tempo < 1 || tempo > 255) return bytTempos[static_cast<size_t>(varTempoIndex)];
-  return static_cast<uint8_t>(tempo);
+void CollectionPanel::ReselectLoadedItem() {
+  lstCollection->SetListIndex(intLoadedItem);
+}
+
+void CollectionPanel::SetEnabled(bool blnEnabled) {
+  fraCollection->setEnabled(blnEnabled);
+}
+
+void CollectionPanel::PreviewOpened() {
+  fraCollection->setEnabled(true);
+  if (fraCollection->isVisible()) lstCollection->setFocus();
 }
 
 // ---- The list -----------------------------------------------------------------------------------
 
-// The help line over the list: its description while it holds items, empty otherwise.
-void frmMainGraphics::lstCollection_MouseMove(short /*Button*/, short /*Shift*/, float /*X*/,
-                                              float /*Y*/) {
-  ShowInstantHelp(lstCollection->ListCount() > 0 ? 19 : kHelpEmpty);
-}
-
 // Selecting a melody loads it into the editor with its tempo.
-void frmMainGraphics::lstCollection_Click() {
-  blnDragging = false;
-  IntrfcPreviewMode();
+void CollectionPanel::lstCollection_Click() {
+  host_.StopDragging();
+  host_.IntrfcPreviewMode();
   const int r = lstCollection->ListIndex();
   if (r == intLoadedItem || r < 0) return;
-  if (blnItemChanged && !ConfirmDiscard()) {
+  if (blnItemChanged && !host_.ConfirmDiscard()) {
     lstCollection->SetListIndex(intLoadedItem);
     return;
   }
@@ -248,33 +359,24 @@ void frmMainGraphics::lstCollection_Click() {
   }
   blnItemChanged = false;
   intLoadedItem = static_cast<int16_t>(r);
-  if (btnPlayMelody->isHidden()) btnStopMelody_Click();
-  IntrfcMelodyAddUpdate(false);
-  btnRename->SetEnabled(true);
-  btnRemove->SetEnabled(true);
-  btnItemUp->SetEnabled(r > 0);
-  btnItemDown->SetEnabled(r < lstCollection->ListCount() - 1);
-  blnLoadingMelody = true;
-  MelodyBox().SetText(melody.strMelody);
-  lblTempo->setText(QString::number(melody.bytTempo));
-  for (int i = 1; i <= 16; ++i) {
-    if (bytTempos[static_cast<size_t>(i)] == melody.bytTempo) varTempoIndex = i;
-  }
-  blnLoadingMelody = false;
+  host_.StopPlaying();
+  SetButtonStates(ButtonEvent::MelodySelected);
+  const LoadingMelodyGuard loading = editor_.LoadingMelody();
+  editor_.MelodyBox().SetText(melody.strMelody);
+  host_.ShowTempo(melody.bytTempo);
 }
 
 // Double-click: preview and play the melody (its first press has loaded it).
-void frmMainGraphics::lstCollection_DblClick() {
-  btnPreview_Click();
-  btnPlayMelody_Click();
+void CollectionPanel::lstCollection_DblClick() {
+  host_.PreviewAndPlay();
 }
 
-void frmMainGraphics::lstCollection_KeyPress(short KeyAscii) {
-  if (KeyAscii == 13) lstCollection_DblClick();
+void CollectionPanel::lstCollection_KeyPress(short KeyAscii) {
+  if (KeyAscii == kEnterKey) lstCollection_DblClick();
 }
 
 // A name typed in place was confirmed.
-void frmMainGraphics::lstCollection_EditComplete() {
+void CollectionPanel::lstCollection_EditComplete() {
   const int r = lstCollection->ListIndex();
   if (r < 0) return;
   const QString name = StoredName(lstCollection->Text());
@@ -301,32 +403,31 @@ void frmMainGraphics::lstCollection_EditComplete() {
     }
   }
   blnNamingNewItem = false;
-  btnRename->SetEnabled(true);
-  btnRemove->SetEnabled(true);
+  SetButtonStates(ButtonEvent::NameConfirmed);
 }
 
-bool frmMainGraphics::CheckOLEDrop(const QMimeData* Data) {
+bool CollectionPanel::CheckOLEDrop(const QMimeData* Data) const {
   const QStringList files = List::DroppedFiles(Data);
   return !files.isEmpty() && EndsWithMcf(files.first());
 }
 
-void frmMainGraphics::lstCollection_OLEDragDrop(const QMimeData* Data) {
+void CollectionPanel::lstCollection_OLEDragDrop(const QMimeData* Data) {
   if (!CheckOLEDrop(Data)) return;
   // The path is taken now: the dropped data need not outlive a question asked below.
   const QString path = List::DroppedFiles(Data).first();
   if (btnClose->Enabled() && !CloseCollectionPanel()) return;
-  OpenCollectionFile(PathText(path), false);
+  OpenCollectionFile(path.toStdString(), false);
 }
 
 // ---- Commands -----------------------------------------------------------------------------------
 
-void frmMainGraphics::btnNew_Click() {
-  blnDragging = false;
+void CollectionPanel::btnNew_Click() {
+  host_.StopDragging();
   if (!CloseCollectionPanel()) return;
   dlgCommonDialog->Flags = CommonDialog::kOverwritePrompt | CommonDialog::kHideReadOnly;
   dlgCommonDialog->DefaultExt = QStringLiteral("mcf");
   if (!dlgCommonDialog->ShowSave()) return;
-  const std::string path = PathText(dlgCommonDialog->FileName);
+  const std::string path = dlgCommonDialog->FileName.toStdString();
   try {
     CreateCollectionFile(path);
   } catch (const CollectionFileError& error) {
@@ -334,30 +435,29 @@ void frmMainGraphics::btnNew_Click() {
     return;
   }
   blnCollectionOpen = true;
-  btnClose->SetEnabled(true);
-  btnAdd->SetEnabled(!MelodyTextEmpty());
+  SetButtonStates(ButtonEvent::Opened);
 }
 
-void frmMainGraphics::btnOpen_Click() {
-  blnDragging = false;
+void CollectionPanel::btnOpen_Click() {
+  host_.StopDragging();
   dlgCommonDialog->Flags = CommonDialog::kFileMustExist;
   dlgCommonDialog->DefaultExt.clear();
   if (!dlgCommonDialog->ShowOpen()) return;
   const QString path = dlgCommonDialog->FileName;
   const bool blnReadOnly = (dlgCommonDialog->Flags & CommonDialog::kReadOnly) != 0;
   if (!CloseCollectionPanel()) return;
-  OpenCollectionFile(PathText(path), blnReadOnly);
+  OpenCollectionFile(path.toStdString(), blnReadOnly);
 }
 
-void frmMainGraphics::btnClose_Click() {
+void CollectionPanel::btnClose_Click() {
   CloseCollectionPanel();
 }
 
-void frmMainGraphics::btnAdd_Click() {
+void CollectionPanel::btnAdd_Click() {
   EndNameEdit();
   if (!CheckMelodyToStore()) return;
   try {
-    AddMelody(gstrEntries, gbytEntriesCount, "Untitled", ShownTempo());
+    AddMelody(gstrEntries, gbytEntriesCount, "Untitled", host_.ShownTempo());
   } catch (const CollectionFileError& error) {
     MelodyNotStored("add the melody to", error);
     return;
@@ -365,28 +465,29 @@ void frmMainGraphics::btnAdd_Click() {
   lstCollection->AddItem(QStringLiteral("Untitled"));
   lstCollection->SetListIndex(lstCollection->ListCount() - 1);
   StartNameEdit();
+  SetButtonStates(ButtonEvent::MelodyAdded);
 }
 
-void frmMainGraphics::btnUpdate_Click() {
+void CollectionPanel::btnUpdate_Click() {
   const int r = lstCollection->ListIndex();
   if (r < 0) return;
   if (!CheckMelodyToStore()) return;
   try {
-    UpdateMelody(r + 1, gstrEntries, gbytEntriesCount, ShownTempo());
+    UpdateMelody(r + 1, gstrEntries, gbytEntriesCount, host_.ShownTempo());
   } catch (const CollectionFileError& error) {
     MelodyNotStored("store the melody in", error);
   }
 }
 
-void frmMainGraphics::btnRename_Click() {
+void CollectionPanel::btnRename_Click() {
   if (lstCollection->ListIndex() < 0) return;
   StartNameEdit();
 }
 
-void frmMainGraphics::btnRemove_Click() {
+void CollectionPanel::btnRemove_Click() {
   const int r = lstCollection->ListIndex();
   if (r < 0 || blnNamingNewItem) return;
-  if (!AskConfirmRemove(this)) return;
+  if (!host_.ConfirmRemove()) return;
   try {
     RemoveMelody(r + 1);
   } catch (const CollectionFileError& error) {
@@ -396,16 +497,11 @@ void frmMainGraphics::btnRemove_Click() {
   }
   intLoadedItem = -1;
   lstCollection->RemoveItem(r);
-  if (lstCollection->ListCount() == 0) {
-    btnRemove->SetEnabled(false);
-    btnRename->SetEnabled(false);
-    btnUpdate->SetEnabled(false);
-    btnAdd->SetEnabled(!MelodyTextEmpty());
-  }
+  if (lstCollection->ListCount() == 0) SetButtonStates(ButtonEvent::LastRowRemoved);
 }
 
 // Moves the selected melody from row r to row r + step (step -1 up, +1 down).
-void frmMainGraphics::MoveSelectedMelody(int step) {
+void CollectionPanel::MoveSelectedMelody(int step) {
   if (blnNamingNewItem) return;
   const int r = lstCollection->ListIndex();
   const int to = r + step;
@@ -424,30 +520,29 @@ void frmMainGraphics::MoveSelectedMelody(int step) {
   lstCollection->SetListIndex(to);
 }
 
-void frmMainGraphics::btnItemUp_Click() {
+void CollectionPanel::btnItemUp_Click() {
   MoveSelectedMelody(-1);
 }
 
-void frmMainGraphics::btnItemDown_Click() {
+void CollectionPanel::btnItemDown_Click() {
   MoveSelectedMelody(1);
 }
 
 // A second start of the program wrote a path here.
-void frmMainGraphics::txtOpen_Change() {
+void CollectionPanel::txtOpen_Change() {
   const QString text = txtOpen->text();
   if (text.isEmpty()) return;
   txtOpen->clear();
   const QString path = QString::fromStdString(StripSurroundingQuotes(text.toStdString()));
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   if (btnClose->Enabled() && !CloseCollectionPanel()) return;
-  OpenCollectionFile(PathText(path), false);
-  IntrfcCollectionMode();
+  OpenCollectionFile(path.toStdString(), false);
+  host_.IntrfcCollectionMode();
 }
 
-// ---- Public operations
-// ----------------------------------------------------------------------------
+// ---- Operations ---------------------------------------------------------------------------------
 
-void frmMainGraphics::OpenCollectionFile(const std::string& strFileName, bool blnReadOnly) {
+void CollectionPanel::OpenCollectionFile(const std::string& strFileName, bool blnReadOnly) {
   bool opened = false;
   try {
     opened = OpenCollection(strFileName, blnReadOnly);
@@ -468,45 +563,45 @@ void frmMainGraphics::OpenCollectionFile(const std::string& strFileName, bool bl
     CloseCollectionPanel();
     return;
   }
-  btnClose->SetEnabled(true);
   IntrfcReadOnlyCollection(gblnCollectionReadOnly);
-  btnAdd->SetEnabled(!MelodyTextEmpty());
+  SetButtonStates(ButtonEvent::Opened);
   if (glngMissingMelodies > 0) MsgCollectionCutShort(strFileName, glngMissingMelodies);
 }
 
-void frmMainGraphics::IntrfcCollectionClosed() {
+void CollectionPanel::IntrfcCollectionClosed() {
   lstCollection->Clear();
-  for (Button* button :
-       {btnClose, btnAdd, btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown}) {
-    button->SetEnabled(false);
-  }
+  SetButtonStates(ButtonEvent::Closed);
 }
 
 // A changed melody can be added or stored into the selected item, but not moved, renamed or
 // removed until it is stored or reloaded. Up and Down come back only where the move is possible,
 // and Rename and Remove stay off while a name is being typed.
-void frmMainGraphics::IntrfcMelodyAddUpdate(bool blnAddUpdate) {
+void CollectionPanel::IntrfcMelodyAddUpdate(bool blnAddUpdate) {
   if (!blnCollectionOpen) return;
-  btnAdd->SetEnabled(blnAddUpdate);
-  const int r = lstCollection->ListIndex();
-  if (r < 0) return;
-  btnUpdate->SetEnabled(blnAddUpdate);
-  btnItemUp->SetEnabled(!blnAddUpdate && r > 0);
-  btnItemDown->SetEnabled(!blnAddUpdate && r < lstCollection->ListCount() - 1);
-  btnRename->SetEnabled(!blnAddUpdate && !blnNamingNewItem);
-  btnRemove->SetEnabled(!blnAddUpdate && !blnNamingNewItem);
+  SetButtonStates(blnAddUpdate ? ButtonEvent::MelodyChanged : ButtonEvent::MelodyStored);
 }
 
-void frmMainGraphics::IntrfcReadOnlyCollection(bool blnReadOnly) {
+void CollectionPanel::MelodyEditedByUser() {
+  IntrfcMelodyAddUpdate(true);
+  blnItemChanged = true;
+}
+
+void CollectionPanel::IntrfcDummyMelody(const std::string& strMelody) {
+  if (!IsBlank(strMelody)) return;
+  SetButtonStates(ButtonEvent::MelodyBlank);
+  blnItemChanged = false;
+}
+
+void CollectionPanel::IntrfcReadOnlyCollection(bool blnReadOnly) {
   for (Button* button : {btnAdd, btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown}) {
     button->setVisible(!blnReadOnly);
   }
   imgReadOnly->setVisible(blnReadOnly);
 }
 
-void frmMainGraphics::ProcessCommandLine() {
+void CollectionPanel::ProcessCommandLine(const std::string& strCommandLine) {
   const QString path = QString::fromStdString(strCommandLine);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   OpenCollectionFile(strCommandLine, false);
-  IntrfcCollectionMode();
+  host_.IntrfcCollectionMode();
 }

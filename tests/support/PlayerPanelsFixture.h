@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowFixture.h"
 #include "keypresses/qt/frmPronounceKeyStrokesAMovie.h"
 #include "preview/ClockWaveDevice.h"
 #include "preview/MciInterpreter.h"
 #include "preview/WaveFixture.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/frmPreviewMelodyAMovie.h"
+#include "support/MainWindowFixture.h"
 
 class PlayerPanelsTest : public MainWindowTest {
  protected:
@@ -39,7 +39,8 @@ class PlayerPanelsTest : public MainWindowTest {
       const std::string& path = readerWindow->AM->FileName();
       const auto slash = path.rfind('/');
       clips.push_back(path.substr(slash + 1, path.size() - slash - 5));
-      selections.push_back(window->txtMelody->textCursor().selectedText().toStdString());
+      selections.push_back(
+          Find<QPlainTextEdit>("txtMelody")->textCursor().selectedText().toStdString());
     });
   }
 
@@ -55,7 +56,7 @@ class PlayerPanelsTest : public MainWindowTest {
         wave_fixture::SilentWave(milliseconds));
   }
 
-  void Type(const char* text) { QTest::keyClicks(window->txtMelody, text); }
+  void Type(const char* text) { QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), text); }
 
   std::unique_ptr<frmPronounceKeyStrokesAMovie> readerWindow;
   std::unique_ptr<frmPreviewMelodyAMovie> previewWindow;

@@ -11,8 +11,9 @@
 #include <QProcess>
 #include <QUrl>
 #include <csignal>
+#include <functional>
 
-#include "CollectionPanelFixture.h"
+#include "support/CollectionPanelFixture.h"
 
 namespace {
 
@@ -21,15 +22,15 @@ TEST_F(CollectionPanelTest, OpeningFillsTheListAndSelectingLoadsTheMelodyWithIts
   EXPECT_EQ(States(), "DDDDDDD");
   OpenThroughDialog(path);
   EXPECT_EQ(Rows(), QStringList({"One", "Two", "Three", "Four", "Five"}));
-  EXPECT_TRUE(window->blnCollectionOpen);
+  EXPECT_TRUE(Collection()->CollectionOpen());
   EXPECT_EQ(States(), "EDDDDDD");  // the editor is empty: nothing to add
 
   ClickRow(1);
   EXPECT_EQ(Melody(), "8d2 ");
-  EXPECT_EQ(window->lblTempo->text(), "125");
-  EXPECT_EQ(window->varTempoIndex, 11);
-  EXPECT_EQ(window->intLoadedItem, 1);
-  EXPECT_FALSE(window->blnItemChanged);
+  EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "125");
+  EXPECT_EQ(Preview()->TempoIndex(), 11);
+  EXPECT_EQ(Collection()->LoadedItem(), 1);
+  EXPECT_FALSE(Collection()->ItemChanged());
   EXPECT_EQ(States(), "EDDEEEE");
   ClickRow(0);
   EXPECT_EQ(States(), "EDDEEDE");  // no Up on the first row
@@ -39,7 +40,7 @@ TEST_F(CollectionPanelTest, OpeningFillsTheListAndSelectingLoadsTheMelodyWithIts
 
   // The user changes the melody: it can be added or stored, not moved, renamed or removed.
   TypeInEditor("4a1");
-  EXPECT_TRUE(window->blnItemChanged);
+  EXPECT_TRUE(Collection()->ItemChanged());
   EXPECT_EQ(States(), "EEEDDDD");
 }
 
@@ -59,20 +60,20 @@ TEST_F(CollectionPanelTest, AReadOnlyCollectionHidesTheEditingButtonsButCanBeBro
     }
     OpenThroughDialog(path, c.tickBox);
     EXPECT_FALSE(EditingButtonsVisible()) << c.how;
-    EXPECT_FALSE(window->imgReadOnly->isHidden()) << c.how;
+    EXPECT_FALSE(Find<QLabel>("imgReadOnly")->isHidden()) << c.how;
     ClickRow(2);
     EXPECT_EQ(Melody(), "16e3 ") << c.how;
-    EXPECT_TRUE(window->btnClose->Enabled());
-    Click(window->btnClose);
+    EXPECT_TRUE(Find<Button>("btnClose")->Enabled());
+    Click(Find<Button>("btnClose"));
     EXPECT_TRUE(EditingButtonsVisible()) << c.how;
-    EXPECT_TRUE(window->imgReadOnly->isHidden()) << c.how;
+    EXPECT_TRUE(Find<QLabel>("imgReadOnly")->isHidden()) << c.how;
     EXPECT_EQ(list->ListCount(), 0);
     if (other >= 0) ::close(other);
   }
   // Opened plainly, the same file is editable again.
   OpenThroughDialog(path);
   EXPECT_TRUE(EditingButtonsVisible());
-  EXPECT_TRUE(window->imgReadOnly->isHidden());
+  EXPECT_TRUE(Find<QLabel>("imgReadOnly")->isHidden());
 }
 
 TEST_F(CollectionPanelTest, AFileWithoutWritePermissionOpensReadOnly) {
@@ -105,7 +106,7 @@ TEST_F(CollectionPanelTest, AFileWithoutWritePermissionOpensReadOnly) {
   QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner);
   OpenThroughDialog(path);
   EXPECT_FALSE(EditingButtonsVisible());
-  EXPECT_FALSE(window->imgReadOnly->isHidden());
+  EXPECT_FALSE(Find<QLabel>("imgReadOnly")->isHidden());
   // It can still be browsed.
   ClickRow(1);
   EXPECT_EQ(Melody(), "8d2 ");
@@ -120,23 +121,23 @@ TEST_F(CollectionPanelTest, AnsweringNoToDiscardKeepsTheRowAndTheEditedText) {
   ClickRow(3);
   EXPECT_EQ(list->ListIndex(), 0);
   EXPECT_EQ(Melody(), edited);
-  EXPECT_TRUE(window->blnItemChanged);
+  EXPECT_TRUE(Collection()->ItemChanged());
   // Closing is declined the same way.
   frmConfirmDiscard::Instance().SetNextAnswer(false);
-  Click(window->btnClose);
-  EXPECT_TRUE(window->blnCollectionOpen);
+  Click(Find<Button>("btnClose"));
+  EXPECT_TRUE(Collection()->CollectionOpen());
   EXPECT_EQ(list->ListCount(), 5);
   // Yes discards: the other melody is loaded.
   frmConfirmDiscard::Instance().SetNextAnswer(true);
   ClickRow(3);
   EXPECT_EQ(Melody(), "2f1 ");
-  EXPECT_FALSE(window->blnItemChanged);
+  EXPECT_FALSE(Collection()->ItemChanged());
 }
 
 TEST_F(CollectionPanelTest, NewCollectionThenAddAndNameAMelodyInPlace) {
   // The save form adds the extension to a name typed without one.
   CommonDialog::SetNextFileName(folder.filePath("fresh"));
-  Click(window->btnNew);
+  Click(Find<Button>("btnNew"));
   const QString path = folder.filePath("fresh.mcf");
   ASSERT_TRUE(QFileInfo::exists(path));
   EXPECT_EQ(QFileInfo(path).size(), 300);
@@ -144,12 +145,12 @@ TEST_F(CollectionPanelTest, NewCollectionThenAddAndNameAMelodyInPlace) {
 
   TypeInEditor("4c1   8#d2 16-");
   EXPECT_EQ(States(), "EEDDDDD");
-  Click(window->btnAdd);
+  Click(Find<Button>("btnAdd"));
   EXPECT_EQ(Rows(), QStringList({"Untitled"}));
   EXPECT_EQ(list->ListIndex(), 0);
   EXPECT_EQ(Melody(), "4c1 8#d2 16- ");
   EXPECT_TRUE(NameEditOpen());
-  EXPECT_TRUE(window->blnNamingNewItem);
+  EXPECT_TRUE(Collection()->NamingNewItem());
   EXPECT_EQ(States(), "EDDDDDD");
   EXPECT_EQ(QFileInfo(path).size(), 450);
 
@@ -164,7 +165,7 @@ TEST_F(CollectionPanelTest, NewCollectionThenAddAndNameAMelodyInPlace) {
   QTest::keyClicks(list->EditBox(), "Morning Bell");
   PressEnterInEdit();
   EXPECT_FALSE(NameEditOpen());
-  EXPECT_FALSE(window->blnNamingNewItem);
+  EXPECT_FALSE(Collection()->NamingNewItem());
   EXPECT_EQ(Rows(), QStringList({"Morning Bell"}));
   EXPECT_EQ(StoredNames(), QStringList({"Morning Bell"}));
   EXPECT_EQ(ReadMelody(1).strMelody, "4c1 8#d2 16- ");
@@ -176,24 +177,24 @@ TEST_F(CollectionPanelTest, WhileANameIsTypedUpAndDownAreRefusedAndANewAddEndsTh
   OpenThroughDialog(MakeCollection("two.mcf", {{"A", "4c1", 100}, {"B", "4d1", 100}}));
   ClickRow(0);
   TypeInEditor(" 8e1");
-  Click(window->btnAdd);  // "Untitled" as row 2, named in place
+  Click(Find<Button>("btnAdd"));  // "Untitled" as row 2, named in place
   ASSERT_TRUE(NameEditOpen());
   QTest::keyClicks(list->EditBox(), "Typed");
-  window->btnItemUp_Click();
+  emit Find<Button>("btnItemUp")->Click();
   EXPECT_EQ(Rows(), QStringList({"A", "B", "Untitled"}));
   EXPECT_EQ(StoredNames(), QStringList({"A", "B", "Untitled"}));
 
   // Adding again ends the open edit without storing the typed name.
   TypeInEditor(" 8f1");
-  Click(window->btnAdd);
+  Click(Find<Button>("btnAdd"));
   EXPECT_EQ(Rows(), QStringList({"A", "B", "Untitled", "Untitled"}));
   EXPECT_EQ(StoredNames(), Rows());
   EXPECT_EQ(list->ListIndex(), 3);
 
   // Closing ends it too, and the next collection starts without an edit box.
-  Click(window->btnClose);
+  Click(Find<Button>("btnClose"));
   EXPECT_FALSE(NameEditOpen());
-  EXPECT_FALSE(window->blnNamingNewItem);
+  EXPECT_FALSE(Collection()->NamingNewItem());
 }
 
 TEST_F(CollectionPanelTest, UpdateStoresWithoutAQuestionAndKeepsTheName) {
@@ -202,13 +203,13 @@ TEST_F(CollectionPanelTest, UpdateStoresWithoutAQuestionAndKeepsTheName) {
   ClickRow(2);
   RetypeMelody("32a3 4.c1");
   const int asked = frmConfirmDiscard::Instance().TimesAsked();
-  Click(window->btnUpdate);
+  Click(Find<Button>("btnUpdate"));
   EXPECT_EQ(frmConfirmDiscard::Instance().TimesAsked(), asked);
   EXPECT_EQ(Melody(), "32a3 4.c1 ");
   EXPECT_EQ(ReadMelody(3).strMelody, "32a3 4.c1 ");
   EXPECT_EQ(ReadMelody(3).bytTempo, 40);
   EXPECT_EQ(StoredNames()[2], "Three");
-  EXPECT_FALSE(window->blnItemChanged);
+  EXPECT_FALSE(Collection()->ItemChanged());
   EXPECT_EQ(States(), "EDDEEEE");
 }
 
@@ -216,9 +217,9 @@ TEST_F(CollectionPanelTest, AMelodyThatFailsTheCheckIsNeitherAddedNorUpdated) {
   OpenThroughDialog(MakeCollection("five.mcf", Five()));
   ClickRow(0);
   RetypeMelody("4c1 9x9");
-  Click(window->btnUpdate);
+  Click(Find<Button>("btnUpdate"));
   EXPECT_EQ(ReadMelody(1).strMelody, "4c1 ");
-  Click(window->btnAdd);
+  Click(Find<Button>("btnAdd"));
   EXPECT_EQ(list->ListCount(), 5);
   EXPECT_EQ(glngMelodiesCount, 5);
   EXPECT_EQ(States(), "EDDEEDE");  // Add and Update wait for the next change
@@ -229,22 +230,22 @@ TEST_F(CollectionPanelTest, RemovingAsksAndTheNeighbourMovesIntoTheRow) {
   OpenThroughDialog(path);
   ClickRow(1);
   frmConfirmRemove::Instance().SetNextAnswer(false);
-  Click(window->btnRemove);
+  Click(Find<Button>("btnRemove"));
   EXPECT_EQ(list->ListCount(), 5);
 
   frmConfirmRemove::Instance().SetNextAnswer(true);
-  Click(window->btnRemove);
+  Click(Find<Button>("btnRemove"));
   EXPECT_EQ(Rows(), QStringList({"One", "Three", "Four", "Five"}));
   EXPECT_EQ(StoredNames(), Rows());
   EXPECT_EQ(QFileInfo(QString::fromStdString(path)).size(), 300 + 4 * 150);
   EXPECT_EQ(list->ListIndex(), 1);
   EXPECT_EQ(Melody(), "16e3 ");
-  EXPECT_EQ(window->intLoadedItem, 1);
+  EXPECT_EQ(Collection()->LoadedItem(), 1);
 
   // Removing the last row selects the row above it.
   ClickRow(3);
   frmConfirmRemove::Instance().SetNextAnswer(true);
-  Click(window->btnRemove);
+  Click(Find<Button>("btnRemove"));
   EXPECT_EQ(Rows(), QStringList({"One", "Three", "Four"}));
   EXPECT_EQ(list->ListIndex(), 2);
   EXPECT_EQ(Melody(), "2f1 ");
@@ -254,35 +255,35 @@ TEST_F(CollectionPanelTest, RemovingTheOnlyMelodyEmptiesTheList) {
   OpenThroughDialog(MakeCollection("one.mcf", {{"Only", "4c1 4d1", 90}}));
   ClickRow(0);
   frmConfirmRemove::Instance().SetNextAnswer(true);
-  Click(window->btnRemove);
+  Click(Find<Button>("btnRemove"));
   EXPECT_EQ(list->ListCount(), 0);
   EXPECT_EQ(glngMelodiesCount, 0);
-  EXPECT_EQ(window->intLoadedItem, -1);
+  EXPECT_EQ(Collection()->LoadedItem(), -1);
   EXPECT_EQ(States(), "EEDDDDD");  // the editor still holds a melody that can be added
 }
 
 TEST_F(CollectionPanelTest, UpAndDownSwapInTheFileAndInTheList) {
   OpenThroughDialog(MakeCollection("five.mcf", Five()));
   ClickRow(1);
-  Click(window->btnItemUp);
+  Click(Find<Button>("btnItemUp"));
   EXPECT_EQ(Rows(), QStringList({"Two", "One", "Three", "Four", "Five"}));
   EXPECT_EQ(StoredNames(), Rows());
   EXPECT_EQ(list->ListIndex(), 0);
-  EXPECT_EQ(window->intLoadedItem, 0);
+  EXPECT_EQ(Collection()->LoadedItem(), 0);
   EXPECT_EQ(Melody(), "8d2 ");
-  EXPECT_FALSE(window->btnItemUp->Enabled());
+  EXPECT_FALSE(Find<Button>("btnItemUp")->Enabled());
   // Up on the first row does nothing, even when called directly.
-  window->btnItemUp_Click();
+  emit Find<Button>("btnItemUp")->Click();
   EXPECT_EQ(StoredNames(), Rows());
   EXPECT_EQ(Rows().first(), "Two");
 
   ClickRow(3);
-  Click(window->btnItemDown);
+  Click(Find<Button>("btnItemDown"));
   EXPECT_EQ(Rows(), QStringList({"Two", "One", "Three", "Five", "Four"}));
   EXPECT_EQ(StoredNames(), Rows());
   EXPECT_EQ(list->ListIndex(), 4);
   EXPECT_EQ(Melody(), "2f1 ");
-  window->btnItemDown_Click();
+  emit Find<Button>("btnItemDown")->Click();
   EXPECT_EQ(StoredNames(), Rows());
 }
 
@@ -291,12 +292,12 @@ TEST_F(CollectionPanelTest, AfterCloseAndOpenTheSameRowLoadsTheNewCollection) {
   const std::string second = MakeCollection("second.mcf", {{"Other", "32g3", 56}});
   OpenThroughDialog(first);
   ClickRow(0);
-  Click(window->btnClose);
-  EXPECT_EQ(window->intLoadedItem, -1);
+  Click(Find<Button>("btnClose"));
+  EXPECT_EQ(Collection()->LoadedItem(), -1);
   OpenThroughDialog(second);
   ClickRow(0);
   EXPECT_EQ(Melody(), "32g3 ");
-  EXPECT_EQ(window->lblTempo->text(), "56");
+  EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "56");
 }
 
 TEST_F(CollectionPanelTest, NewAfterADeclinedQuestionGoesOnWithoutUnstoredChanges) {
@@ -306,10 +307,10 @@ TEST_F(CollectionPanelTest, NewAfterADeclinedQuestionGoesOnWithoutUnstoredChange
   frmConfirmDiscard::Instance().SetNextAnswer(false);
   ClickRow(1);
   EXPECT_EQ(list->ListIndex(), 0);
-  Click(window->btnUpdate);  // the change is stored: nothing left to ask about
+  Click(Find<Button>("btnUpdate"));  // the change is stored: nothing left to ask about
   const int asked = frmConfirmDiscard::Instance().TimesAsked();
   CommonDialog::SetNextFileName(folder.filePath("next.mcf"));
-  Click(window->btnNew);
+  Click(Find<Button>("btnNew"));
   EXPECT_EQ(frmConfirmDiscard::Instance().TimesAsked(), asked);
   EXPECT_EQ(CommonDialog::PendingAnswers(), 0);
   EXPECT_EQ(list->ListCount(), 0);
@@ -319,12 +320,12 @@ TEST_F(CollectionPanelTest, NewAfterADeclinedQuestionGoesOnWithoutUnstoredChange
 TEST_F(CollectionPanelTest, CancellingTheDialogs) {
   OpenThroughDialog(MakeCollection("five.mcf", Five()));
   CommonDialog::SetNextCancel();
-  Click(window->btnOpen);  // nothing is closed
+  Click(Find<Button>("btnOpen"));  // nothing is closed
   EXPECT_EQ(list->ListCount(), 5);
   CommonDialog::SetNextCancel();
-  Click(window->btnNew);  // the collection is closed first and stays closed
+  Click(Find<Button>("btnNew"));  // the collection is closed first and stays closed
   EXPECT_EQ(list->ListCount(), 0);
-  EXPECT_FALSE(window->blnCollectionOpen);
+  EXPECT_FALSE(Collection()->CollectionOpen());
 }
 
 TEST_F(CollectionPanelTest, OnlyADroppedFileEndingInMcfOpens) {
@@ -337,17 +338,17 @@ TEST_F(CollectionPanelTest, OnlyADroppedFileEndingInMcfOpens) {
 
   QMimeData dragged;
   dragged.setText(QString::fromStdString(upper));
-  window->lstCollection_OLEDragDrop(&dragged);
+  emit list->OLEDragDrop(&dragged, 0, 1, 0, 0, 0);
   QMimeData textFile;
   textFile.setUrls({QUrl::fromLocalFile(text.fileName())});
-  window->lstCollection_OLEDragDrop(&textFile);
+  emit list->OLEDragDrop(&textFile, 0, 1, 0, 0, 0);
   EXPECT_EQ(list->ListCount(), 5);
 
   QMimeData collection;
   collection.setUrls({QUrl::fromLocalFile(QString::fromStdString(upper)),
                       QUrl::fromLocalFile(QString::fromStdString(five))});
-  EXPECT_TRUE(window->CheckOLEDrop(&collection));
-  window->lstCollection_OLEDragDrop(&collection);
+  EXPECT_TRUE(Collection()->CheckOLEDrop(&collection));
+  emit list->OLEDragDrop(&collection, 0, 1, 0, 0, 0);
   EXPECT_EQ(Rows(), QStringList({"Loud"}));
   EXPECT_EQ(gstrCollectionFile, upper);
 }
@@ -363,25 +364,25 @@ TEST_F(CollectionPanelTest, ANotCollectionFileIsReportedAndNothingStaysOpen) {
   EXPECT_EQ(QtMessageBox::Answered()[0].strTitle, "File Error");
   EXPECT_EQ(QtMessageBox::Answered()[0].strText, "Can not open (" + junk.fileName().toStdString() +
                                                      ").\r\nIt's format is not understood.");
-  EXPECT_FALSE(window->blnCollectionOpen);
+  EXPECT_FALSE(Collection()->CollectionOpen());
   EXPECT_EQ(States(), "DDDDDDD");
 }
 
 TEST_F(CollectionPanelTest, TheHandOffOpensAnExistingFileInCollectionMode) {
   const std::string path = MakeCollection("my songs.mcf", Five());
-  ASSERT_TRUE(window->btnButtonsPad->ButtonDown());
-  window->txtOpen->setText(folder.filePath("missing.mcf"));
-  EXPECT_EQ(window->txtOpen->text(), "");
-  EXPECT_FALSE(window->blnCollectionOpen);
-  EXPECT_TRUE(window->btnButtonsPad->ButtonDown());
+  ASSERT_TRUE(Find<Button>("btnButtonsPad")->ButtonDown());
+  Find<QLineEdit>("txtOpen")->setText(folder.filePath("missing.mcf"));
+  EXPECT_EQ(Find<QLineEdit>("txtOpen")->text(), "");
+  EXPECT_FALSE(Collection()->CollectionOpen());
+  EXPECT_TRUE(Find<Button>("btnButtonsPad")->ButtonDown());
 
-  window->txtOpen->setText("\"" + QString::fromStdString(path) + "\"");
-  EXPECT_EQ(window->txtOpen->text(), "");
+  Find<QLineEdit>("txtOpen")->setText("\"" + QString::fromStdString(path) + "\"");
+  EXPECT_EQ(Find<QLineEdit>("txtOpen")->text(), "");
   EXPECT_EQ(list->ListCount(), 5);
-  EXPECT_TRUE(window->btnCollection->ButtonDown());
-  EXPECT_TRUE(window->btnCollection->Locked());
-  EXPECT_FALSE(window->fraCollection->isHidden());
-  EXPECT_TRUE(window->fraButtonsPad->isHidden());
+  EXPECT_TRUE(Find<Button>("btnCollection")->ButtonDown());
+  EXPECT_TRUE(Find<Button>("btnCollection")->Locked());
+  EXPECT_FALSE(Find<QFrame>("fraCollection")->isHidden());
+  EXPECT_TRUE(Find<QFrame>("fraButtonsPad")->isHidden());
 }
 
 TEST_F(CollectionPanelTest, AFailedWriteIsReportedAndTheMelodyIsKept) {
@@ -397,7 +398,7 @@ TEST_F(CollectionPanelTest, AFailedWriteIsReportedAndTheMelodyIsKept) {
   limit.rlim_cur = static_cast<rlim_t>(QFileInfo(QString::fromStdString(path)).size());
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
   QtMessageBox::PreloadAnswers(1);
-  Click(window->btnAdd);
+  Click(Find<Button>("btnAdd"));
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -410,9 +411,66 @@ TEST_F(CollectionPanelTest, AFailedWriteIsReportedAndTheMelodyIsKept) {
   EXPECT_EQ(list->ListCount(), 5);
   EXPECT_EQ(StoredNames().size(), 5);
   EXPECT_EQ(Melody(), "4c1 8g1 ");
-  EXPECT_TRUE(window->blnItemChanged);
-  EXPECT_TRUE(window->btnAdd->Enabled());
+  EXPECT_TRUE(Collection()->ItemChanged());
+  EXPECT_TRUE(Find<Button>("btnAdd")->Enabled());
   EXPECT_FALSE(NameEditOpen());
+}
+
+TEST_F(CollectionPanelTest, SelectingAnotherRowWhileAPreviewPlaysStopsIt) {
+  UseRealToneBank();
+  OpenThroughDialog(MakeCollection("five.mcf", Five()));
+  ClickRow(0);
+  Click(Find<Button>("btnPreview"));
+  window->IntrfcPreviewOpeningComplete();  // as the player window reports the open device
+  Click(Find<Button>("btnPlayMelody"));
+  ASSERT_TRUE(Find<Button>("btnPlayMelody")->isHidden()) << "playing";
+  ASSERT_TRUE(Find<Button>("btnTempoUp")->Locked());
+  player.calls.clear();
+  ClickRow(2);
+  EXPECT_EQ(player.calls, std::vector<std::string>{"stop"});
+  EXPECT_FALSE(Find<Button>("btnPlayMelody")->isHidden());
+  EXPECT_FALSE(Find<Button>("btnTempoUp")->Locked());
+  EXPECT_FALSE(Find<QPlainTextEdit>("txtMelody")->isReadOnly());
+  EXPECT_EQ(Melody(), "16e3 ");
+}
+
+TEST_F(CollectionPanelTest, UpdateStoresTheShownTempoEvenBetweenTheTableValues) {
+  OpenThroughDialog(MakeCollection("odd.mcf", {{"Odd", "4c1", 101}, {"Even", "4d1", 100}}));
+  ClickRow(0);
+  ASSERT_EQ(Find<QLabel>("lblTempo")->text(), "101");
+  TypeInEditor(" 8e1");
+  Click(Find<Button>("btnUpdate"));
+  const StoredMelody stored = ReadMelody(1);
+  EXPECT_EQ(stored.bytTempo, 101);
+  EXPECT_EQ(stored.strMelody, "4c1 8e1 ");
+  // Added, the same tempo is stored too.
+  TypeInEditor(" 8f1");
+  Click(Find<Button>("btnAdd"));
+  PressEnterInEdit();
+  EXPECT_EQ(ReadMelody(3).bytTempo, 101);
+}
+
+TEST_F(CollectionPanelTest, DoubleClickAndEnterOnARowPreviewAndPlayIt) {
+  UseRealToneBank();
+  OpenThroughDialog(MakeCollection("five.mcf", Five()));
+  const struct {
+    const char* how;
+    std::function<void()> act;
+  } cases[] = {
+      {"double-click",
+       [this] { QTest::mouseDClick(list->ListItem(1), Qt::LeftButton, {}, QPoint(5, 5)); }},
+      {"Enter", [this] { QTest::keyClick(list->FocusBox(), Qt::Key_Return); }},
+  };
+  for (const auto& c : cases) {
+    ClickRow(1);
+    player.calls.clear();
+    c.act();
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"unload", "load", "play"})) << c.how;
+    EXPECT_EQ(Melody(), "8d2 ") << c.how;
+    EXPECT_TRUE(Find<Button>("btnPlayMelody")->isHidden()) << c.how << ": playing";
+    Click(Find<Button>("btnStopMelody"));
+    window->IntrfcPreviewOpeningComplete();
+  }
 }
 
 class CommandLineStartTest : public CollectionPanelTest {
@@ -426,7 +484,7 @@ class CommandLineStartTest : public CollectionPanelTest {
     window->EndProgram = [] {};
     window->strCommandLine = strCommandLine;
     window->Load();
-    list = window->lstCollection;
+    list = Find<List>("lstCollection");
   }
 };
 
@@ -435,15 +493,15 @@ TEST_F(CommandLineStartTest, AnExistingCollectionOpensInCollectionModeBeforeTheW
   Restart(path);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(list->ListCount(), 5);
-  EXPECT_TRUE(window->btnCollection->ButtonDown());
-  EXPECT_FALSE(window->fraCollection->isHidden());
+  EXPECT_TRUE(Find<Button>("btnCollection")->ButtonDown());
+  EXPECT_FALSE(Find<QFrame>("fraCollection")->isHidden());
 
   for (const std::string& text :
        {folder.filePath("missing.mcf").toStdString(), std::string(), folder.path().toStdString()}) {
     CloseCollection();
     Restart(text);
-    EXPECT_FALSE(window->blnCollectionOpen) << text;
-    EXPECT_TRUE(window->btnButtonsPad->ButtonDown()) << text;
+    EXPECT_FALSE(Collection()->CollectionOpen()) << text;
+    EXPECT_TRUE(Find<Button>("btnButtonsPad")->ButtonDown()) << text;
   }
 }
 

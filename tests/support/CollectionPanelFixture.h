@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowFixture.h"
 #include "collections/ICollectionList.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/qt/CommonDialog.h"
@@ -21,6 +20,7 @@
 #include "notation/ConsoleTextBox.h"
 #include "notation/Melody_Entries.h"
 #include "shell/qt/ConfirmationWindows.h"
+#include "support/MainWindowFixture.h"
 
 struct FixtureMelody {
   std::string name;
@@ -33,7 +33,7 @@ class CollectionPanelTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     CommonDialog::ResetAnswers();
-    list = window->lstCollection;
+    list = Find<List>("lstCollection");
   }
 
   void TearDown() override {
@@ -65,21 +65,21 @@ class CollectionPanelTest : public MainWindowTest {
 
   void OpenThroughDialog(const std::string& path, bool blnReadOnly = false) {
     CommonDialog::SetNextFileName(QString::fromStdString(path), blnReadOnly);
-    Click(window->btnOpen);
+    Click(Find<Button>("btnOpen"));
   }
 
   void ClickRow(int i) { QTest::mouseClick(list->ListItem(i), Qt::LeftButton, {}, QPoint(5, 5)); }
 
   // Types at the end of the editor's text, as a user who clicked after the last entry.
   void TypeInEditor(const QString& text) {
-    window->txtMelody->moveCursor(QTextCursor::End);
-    QTest::keyClicks(window->txtMelody, text);
+    Find<QPlainTextEdit>("txtMelody")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), text);
   }
 
   // Selects the editor's whole text and types over it.
   void RetypeMelody(const QString& text) {
-    window->txtMelody->selectAll();
-    QTest::keyClicks(window->txtMelody, text);
+    Find<QPlainTextEdit>("txtMelody")->selectAll();
+    QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), text);
   }
 
   void PressEnterInEdit() { QTest::keyClick(list->EditBox(), Qt::Key_Return); }
@@ -104,22 +104,32 @@ class CollectionPanelTest : public MainWindowTest {
   // "E" or "D" for Close, Add, Update, Rename, Remove, Up, Down.
   std::string States() const {
     std::string states;
-    for (Button* b : {window->btnClose, window->btnAdd, window->btnUpdate, window->btnRename,
-                      window->btnRemove, window->btnItemUp, window->btnItemDown}) {
+    for (Button* b : {Find<Button>("btnClose"), Find<Button>("btnAdd"), Find<Button>("btnUpdate"),
+                      Find<Button>("btnRename"), Find<Button>("btnRemove"),
+                      Find<Button>("btnItemUp"), Find<Button>("btnItemDown")}) {
       states += b->Enabled() ? 'E' : 'D';
     }
     return states;
   }
 
   bool EditingButtonsVisible() const {
-    for (Button* b : {window->btnAdd, window->btnUpdate, window->btnRename, window->btnRemove,
-                      window->btnItemUp, window->btnItemDown}) {
+    for (Button* b :
+         {Find<Button>("btnAdd"), Find<Button>("btnUpdate"), Find<Button>("btnRename"),
+          Find<Button>("btnRemove"), Find<Button>("btnItemUp"), Find<Button>("btnItemDown")}) {
       if (b->isHidden()) return false;
     }
     return true;
   }
 
   bool NameEditOpen() const { return !list->EditBox()->isHidden(); }
+
+  // The real tone bank and template, so that Generate builds a preview.
+  void UseRealToneBank() {
+    for (const char* name : {"tones.dat", "melody.dat"}) {
+      QFile::remove(folder.filePath(name));
+      ASSERT_TRUE(QFile::copy(QString(TONVALE_BIN_DIR) + "/" + name, folder.filePath(name)));
+    }
+  }
 
   List* list = nullptr;
 };

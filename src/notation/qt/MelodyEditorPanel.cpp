@@ -1,0 +1,266 @@
+#include "notation/qt/MelodyEditorPanel.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
+#include <algorithm>
+
+#include "controls/qt/Button.h"
+#include "controls/qt/SkinnedWidgets.h"
+#include "controls/qt/Twips.h"
+#include "notation/Checking_Melody_Validity.h"
+#include "notation/qt/EditorServices.h"
+#include "notation/qt/IMelodyEditorHost.h"
+#include "notation/qt/PlainTextBox.h"
+#include "shared/SystemSound.h"
+
+namespace {
+
+// Lines of text that fit the editor; the bottom test of the scroll state uses it.
+constexpr int kMelodyVisibleLines = 5;
+constexpr int32_t kScrollUp = 0;
+constexpr int32_t kScrollDown = 1;
+
+}  // namespace
+
+MelodyEditorPanel::MelodyEditorPanel(QWidget* window, IMelodyEditorHost& host)
+    : QObject(window), host_(host) {
+  setObjectName("MelodyEditorPanel");
+  txtMelody = new QPlainTextEdit(window);
+  txtMelody->setObjectName("txtMelody");
+  txtMelody->setGeometry(TwipsRect(450, 1020, 3510, 1365));
+  txtMelody->setFrameShape(QFrame::NoFrame);
+  txtMelody->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtMelody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtMelody->setTabChangesFocus(true);  // a tab is no part of the notation
+  txtMelody->setFont(BoldFont("Arial", 11.25));
+  txtMelody->document()->setDocumentMargin(1);
+  QPalette palette = txtMelody->palette();
+  palette.setColor(QPalette::Text, kMelodyGreen);
+  palette.setColor(QPalette::Base, Qt::black);
+  txtMelody->setPalette(palette);
+  txtMelody->setPlainText("Melody Here\n");
+  melodyBox_ = std::make_unique<PlainTextBox>(txtMelody);
+
+  btnMelodyScrollUp = NewButton(window, "btnMelodyScrollUp", 4215, 810, 735, 915);
+  btnMelodyScrollUp->SetEnabled(false);
+  btnMelodyScrollDown = NewButton(window, "btnMelodyScrollDown", 4215, 1725, 735, 840);
+  btnMelodyScrollDown->SetEnabled(false);
+  tmrMelodyScroll = NewTimer(this, "tmrMelodyScroll", 100);
+
+  // The error overlay lies over the editor; IntrfcAdjustMelodyErrors fits it at load.
+  fraMelodyErrors = new QFrame(window);
+  fraMelodyErrors->setObjectName("fraMelodyErrors");
+  fraMelodyErrors->setFrameShape(QFrame::NoFrame);
+  fraMelodyErrors->setAutoFillBackground(true);
+  QPalette errorsPalette = fraMelodyErrors->palette();
+  errorsPalette.setColor(QPalette::Window, QColor(0, 0, 128));
+  fraMelodyErrors->setPalette(errorsPalette);
+  fraMelodyErrors->hide();
+  lblMelodyErrors =
+      NewLabel(fraMelodyErrors, "lblMelodyErrors", QRect(0, 0, 10, 10), kCaptionYellow, 11.25);
+  lblMelodyErrors->setWordWrap(true);
+  tmrMelodyErrors = NewTimer(this, "tmrMelodyErrors", 2000);
+
+  connect(txtMelody, &QPlainTextEdit::textChanged, this, &MelodyEditorPanel::txtMelody_Change);
+  txtMelody->installEventFilter(this);
+  txtMelody->viewport()->installEventFilter(this);
+  connect(btnMelodyScrollUp, &Button::MouseDown, this,
+          &MelodyEditorPanel::btnMelodyScrollUp_MouseDown);
+  connect(btnMelodyScrollDown, &Button::MouseDown, this,
+          &MelodyEditorPanel::btnMelodyScrollDown_MouseDown);
+  connect(btnMelodyScrollUp, &Button::MouseUp, this, &MelodyEditorPanel::btnMelodyScroll_MouseUp);
+  connect(btnMelodyScrollDown, &Button::MouseUp, this, &MelodyEditorPanel::btnMelodyScroll_MouseUp);
+  connect(tmrMelodyScroll, &QTimer::timeout, this, &MelodyEditorPanel::tmrMelodyScroll_Timer);
+  connect(tmrMelodyErrors, &QTimer::timeout, this, &MelodyEditorPanel::tmrMelodyErrors_Timer);
+}
+
+MelodyEditorPanel::~MelodyEditorPanel() = default;
+
+// ---- The text as the other panels use it --------------------------------------------------------
+
+ITextBox& MelodyEditorPanel::MelodyBox() {
+  return *melodyBox_;
+}
+
+std::string MelodyEditorPanel::MelodyText() const {
+  return txtMelody->toPlainText().toLatin1().toStdString();
+}
+
+bool MelodyEditorPanel::MelodyTextEmpty() const {
+  return txtMelody->toPlainText().isEmpty();
+}
+
+bool MelodyEditorPanel::CheckEditorMelody() {
+  const LoadingMelodyGuard loading(blnLoadingMelody);
+  return CheckMelody(MelodyBox());
+}
+
+void MelodyEditorPanel::ShowText(const std::string& strText, const QColor& color) {
+  txtMelody->setPlainText(
+      QString::fromLatin1(strText.data(), static_cast<qsizetype>(strText.size())));
+  QPalette palette = txtMelody->palette();
+  palette.setColor(QPalette::Text, color);
+  txtMelody->setPalette(palette);
+}
+
+void MelodyEditorPanel::SetReadOnly(bool blnReadOnly) {
+  txtMelody->setReadOnly(blnReadOnly);
+}
+
+bool MelodyEditorPanel::ReadOnly() const {
+  return txtMelody->isReadOnly();
+}
+
+void MelodyEditorPanel::SelectText(int start, int length) {
+  QTextCursor cursor = txtMelody->textCursor();
+  cursor.setPosition(start);
+  cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+  txtMelody->setTextCursor(cursor);
+}
+
+void MelodyEditorPanel::SetFocus() {
+  txtMelody->setFocus();
+}
+
+void MelodyEditorPanel::Refresh() {
+  txtMelody->viewport()->update();
+}
+
+void MelodyEditorPanel::SetBackColor(const QColor& color) {
+  QPalette melodyPalette = txtMelody->palette();
+  melodyPalette.setColor(QPalette::Base, color);
+  txtMelody->setPalette(melodyPalette);
+  QPalette errorsPalette = fraMelodyErrors->palette();
+  errorsPalette.setColor(QPalette::Window, color);
+  fraMelodyErrors->setPalette(errorsPalette);
+}
+
+// ---- Change handling ----------------------------------------------------------------------------
+
+void MelodyEditorPanel::txtMelody_Change() {
+  const std::string text = MelodyText();
+  host_.IntrfcMelodyChanged();
+  if (!blnLoadingMelody) host_.MelodyEditedByUser();
+  host_.IntrfcDummyMelody(text);
+  IntrfcScrollingMelody();
+  IntrfcScrollingButtonsStatus();
+  const bool empty = text.empty();
+  if (empty != blnNoActiveMelody) {
+    blnNoActiveMelody = empty;
+    host_.IntrfcNoActiveMelody(empty);
+  }
+}
+
+void MelodyEditorPanel::IntrfcScrollingMelody() {
+  const TextScrollState state = GetTextScrollState(txtMelody, kMelodyVisibleLines);
+  blnMelodyAtTop = state.blnAtTop;
+  blnMelodyAtBottom = state.blnAtBottom;
+}
+
+void MelodyEditorPanel::IntrfcScrollingButtonsStatus() {
+  btnMelodyScrollUp->SetEnabled(!blnMelodyAtTop);
+  btnMelodyScrollDown->SetEnabled(!blnMelodyAtBottom);
+}
+
+void MelodyEditorPanel::FollowScrolling() {
+  IntrfcScrollingMelody();
+  IntrfcScrollingButtonsStatus();
+}
+
+// ---- Keys and mouse in the editor ---------------------------------------------------------------
+
+bool MelodyEditorPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtMelody && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      FollowScrolling();
+      // Once the editor has moved the caret (and maybe the text), the buttons follow.
+      QTimer::singleShot(0, this, [this] { FollowScrolling(); });
+    }
+    return false;
+  }
+  if (watched != txtMelody->viewport()) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      blnMelodyMouseDown = true;
+      break;
+    case QEvent::MouseButtonRelease:
+      blnMelodyMouseDown = false;
+      break;
+    case QEvent::MouseMove:
+      if (blnMelodyMouseDown) FollowScrolling();
+      break;
+    case QEvent::Wheel:
+      // The wheel scrolls the text too; the buttons follow once it has.
+      QTimer::singleShot(0, this, [this] { FollowScrolling(); });
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+// ---- Scroll buttons -----------------------------------------------------------------------------
+
+void MelodyEditorPanel::StartScrolling(int32_t direction) {
+  ScrollTextLine(txtMelody, direction);
+  IntrfcScrollingMelody();
+  lngScrollDirection = direction;
+  tmrMelodyScroll->start();
+}
+
+void MelodyEditorPanel::btnMelodyScrollUp_MouseDown() {
+  StartScrolling(kScrollUp);
+}
+
+void MelodyEditorPanel::btnMelodyScrollDown_MouseDown() {
+  StartScrolling(kScrollDown);
+}
+
+void MelodyEditorPanel::tmrMelodyScroll_Timer() {
+  ScrollTextLine(txtMelody, lngScrollDirection);
+  IntrfcScrollingMelody();
+}
+
+void MelodyEditorPanel::btnMelodyScroll_MouseUp() {
+  IntrfcScrollingButtonsStatus();
+  tmrMelodyScroll->stop();
+  txtMelody->setFocus();
+}
+
+// ---- Error overlay ------------------------------------------------------------------------------
+
+void MelodyEditorPanel::SetMelodyErrorsCaption(const std::string& strCaption) {
+  lblMelodyErrors->setText(
+      QString::fromLatin1(strCaption.data(), static_cast<qsizetype>(strCaption.size())));
+  // The label sizes itself to its caption, wrapped within the overlay's width and centred.
+  const int width = fraMelodyErrors->width();
+  lblMelodyErrors->resize(width, lblMelodyErrors->heightForWidth(width));
+}
+
+void MelodyEditorPanel::IntrfcAdjustMelodyErrors() {
+  fraMelodyErrors->setGeometry(txtMelody->geometry());
+  const int width = fraMelodyErrors->width();
+  lblMelodyErrors->resize(width, std::max(lblMelodyErrors->heightForWidth(width), 1));
+  lblMelodyErrors->move(0, (fraMelodyErrors->height() - lblMelodyErrors->height()) / 2);
+}
+
+void MelodyEditorPanel::IntrfcShowMelodyError() {
+  lblMelodyErrors->move(0, (fraMelodyErrors->height() - lblMelodyErrors->height()) / 2);
+  fraMelodyErrors->show();
+  fraMelodyErrors->raise();
+  PlaySystemSound(3);
+}
+
+void MelodyEditorPanel::IntrfcHideMelodyError() {
+  tmrMelodyErrors->start();
+}
+
+void MelodyEditorPanel::tmrMelodyErrors_Timer() {
+  fraMelodyErrors->hide();
+  tmrMelodyErrors->stop();
+}
