@@ -1,7 +1,5 @@
 #include "preview/qt/frmPreviewMelodyAMovie.h"
 
-#include <exception>
-
 #include "preview/qt/AMovie.h"
 #include "shared/Data_Paths.h"
 
@@ -12,11 +10,11 @@ frmPreviewMelodyAMovie::frmPreviewMelodyAMovie(QWidget* parent)
   AM = new AMovie(this);
   AM->setObjectName("AM");
   connect(AM, &AMovie::OpenComplete, this, &frmPreviewMelodyAMovie::AM_OpenComplete);
-  connect(AM, &AMovie::StateChange, this, &frmPreviewMelodyAMovie::AM_StateChange);
+  connect(AM, &AMovie::StateChange, this,
+          [this](int32_t /*OldState*/, int32_t NewState) { AM_StateChange(NewState); });
 }
 
 void frmPreviewMelodyAMovie::LoadMelody() {
-  blnPlayPending = false;
   AM->SetFileName(gstrMelodyWav);
 }
 
@@ -25,36 +23,19 @@ void frmPreviewMelodyAMovie::UnloadMelody() {
 }
 
 void frmPreviewMelodyAMovie::PlayMelody() {
-  try {
-    AM->Run();
-  } catch (const std::exception&) {
-    blnPlayPending = true;
-  }
+  AM->Run();
 }
 
 void frmPreviewMelodyAMovie::StopMelody() {
-  try {
-    AM->StopPlayback();
-  } catch (const std::exception&) {
-    AM->SetFileName("");
-  }
+  AM->StopPlayback();
 }
 
+// The fresh device waits, paused, for Play.
 void frmPreviewMelodyAMovie::AM_OpenComplete() {
-  try {
-    if (blnPlayPending) {
-      blnPlayPending = false;
-      AM->Run();
-    } else {
-      AM->Pause();
-    }
-  } catch (const std::exception&) {
-    NotifyMelodyGenerationError();
-    return;
-  }
+  AM->Pause();
   NotifyPreviewOpeningComplete();
 }
 
-void frmPreviewMelodyAMovie::AM_StateChange(int32_t /*OldState*/, int32_t NewState) {
+void frmPreviewMelodyAMovie::AM_StateChange(int32_t NewState) {
   if (NewState == 0) NotifyMelodyPreviewFinished();
 }

@@ -20,15 +20,13 @@ class frmPreviewMelodyAMovie : public QWidget, public IPreviewPlayer {
   void LoadMelody() override;
   // Closes the device so that melody.wav can be rebuilt.
   void UnloadMelody() override;
-  // Starts playing; a start that fails is carried out when the next open completes.
   void PlayMelody() override;
-  // Stops and rewinds; a stop that fails closes the device.
+  // Stops and rewinds.
   void StopMelody() override;
 
   AMovie* AM = nullptr;
-  bool blnPlayPending = false;
 
  private:
   void AM_OpenComplete();
-  void AM_StateChange(int32_t OldState, int32_t NewState);
+  void AM_StateChange(int32_t NewState);
 };
