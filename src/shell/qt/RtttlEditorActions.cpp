@@ -23,6 +23,7 @@
 #include "notation/Tones_And_Lengths.h"
 #include "notation/qt/MelodyEditorPanel.h"
 #include "notation/qt/PlainTextBox.h"
+#include "notation/qt/TuneFileActions.h"
 #include "preview/Preview_File.h"
 #include "preview/qt/PreviewPanel.h"
 #include "shared/Data_Paths.h"
@@ -31,15 +32,12 @@
 
 namespace {
 
-constexpr qint64 kLargestRtttlFile = 64 * 1024;
 const char* const kPasteTitle = "Paste RTTTL";
 
-// The first line that is not blank, for a text holding several tunes.
-QString FirstTune(const QString& text) {
-  for (const QString& line : text.split('\n')) {
-    if (!line.trimmed().isEmpty()) return line;
-  }
-  return {};
+// Where the dialogs of the editor's files start: the user's documents, or home without them.
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -63,6 +61,22 @@ RtttlEditorActions::RtttlEditorActions(frmMainGraphics& window)
   connect(actCopyAsRtttl, &QAction::triggered, this, [this] { CopyAsRtttl(); });
   connect(actSavePreviewAs, &QAction::triggered, this, [this] { SavePreviewAs(); });
 
+  TuneFileActions::Editor tuneEditor;
+  tuneEditor.txtMelody = &window_.Editor().TextBox();
+  tuneEditor.tempo = [this] { return int{window_.Preview().ShownTempo()}; };
+  tuneEditor.showTempo = [this](uint8_t bytTempo) { window_.Preview().ShowTempo(bytTempo); };
+  tuneEditor.checkMelody = [this] { return window_.Editor().CheckEditorMelody(); };
+  tuneEditor.melodyName = [this] { return window_.Collection().LoadedMelodyName(); };
+  tuneEditor.savePreview = [this](const QString& strPath) { return SavePreviewTo(strPath); };
+  tuneEditor.askOpenPath = [this](const QString& strTitle, const QString& strFilter) {
+    return AskOpenPath(strTitle, strFilter);
+  };
+  tuneEditor.askSavePath = [this](const QString& strTitle, const QString& strFilter,
+                                  const QString& strName) {
+    return AskSavePath(strTitle, strFilter, strName);
+  };
+  tuneFiles = new TuneFileActions(&window_, std::move(tuneEditor));
+
   QPlainTextEdit* editor = &window_.Editor().TextBox();
   editor->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& pos) {
@@ -81,10 +95,15 @@ QMenu* RtttlEditorActions::CreateMenu(const QPoint& pos) {
   actPasteRtttl->setEnabled(editable);
   actCopyAsRtttl->setEnabled(editable);
   actSavePreviewAs->setEnabled(editable);
+  tuneFiles->actImportTune->setEnabled(editable);
+  tuneFiles->actExportTune->setEnabled(editable);
   menu->addSeparator();
   menu->addAction(actPasteRtttl);
   menu->addAction(actCopyAsRtttl);
   menu->addAction(actSavePreviewAs);
+  menu->addSeparator();
+  menu->addAction(tuneFiles->actImportTune);
+  menu->addAction(tuneFiles->actExportTune);
   return menu;
 }
 
@@ -92,7 +111,7 @@ bool RtttlEditorActions::PasteRtttl(const QString& strRtttl) {
   if (window_.Editor().TextBox().isReadOnly()) return false;
   RtttlImport tune = ImportRtttl(strRtttl.toStdString());
   if (!tune.ok) {
-    const RtttlImport first = ImportRtttl(FirstTune(strRtttl).toStdString());
+    const RtttlImport first = ImportRtttl(TuneFileActions::FirstTune(strRtttl.toStdString()));
     if (!first.ok) {
       ShowMessage(MessageIcon::Error, kPasteTitle, tune.error);
       return false;
@@ -130,8 +149,7 @@ bool RtttlEditorActions::SavePreviewAs() {
   dialog.DialogTitle = "Save Preview As";
   dialog.Filter = "Wave Sound (*.wav)|*.wav";
   dialog.DefaultExt = "wav";
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  dialog.InitDir = QDir(documents).exists() ? documents : QDir::homePath();
+  dialog.InitDir = DocumentsFolder();
   dialog.FileName = "melody.wav";
   dialog.Flags = CommonDialog::kOverwritePrompt | CommonDialog::kHideReadOnly;
   if (!dialog.ShowSave()) return false;
@@ -160,35 +178,52 @@ bool RtttlEditorActions::SavePreviewTo(const QString& strPath) {
   return true;
 }
 
-QString RtttlEditorActions::DroppedRtttlFile(const QEvent* event) const {
+QString RtttlEditorActions::AskOpenPath(const QString& strTitle, const QString& strFilter) {
+  CommonDialog dialog(&window_);
+  dialog.DialogTitle = strTitle;
+  dialog.Filter = strFilter;
+  dialog.InitDir = DocumentsFolder();
+  dialog.Flags = CommonDialog::kFileMustExist | CommonDialog::kHideReadOnly;
+  return dialog.ShowOpen() ? dialog.FileName : QString();
+}
+
+QString RtttlEditorActions::AskSavePath(const QString& strTitle, const QString& strFilter,
+                                        const QString& strName) {
+  CommonDialog dialog(&window_);
+  dialog.DialogTitle = strTitle;
+  dialog.Filter = strFilter;
+  dialog.InitDir = DocumentsFolder();
+  dialog.FileName = strName;
+  dialog.Flags = CommonDialog::kOverwritePrompt | CommonDialog::kHideReadOnly;
+  return dialog.ShowSave() ? dialog.FileName : QString();
+}
+
+// The one local file of a drag when Import Tune reads it; empty for anything else.
+QString RtttlEditorActions::DroppedTuneFile(const QEvent* event) const {
   const QMimeData* data = static_cast<const QDropEvent*>(event)->mimeData();
   if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
   const QUrl url = data->urls().front();
-  if (!url.isLocalFile()) return {};
-  const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
-  return suffix == "rtttl" || suffix == "txt" ? url.toLocalFile() : QString();
+  if (!url.isLocalFile() || !TuneFileActions::IsTuneFile(url.toLocalFile())) return {};
+  return url.toLocalFile();
 }
 
+// The editor takes only what Import Tune reads, and only while its melody can change. Anything
+// else (a collection, another file, text) is refused as it is dragged, so that the pointer shows
+// the refusal and nothing lands in the melody.
 bool RtttlEditorActions::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_.Editor().TextBox().viewport()) return false;
   if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove &&
       event->type() != QEvent::Drop) {
     return false;
   }
-  const QString path = DroppedRtttlFile(event);
-  if (path.isEmpty() || window_.Editor().TextBox().isReadOnly()) return false;
   auto* drop = static_cast<QDropEvent*>(event);
-  drop->setDropAction(Qt::CopyAction);
-  drop->accept();
-  if (event->type() != QEvent::Drop) return true;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestRtttlFile) {
-    ShowMessage(MessageIcon::Error, kPasteTitle,
-                file.isOpen() ? path.toStdString() + " is too large to be an RTTTL tune."
-                              : path.toStdString() +
-                                    " cannot be read: " + file.errorString().toStdString() + ".");
+  const QString path = DroppedTuneFile(event);
+  if (path.isEmpty() || window_.Editor().TextBox().isReadOnly()) {
+    drop->ignore();
     return true;
   }
-  PasteRtttl(QString::fromUtf8(file.readAll()));
+  drop->setDropAction(Qt::CopyAction);
+  drop->accept();
+  if (event->type() == QEvent::Drop) tuneFiles->ImportTuneFile(path);
   return true;
 }

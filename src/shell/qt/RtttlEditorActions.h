@@ -1,6 +1,6 @@
-// The melody editor's RTTTL actions: "Paste RTTTL", "Copy as RTTTL" and "Save Preview As…" in
-// its right-click menu, and RTTTL files (*.rtttl, *.txt) dropped on it. They add to the editor
-// without changing any of its own behaviour.
+// The melody editor's ring-tone actions: "Paste RTTTL", "Copy as RTTTL", "Save Preview As…",
+// "Import Tune…" and "Export Tune…" in its right-click menu, and the drops it takes: a ring-tone
+// file (RTTTL, MIDI, Smart Messaging) is imported; anything else is refused while it is dragged.
 #pragma once
 
 #include <QObject>
@@ -10,6 +10,7 @@ class frmMainGraphics;
 class QAction;
 class QMenu;
 class QPoint;
+class TuneFileActions;
 
 class RtttlEditorActions : public QObject {
   Q_OBJECT
@@ -29,18 +30,22 @@ class RtttlEditorActions : public QObject {
   // Builds the checked melody's preview at the tempo shown into strPath, replacing it at once.
   bool SavePreviewTo(const QString& strPath);
 
-  // The editor's menu with the three actions added (shown by a right click).
+  // The editor's menu with the actions added (shown by a right click).
   QMenu* CreateMenu(const QPoint& pos);
 
   QAction* actPasteRtttl = nullptr;
   QAction* actCopyAsRtttl = nullptr;
   QAction* actSavePreviewAs = nullptr;
+  TuneFileActions* tuneFiles = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QString DroppedRtttlFile(const QEvent* event) const;
+  QString DroppedTuneFile(const QEvent* event) const;
+  // The two file dialogs of the tune files: the chosen path, or empty when cancelled.
+  QString AskOpenPath(const QString& strTitle, const QString& strFilter);
+  QString AskSavePath(const QString& strTitle, const QString& strFilter, const QString& strName);
 
   frmMainGraphics& window_;
 };

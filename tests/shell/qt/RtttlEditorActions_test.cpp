@@ -8,6 +8,9 @@
 #include <QUrl>
 
 #include "collections/qt/CommonDialog.h"
+#include "notation/Midi.h"
+#include "notation/Ott.h"
+#include "notation/qt/TuneFileActions.h"
 #include "preview/Preview_File.h"
 #include "support/MainWindowFixture.h"
 
@@ -25,18 +28,36 @@ class RtttlEditorActionsTest : public MainWindowTest {
     }
   }
 
-  void Drop(const QString& path) {
-    auto* data = new QMimeData;
+  // A drag as a file manager offers a file: its address as a URL and as text.
+  static std::unique_ptr<QMimeData> FileDrag(const QString& path) {
+    auto data = std::make_unique<QMimeData>();
     data->setUrls({QUrl::fromLocalFile(path)});
+    data->setText(QUrl::fromLocalFile(path).toString());
+    return data;
+  }
+
+  // Drags data over the editor and drops it there; true when the editor took the drag.
+  bool DragAndDrop(const QMimeData& data) {
     QWidget* viewport = Find<QPlainTextEdit>("txtMelody")->viewport();
     const QPoint at = viewport->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
-    delete data;
+    return enter.isAccepted() && move.isAccepted();
   }
+
+  void Drop(const QString& path) { EXPECT_TRUE(DragAndDrop(*FileDrag(path))); }
+
+  void WriteBytes(const QString& name, const std::string& bytes) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+
+  TuneFileActions& TuneFiles() { return *Actions().tuneFiles; }
 };
 
 TEST_F(RtttlEditorActionsTest, PasteConvertsAsAUserEditAndShowsTheTempo) {
@@ -126,6 +147,70 @@ TEST_F(RtttlEditorActionsTest, MenuOffersTheActionsOnlyWhileTheMelodyCanChange) 
   EXPECT_FALSE(Actions().actSavePreviewAs->isEnabled());
   EXPECT_FALSE(Actions().PasteRtttl("x:d=4:c"));
   EXPECT_EQ(Melody(), "");
+  EXPECT_TRUE(menu->actions().contains(TuneFiles().actImportTune));
+  EXPECT_TRUE(menu->actions().contains(TuneFiles().actExportTune));
+  EXPECT_FALSE(TuneFiles().actImportTune->isEnabled());
+  EXPECT_FALSE(TuneFiles().actExportTune->isEnabled());
+  Find<QPlainTextEdit>("txtMelody")->setReadOnly(false);
+  menu.reset(Actions().CreateMenu({1, 1}));
+  EXPECT_TRUE(TuneFiles().actImportTune->isEnabled());
+  EXPECT_TRUE(TuneFiles().actExportTune->isEnabled());
+}
+
+TEST_F(RtttlEditorActionsTest, ImportAndExportTuneGoThroughTheFileDialog) {
+  WriteBytes("in.mid", ExportMidi("x", 140, {"8c1", "8d1"}));
+  CommonDialog::SetNextFileName(folder.filePath("in.mid"));
+  TuneFiles().actImportTune->trigger();
+  EXPECT_EQ(Melody(), "8c1 8d1");
+  EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "140");
+  EXPECT_TRUE(Collection()->ItemChanged());  // the user's edit
+
+  CommonDialog::SetNextFileName(folder.filePath("out.ott"));
+  TuneFiles().actExportTune->trigger();
+  QFile out(folder.filePath("out.ott"));
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  EXPECT_EQ(out.readAll().toStdString(), ExportOtt("", 140, {"8c1", "8d1"}).bytes);
+  EXPECT_EQ(CommonDialog::PendingAnswers(), 0);
+}
+
+TEST_F(RtttlEditorActionsTest, DroppedMidiAndOttFilesAreImported) {
+  WriteBytes("a.mid", ExportMidi("x", 140, {"8c1", "8d1"}));
+  WriteBytes("b.OTT", ExportOtt("x", 80, {"4.e2", "16-"}).bytes);
+  Drop(folder.filePath("a.mid"));
+  EXPECT_EQ(Melody(), "8c1 8d1");
+  EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "140");
+  Drop(folder.filePath("b.OTT"));
+  EXPECT_EQ(Melody(), "4.e2 16-");
+  EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "80");
+}
+
+// A collection, any other file, several files or text dropped on the editor used to land in the
+// melody as its address or its text and mark the melody changed.
+TEST_F(RtttlEditorActionsTest, TheEditorRefusesWhatItCannotImport) {
+  WriteBytes("a.mcf", "mcfLNG");
+  WriteBytes("b.wav", "RIFF");
+  WriteBytes("c.mid", ExportMidi("x", 140, {"8c1"}));
+  auto text = std::make_unique<QMimeData>();
+  text->setText("8c2 8d2");
+  auto two = FileDrag(folder.filePath("c.mid"));
+  two->setUrls({QUrl::fromLocalFile(folder.filePath("c.mid")),
+                QUrl::fromLocalFile(folder.filePath("c.mid"))});
+  const std::pair<const char*, std::unique_ptr<QMimeData>> drags[] = {
+      {"a collection", FileDrag(folder.filePath("a.mcf"))},
+      {"a wave file", FileDrag(folder.filePath("b.wav"))},
+      {"text", std::move(text)},
+      {"two files", std::move(two)},
+  };
+  ShowMelodyAsLoaded("4a1");
+  for (const auto& [what, data] : drags) {
+    EXPECT_FALSE(DragAndDrop(*data)) << what;
+    EXPECT_EQ(Melody(), "4a1") << what;
+    EXPECT_FALSE(Collection()->ItemChanged()) << what;
+  }
+  // While the melody cannot change, not even a tune file is taken.
+  Find<QPlainTextEdit>("txtMelody")->setReadOnly(true);
+  EXPECT_FALSE(DragAndDrop(*FileDrag(folder.filePath("c.mid"))));
+  EXPECT_EQ(Melody(), "4a1");
 }
 
 }  // namespace

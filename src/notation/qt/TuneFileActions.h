@@ -1,0 +1,59 @@
+// The melody editor's ring-tone file actions: "Import Tune…" (RTTTL, MIDI and Smart Messaging
+// files, told apart by content) and "Export Tune…" (RTTTL, MIDI, Smart Messaging or the preview
+// as a WAV file), and the import of such a file dropped on the editor. The editor panel owns one,
+// adds its two actions to its right-click menu and hands it the files dropped on it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QPlainTextEdit;
+class QWidget;
+
+class TuneFileActions : public QObject {
+  Q_OBJECT
+
+ public:
+  // What the actions need of the editor panel.
+  struct Editor {
+    QPlainTextEdit* txtMelody = nullptr;
+    std::function<int()> tempo;                       // the tempo shown
+    std::function<void(uint8_t)> showTempo;           // shows a tempo of the table
+    std::function<bool()> checkMelody;                // checks like Generate; fills the entries
+    std::function<std::string()> melodyName;          // of the loaded collection item, or empty
+    std::function<bool(const QString&)> savePreview;  // builds the preview into a file
+    // The file dialogs: (title, filter "Name (*.x)|*.x|...", suggested file name) to the chosen
+    // path, or an empty text when the user cancels.
+    std::function<QString(const QString&, const QString&)> askOpenPath;
+    std::function<QString(const QString&, const QString&, const QString&)> askSavePath;
+  };
+
+  TuneFileActions(QWidget* owner, Editor editor);
+
+  // Asks for a file and imports it.
+  bool ImportTune();
+  // Reads a ring-tone file, puts its melody into the editor as one undoable edit of the user's
+  // and shows its tempo; a message tells what had to change, or why the file is no tune.
+  bool ImportTuneFile(const QString& strPath);
+  // Checks the melody, asks for a file name and type, and writes the file.
+  bool ExportTune();
+  // Writes the checked melody into strPath in the format its extension names (.mid, .ott,
+  // .wav; anything else RTTTL).
+  bool ExportTuneTo(const QString& strPath);
+
+  // Whether a dropped file is one Import Tune reads: by its extension, as a drop cannot wait.
+  static bool IsTuneFile(const QString& strPath);
+  // The first line that is not blank, for an RTTTL text holding several tunes.
+  static std::string FirstTune(std::string_view strText);
+
+  QAction* actImportTune = nullptr;
+  QAction* actExportTune = nullptr;
+
+ private:
+  Editor editor_;
+};
