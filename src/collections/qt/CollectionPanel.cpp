@@ -295,11 +295,12 @@ void CollectionPanel::StartNameEdit() {
 }
 
 // The first step of Add and Update: back to preview mode, the editor's melody checked and put in
-// its normal form. False when it is not a valid melody (the check has shown why).
+// its normal form. False when it is not a valid melody (the check has shown why); the melody then
+// stays marked as changed, so that selecting another one still asks before discarding it.
 bool CollectionPanel::CheckMelodyToStore() {
   host_.IntrfcPreviewMode();
-  blnItemChanged = false;
   const bool blnValid = editor_.CheckEditorMelody();
+  if (blnValid) blnItemChanged = false;
   IntrfcMelodyAddUpdate(false);
   return blnValid;
 }

@@ -1,9 +1,9 @@
 #include "notation/qt/MelodyEditorPanel.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
@@ -66,8 +66,17 @@ MelodyEditorPanel::MelodyEditorPanel(QWidget* window, IMelodyEditorHost& host)
   tmrMelodyErrors = NewTimer(this, "tmrMelodyErrors", 2000);
 
   connect(txtMelody, &QPlainTextEdit::textChanged, this, &MelodyEditorPanel::txtMelody_Change);
-  txtMelody->installEventFilter(this);
-  txtMelody->viewport()->installEventFilter(this);
+  // Whatever moves the text (keys, the wheel, a selection, the reader's highlight, a new text),
+  // the scroll buttons follow the view.
+  connect(txtMelody->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          &MelodyEditorPanel::ViewScrolled);
+  connect(txtMelody->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+          &MelodyEditorPanel::ViewScrolled);
+  // The editor moves its own view (to keep the caret or a selection in sight) with the scroll
+  // bar's signals blocked; it tells the move through updateRequest.
+  connect(txtMelody, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int dy) {
+    if (dy != 0) ViewScrolled();
+  });
   connect(btnMelodyScrollUp, &Button::MouseDown, this,
           &MelodyEditorPanel::btnMelodyScrollUp_MouseDown);
   connect(btnMelodyScrollDown, &Button::MouseDown, this,
@@ -166,51 +175,21 @@ void MelodyEditorPanel::IntrfcScrollingButtonsStatus() {
   btnMelodyScrollDown->SetEnabled(!blnMelodyAtBottom);
 }
 
-void MelodyEditorPanel::FollowScrolling() {
+void MelodyEditorPanel::ViewScrolled() {
   IntrfcScrollingMelody();
-  IntrfcScrollingButtonsStatus();
-}
-
-// ---- Keys and mouse in the editor ---------------------------------------------------------------
-
-bool MelodyEditorPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtMelody && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      FollowScrolling();
-      // Once the editor has moved the caret (and maybe the text), the buttons follow.
-      QTimer::singleShot(0, this, [this] { FollowScrolling(); });
-    }
-    return false;
-  }
-  if (watched != txtMelody->viewport()) return false;
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      blnMelodyMouseDown = true;
-      break;
-    case QEvent::MouseButtonRelease:
-      blnMelodyMouseDown = false;
-      break;
-    case QEvent::MouseMove:
-      if (blnMelodyMouseDown) FollowScrolling();
-      break;
-    case QEvent::Wheel:
-      // The wheel scrolls the text too; the buttons follow once it has.
-      QTimer::singleShot(0, this, [this] { FollowScrolling(); });
-      break;
-    default:
-      break;
-  }
-  return false;
+  // A held scroll button keeps its state until it is released: one that went off under the
+  // mouse would never hear the release that stops its repeat.
+  if (!tmrMelodyScroll->isActive()) IntrfcScrollingButtonsStatus();
 }
 
 // ---- Scroll buttons -----------------------------------------------------------------------------
 
 void MelodyEditorPanel::StartScrolling(int32_t direction) {
-  ScrollTextLine(txtMelody, direction);
-  IntrfcScrollingMelody();
+  // The repeat runs before the first line moves, so that the held button keeps its state.
   lngScrollDirection = direction;
   tmrMelodyScroll->start();
+  ScrollTextLine(txtMelody, direction);
+  IntrfcScrollingMelody();
 }
 
 void MelodyEditorPanel::btnMelodyScrollUp_MouseDown() {
@@ -222,7 +201,9 @@ void MelodyEditorPanel::btnMelodyScrollDown_MouseDown() {
 }
 
 void MelodyEditorPanel::tmrMelodyScroll_Timer() {
-  ScrollTextLine(txtMelody, lngScrollDirection);
+  // Held at the end, the text stays: the last line that fits stays the last one shown.
+  const bool blnAtEnd = lngScrollDirection == kScrollUp ? blnMelodyAtTop : blnMelodyAtBottom;
+  if (!blnAtEnd) ScrollTextLine(txtMelody, lngScrollDirection);
   IntrfcScrollingMelody();
 }
 

@@ -56,9 +56,6 @@ class MelodyEditorPanel : public QObject, public IMelodyEditor {
   void IntrfcHideMelodyError();
   void SetMelodyErrorsCaption(const std::string& strCaption);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void txtMelody_Change();
   void btnMelodyScrollUp_MouseDown();
@@ -67,7 +64,7 @@ class MelodyEditorPanel : public QObject, public IMelodyEditor {
   void tmrMelodyScroll_Timer();
   void tmrMelodyErrors_Timer();
   void StartScrolling(int32_t direction);
-  void FollowScrolling();
+  void ViewScrolled();
 
   IMelodyEditorHost& host_;
   QPlainTextEdit* txtMelody = nullptr;
@@ -83,6 +80,5 @@ class MelodyEditorPanel : public QObject, public IMelodyEditor {
   int32_t lngScrollDirection = 0;
   bool blnMelodyAtTop = false;
   bool blnMelodyAtBottom = false;
-  bool blnMelodyMouseDown = false;
   bool blnNoActiveMelody = false;  // remembered emptiness of the editor's text
 };

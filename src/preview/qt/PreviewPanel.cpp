@@ -81,8 +81,28 @@ void PreviewPanel::PrepareTempoArray() {
   bytTempos = ::PrepareTempoArray();
 }
 
+// One step from the tempo shown: from a table value to its neighbour (the ends wrap round); from a
+// stored tempo between the table's values to the nearest table value in that direction.
+int PreviewPanel::TempoIndexAfterStep(int32_t uDirection) const {
+  const uint8_t shown = ShownTempo();
+  if (shown == bytTempos[static_cast<size_t>(varTempoIndex)]) {
+    return NextTempoIndex(varTempoIndex, uDirection);
+  }
+  const int last = static_cast<int>(bytTempos.size()) - 1;
+  if (uDirection == kTempoUp) {
+    for (int i = 1; i <= last; ++i) {
+      if (bytTempos[static_cast<size_t>(i)] > shown) return i;
+    }
+    return 1;  // faster than the table: round to the slowest, as Up from the fastest goes
+  }
+  for (int i = last; i >= 1; --i) {
+    if (bytTempos[static_cast<size_t>(i)] < shown) return i;
+  }
+  return last;
+}
+
 void PreviewPanel::ChangeTempo(int32_t uDirection) {
-  varTempoIndex = NextTempoIndex(varTempoIndex, uDirection);
+  varTempoIndex = TempoIndexAfterStep(uDirection);
   lblTempo->setText(QString::number(bytTempos[static_cast<std::size_t>(varTempoIndex)]));
   IntrfcMelodyChanged();
   host_.MelodyEditedByUser();

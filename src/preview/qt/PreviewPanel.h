@@ -63,6 +63,7 @@ class PreviewPanel : public QObject {
   void tmrChangeTempo_Timer();
   void PrepareTempoArray();
   void ChangeTempo(int32_t uDirection);
+  int TempoIndexAfterStep(int32_t uDirection) const;
   void StartTempoRepeat(int32_t uDirection);
 
   IMelodyEditor& editor_;

@@ -3,8 +3,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
+#include "shared/MessageBox.h"
 #include "shared/User_Messages.h"
 
 namespace {
@@ -20,7 +22,25 @@ QString LocalPath(const QString& strDocument) {
   return strDocument;
 }
 
+// Hands the URL to the desktop; says why when the desktop cannot open it.
+void OpenOrReport(const QUrl& url, const QString& strShown) {
+  if (UrlOpener()(url)) return;
+  const char* reason = QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
+                           ? "xdg-open, which opens documents and links on this desktop, is not "
+                             "installed."
+                           : "The desktop has no program set up to open it.";
+  ShowMessage(MessageIcon::Error, "Operation Failure",
+              "Can not open (" + strShown.toStdString() + ").\r\n" + reason);
+}
+
 }  // namespace
+
+std::function<bool(const QUrl&)>& UrlOpener() {
+  static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+  };
+  return opener;
+}
 
 ShellTarget ClassifyShellTarget(const QString& strDocument) {
   if (IsLink(strDocument)) return ShellTarget::Link;
@@ -30,14 +50,14 @@ ShellTarget ClassifyShellTarget(const QString& strDocument) {
   return ShellTarget::FileNotFound;
 }
 
-void OpenWithShell(const QString& strDocument, QWidget* /*owner*/) {
+void OpenWithShell(const QString& strDocument) {
   switch (ClassifyShellTarget(strDocument)) {
     case ShellTarget::Link:
-      QDesktopServices::openUrl(QUrl(strDocument));
+      OpenOrReport(QUrl(strDocument), strDocument);
       return;
     case ShellTarget::LocalFile:
-      QDesktopServices::openUrl(
-          QUrl::fromLocalFile(QFileInfo(LocalPath(strDocument)).absoluteFilePath()));
+      OpenOrReport(QUrl::fromLocalFile(QFileInfo(LocalPath(strDocument)).absoluteFilePath()),
+                   strDocument);
       return;
     case ShellTarget::FileNotFound:
       MsgFileNotFound(strDocument.toStdString());

@@ -74,11 +74,11 @@ void frmAboutGraphics::btnOk_Click() {
 }
 
 void frmAboutGraphics::lblWebSite_Click() {
-  OpenWithShell(QString::fromUtf8(kWebAddress), this);
+  OpenWithShell(QString::fromUtf8(kWebAddress));
 }
 
 void frmAboutGraphics::lblEmail_Click() {
-  OpenWithShell(QString::fromUtf8(kMailAddress), this);
+  OpenWithShell(QString::fromUtf8(kMailAddress));
 }
 
 bool frmAboutGraphics::eventFilter(QObject* watched, QEvent* event) {

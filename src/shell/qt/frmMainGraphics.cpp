@@ -274,7 +274,7 @@ void frmMainGraphics::btnAbout_Click() {
 }
 
 void frmMainGraphics::btnHelp_Click() {
-  OpenWithShell(QString::fromStdString(gstrHelpFile), this);
+  OpenWithShell(QString::fromStdString(gstrHelpFile));
 }
 
 void frmMainGraphics::btnCloseApp_Click() {

@@ -223,6 +223,12 @@ TEST_F(CollectionPanelTest, AMelodyThatFailsTheCheckIsNeitherAddedNorUpdated) {
   EXPECT_EQ(list->ListCount(), 5);
   EXPECT_EQ(glngMelodiesCount, 5);
   EXPECT_EQ(States(), "EDDEEDE");  // Add and Update wait for the next change
+  // The melody is still the user's unstored edit: another row asks before discarding it.
+  EXPECT_TRUE(Collection()->ItemChanged());
+  frmConfirmDiscard::Instance().SetNextAnswer(false);
+  ClickRow(3);
+  EXPECT_EQ(list->ListIndex(), 0);
+  EXPECT_EQ(Melody(), "4c1 9x9 ");
 }
 
 TEST_F(CollectionPanelTest, RemovingAsksAndTheNeighbourMovesIntoTheRow) {

@@ -297,6 +297,34 @@ TEST_F(MainWindowTest, PadBackspaceAndDeleteActAsTheKeys) {
   EXPECT_EQ(Melody(), "8d2");  // a selection goes as a whole
 }
 
+// The scroll buttons used to go stale after Ctrl+End/Ctrl+Home or the reader's highlight, and
+// holding Down scrolled one line past the last.
+TEST_F(MainWindowTest, TheScrollButtonsFollowTheViewWhateverMovesIt) {
+  auto* text = Find<QPlainTextEdit>("txtMelody");
+  Button* up = Find<Button>("btnMelodyScrollUp");
+  Button* down = Find<Button>("btnMelodyScrollDown");
+  text->setPlainText(QStringList(12, "4c1").join('\n'));
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_TRUE(up->Enabled());
+  EXPECT_FALSE(down->Enabled());
+  QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_FALSE(up->Enabled());
+  EXPECT_TRUE(down->Enabled());
+  Editor()->SelectText(static_cast<int>(text->toPlainText().size()) - 3, 3);  // a key read
+  EXPECT_TRUE(up->Enabled());
+  EXPECT_FALSE(down->Enabled());
+
+  text->verticalScrollBar()->setValue(0);
+  EXPECT_FALSE(up->Enabled());
+  Press(down);
+  QTest::qWait(1500);
+  Release(down);
+  EXPECT_EQ(text->verticalScrollBar()->value(), 12 - 5);  // the last five lines show
+  EXPECT_TRUE(up->Enabled());
+  EXPECT_FALSE(down->Enabled());
+}
+
 TEST_F(MainWindowTest, ThePadTypesNothingIntoAReadOnlyEditor) {
   Find<QPlainTextEdit>("txtMelody")->setPlainText("1 2 3");
   Find<QPlainTextEdit>("txtMelody")->setReadOnly(true);

@@ -25,6 +25,27 @@ TEST_F(MainWindowTest, TempoStepsWrapAroundAtBothEnds) {
   EXPECT_FALSE(Find<QTimer>("tmrChangeTempo")->isActive());
 }
 
+// A stored tempo between the table's values (101) steps to the nearest table value in the pressed
+// direction; Up used to jump to whatever followed the table index last shown.
+TEST_F(MainWindowTest, ATempoBetweenTheTableValuesStepsToTheNearestOneThatWay) {
+  ShowMelodyAsLoaded("4c1");
+  for (int i = 0; i < 4; ++i) Click(Find<Button>("btnTempoDown"));  // 56
+  const struct {
+    uint8_t shown;
+    const char* button;
+    const char* expected;
+  } cases[] = {{101, "btnTempoUp", "112"}, {101, "btnTempoDown", "100"},
+               {41, "btnTempoDown", "40"}, {39, "btnTempoDown", "225"},
+               {230, "btnTempoUp", "40"},  {224, "btnTempoUp", "225"}};
+  for (const auto& c : cases) {
+    Preview()->ShowTempo(c.shown);
+    Click(Find<Button>(c.button));
+    EXPECT_EQ(Find<QLabel>("lblTempo")->text(), c.expected) << int{c.shown} << " " << c.button;
+  }
+  Click(Find<Button>("btnTempoDown"));  // on from a table value as before
+  EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "200");
+}
+
 TEST_F(MainWindowTest, HoldingATempoButtonRepeatsEveryTwoHundredMilliseconds) {
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
   Press(Find<Button>("btnTempoUp"));
