@@ -25,9 +25,19 @@ void Button::SetPictureUp(const QPixmap& picture) {
   resize(imgUp.size());
 }
 
+QPixmap Button::PictureDown() const {
+  if (imgDown.isNull() && pictureSource_) imgDown = pictureSource_(Shown::Down);
+  return imgDown;
+}
+
 void Button::SetPictureDown(const QPixmap& picture) {
   imgDown = picture;
   if (m_Shown == Shown::Down) ShowPicture(imgDown);
+}
+
+QPixmap Button::PictureDisabled() const {
+  if (imgDisabled.isNull() && pictureSource_) imgDisabled = pictureSource_(Shown::Disabled);
+  return imgDisabled;
 }
 
 void Button::SetPictureDisabled(const QPixmap& picture) {
@@ -43,8 +53,9 @@ void Button::SetMaskColor(const QColor& color) {
 bool Button::IsOverPicture(float X, float Y) const {
   const int x = static_cast<int>(X);
   const int y = static_cast<int>(Y);
-  if (X < 0 || Y < 0 || !m_ShownImage.valid(x, y)) return false;
-  return m_ShownImage.pixelColor(x, y).rgb() != m_MaskColor.rgb();
+  const QImage& image = ShownImage();
+  if (X < 0 || Y < 0 || !image.valid(x, y)) return false;
+  return image.pixelColor(x, y).rgb() != m_MaskColor.rgb();
 }
 
 void Button::DoToggle() {
@@ -103,25 +114,39 @@ void Button::Show(Shown shown) {
       ShowPicture(imgUp);
       break;
     case Shown::Down:
-      ShowPicture(imgDown);
+      ShowPicture(PictureDown());
       break;
     case Shown::Disabled:
-      ShowPicture(imgDisabled);
+      ShowPicture(PictureDisabled());
       break;
   }
 }
 
 void Button::ShowPicture(const QPixmap& picture) {
   imgShow = picture;
-  m_ShownImage = picture.toImage().convertToFormat(QImage::Format_RGB32);
-  m_ShownDisplay = SeeThroughMask(picture, m_MaskColor);
+  blnShownMade_ = false;
   update();
 }
 
+const QImage& Button::ShownImage() const {
+  if (!blnShownMade_) {
+    m_ShownImage = imgShow.toImage().convertToFormat(QImage::Format_RGB32);
+    m_ShownDisplay = SeeThroughMask(imgShow, m_MaskColor);
+    blnShownMade_ = true;
+  }
+  return m_ShownImage;
+}
+
+const QPixmap& Button::ShownDisplay() const {
+  ShownImage();
+  return m_ShownDisplay;
+}
+
 void Button::paintEvent(QPaintEvent*) {
-  if (m_ShownDisplay.isNull()) return;
+  const QPixmap& display = ShownDisplay();
+  if (display.isNull()) return;
   QPainter painter(this);
-  painter.drawPixmap(0, 0, m_ShownDisplay);
+  painter.drawPixmap(0, 0, display);
 }
 
 void Button::mousePressEvent(QMouseEvent* event) {

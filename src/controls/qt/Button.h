@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class Button : public QWidget {
   Q_OBJECT
@@ -31,9 +32,9 @@ class Button : public QWidget {
   QPixmap PictureUp() const { return imgUp; }
   // Shows the picture at once, whatever the state, and sizes the control to it.
   void SetPictureUp(const QPixmap& picture);
-  QPixmap PictureDown() const { return imgDown; }
+  QPixmap PictureDown() const;
   void SetPictureDown(const QPixmap& picture);
-  QPixmap PictureDisabled() const { return imgDisabled; }
+  QPixmap PictureDisabled() const;
   void SetPictureDisabled(const QPixmap& picture);
 
   bool Toggle() const { return m_Toggle; }
@@ -60,6 +61,11 @@ class Button : public QWidget {
 
   // Which picture imgShow holds now; for hosts and tests.
   enum class Shown { Up, Down, Disabled };
+  // Where the down and disabled pictures come from while the host has set none: asked the
+  // first time the picture is needed, so that a button never pressed or disabled never has
+  // them made.
+  using PictureSource = std::function<QPixmap(Shown)>;
+  void SetPictureSource(PictureSource source) { pictureSource_ = std::move(source); }
   Shown ShownPicture() const { return m_Shown; }
   // True when the shown picture at (X, Y) is on the control and not of the mask colour.
   bool IsOverPicture(float X, float Y) const;
@@ -87,12 +93,19 @@ class Button : public QWidget {
   void Show(Shown shown);
   void ShowPicture(const QPixmap& picture);
 
+  // imgShow as pixels for the hit test, and with the mask colour see-through for painting;
+  // both made when first needed after the shown picture changes.
+  const QImage& ShownImage() const;
+  const QPixmap& ShownDisplay() const;
+
   QPixmap imgShow;  // the picture on view
   QPixmap imgUp;
-  QPixmap imgDown;
-  QPixmap imgDisabled;
-  QImage m_ShownImage;     // imgShow as pixels, for the hit test
-  QPixmap m_ShownDisplay;  // imgShow with the mask colour see-through
+  mutable QPixmap imgDown;
+  mutable QPixmap imgDisabled;
+  PictureSource pictureSource_;
+  mutable QImage m_ShownImage;
+  mutable QPixmap m_ShownDisplay;
+  mutable bool blnShownMade_ = false;
 
   bool m_Enabled = true;
   bool m_Toggle = false;

@@ -19,8 +19,12 @@ QPixmap Lookup(const QString& strName, Skin::State state = Skin::Up) {
 }  // namespace
 
 void ApplyButtonSkin(Button* button, const QString& strName, QSize size) {
-  button->SetPictureDown(Lookup(strName, Skin::Down));
-  button->SetPictureDisabled(Lookup(strName, Skin::Disabled));
+  // The down and disabled pictures are painted when the button first needs them.
+  button->SetPictureDown(QPixmap());
+  button->SetPictureDisabled(QPixmap());
+  button->SetPictureSource([strName](Button::Shown shown) {
+    return Lookup(strName, shown == Button::Shown::Down ? Skin::Down : Skin::Disabled);
+  });
   button->SetPictureUp(Lookup(strName, Skin::Up));
   if (button->PictureUp().isNull()) button->resize(size);
 }

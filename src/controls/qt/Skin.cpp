@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 #include "controls/qt/SkinArt.h"
 
@@ -23,6 +25,21 @@ const SkinArt* Find(const QString& strName) {
   return nullptr;
 }
 
+// Which pixels of a picture of the given size the shape covers, row by row: one pass over the
+// shape's rectangles instead of a search of the shape for every pixel.
+std::vector<bool> ShapeCover(const QRegion& shape, QSize size) {
+  std::vector<bool> cover(static_cast<size_t>(size.width()) * static_cast<size_t>(size.height()));
+  for (const QRect& rect : shape) {
+    const QRect clipped = rect.intersected(QRect(QPoint(0, 0), size));
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+      const auto row = static_cast<size_t>(y) * static_cast<size_t>(size.width());
+      std::fill(cover.begin() + static_cast<std::ptrdiff_t>(row + clipped.left()),
+                cover.begin() + static_cast<std::ptrdiff_t>(row + clipped.right() + 1), true);
+    }
+  }
+  return cover;
+}
+
 // Turns a painted picture into one with crisp edges and the exact mask colour outside: inside a
 // window's region every pixel is made opaque over the rim colour; for controls, a pixel at least
 // half covered keeps its own colour and the rest becomes the mask colour.
@@ -30,19 +47,22 @@ void Finish(QImage& image, const QRegion& shape) {
   image = image.convertToFormat(QImage::Format_ARGB32);
   const QRgb mask = kMaskColor.rgb();
   const QColor rim(0, 10, 60);
+  const bool blnShaped = !shape.isEmpty();
+  const std::vector<bool> inShape = ShapeCover(shape, image.size());
+  const int width = image.width();
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       const QRgb pixel = line[x];
       const int alpha = qAlpha(pixel);
       bool inside = alpha >= 128;
-      if (!shape.isEmpty()) inside = shape.contains(QPoint(x, y));
+      if (blnShaped) inside = inShape[static_cast<size_t>(y * width + x)];
       if (!inside) {
         line[x] = mask;
         continue;
       }
       QRgb colour;
-      if (!shape.isEmpty() && alpha < 255) {
+      if (blnShaped && alpha < 255) {
         // Over the rim colour.
         const auto blend = [alpha](int c, int under) {
           return (c * alpha + under * (255 - alpha)) / 255;

@@ -31,7 +31,6 @@ ConfirmationWindow::ConfirmationWindow(const char* name, int widthTwips, int yes
   setModal(true);
   setFixedSize(Px(widthTwips), Px(kHeightTwips));
   setMouseTracking(true);
-  background_ = SkinPicture(QString::fromLatin1(name), size());
 
   btnYes = new Button(this);
   btnYes->setObjectName("btnYes");
@@ -81,6 +80,8 @@ void ConfirmationWindow::showEvent(QShowEvent* event) {
 }
 
 void ConfirmationWindow::paintEvent(QPaintEvent* /*event*/) {
+  // Painted when first shown: the window is loaded at start-up but often never asked.
+  if (background_.isNull()) background_ = SkinPicture(objectName(), size());
   QPainter painter(this);
   painter.drawPixmap(0, 0, background_);
 }

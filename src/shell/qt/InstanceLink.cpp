@@ -1,5 +1,7 @@
 #include "shell/qt/InstanceLink.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QTimer>
+#include <cerrno>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "shell/InstanceMessage.h"
 
@@ -21,6 +25,7 @@ constexpr int kConnectTimeoutMs = 1000;
 constexpr int kAnswerTimeoutMs = 3000;
 constexpr int kIdleConnectionMs = 5000;
 constexpr int kLockTimeoutMs = 5000;
+constexpr int kLockRetryMs = 10;
 constexpr char kAcknowledge = 'K';
 
 bool IsPrivateFolder(const QByteArray& path) {
@@ -49,6 +54,38 @@ QString AsSeenFromAnywhere(const QString& strText) {
   return strText;
 }
 
+// An exclusive lock on a file of the private folder, held while this object lives. The kernel
+// drops it when the process ends however it ends, so no stale lock is ever left behind, and
+// taking it writes nothing to disk.
+class FolderLock {
+ public:
+  FolderLock(const QString& strPath, int intTimeoutMs) {
+    descriptor_ = ::open(QFile::encodeName(strPath).constData(),
+                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor_ < 0) return;
+    QElapsedTimer clock;
+    clock.start();
+    while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || clock.elapsed() >= intTimeoutMs) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMs));
+    }
+  }
+  ~FolderLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  bool Locked() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_ = -1;
+};
+
 }  // namespace
 
 InstanceLink::InstanceLink(QObject* parent) : InstanceLink(PrivateSocketFolder(), parent) {}
@@ -74,10 +111,9 @@ QString InstanceLink::PrivateSocketFolder() {
 InstanceLink::Role InstanceLink::Claim(const QString& strCommandLine) {
   if (socketPath_.isEmpty()) return Role::First;
   // Two copies started at the same moment must not both decide they are the first.
-  QLockFile lock(folder_ + "/Tonvale.lock");
-  const bool locked = lock.tryLock(kLockTimeoutMs);
+  const FolderLock lock(folder_ + "/Tonvale.lock", kLockTimeoutMs);
   if (HandToRunningCopy(strCommandLine)) return Role::Second;
-  if (locked) Serve();
+  if (lock.Locked()) Serve();
   return Role::First;
 }
 

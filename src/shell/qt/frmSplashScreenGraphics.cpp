@@ -35,8 +35,7 @@ frmSplashScreenGraphics::frmSplashScreenGraphics(QWidget* parent)
 
 bool frmSplashScreenGraphics::ProcessPrevInstance(InstanceLink& link,
                                                   const QString& strCommandLine) {
-  txtOpen->setText(strCommandLine);
-  return link.Claim(txtOpen->text()) == InstanceLink::Role::Second;
+  return link.Claim(strCommandLine) == InstanceLink::Role::Second;
 }
 
 void frmSplashScreenGraphics::SetWindowRegion() {

@@ -15,10 +15,11 @@ class frmSplashScreenGraphics : public QWidget {
  public:
   explicit frmSplashScreenGraphics(QWidget* parent = nullptr);
 
-  // When another copy of the program runs, hands it the command-line text (through txtOpen)
-  // and returns true: this copy ends without showing anything. Otherwise returns false and
-  // this copy serves the link from now on.
-  bool ProcessPrevInstance(InstanceLink& link, const QString& strCommandLine);
+  // When another copy of the program runs, hands it the command-line text and returns true:
+  // this copy ends without showing anything. Otherwise returns false and this copy serves the
+  // link from now on. Asked before the splash is built, so that a second start does no more
+  // than it must (no window, no style, no fonts).
+  static bool ProcessPrevInstance(InstanceLink& link, const QString& strCommandLine);
 
   // Cuts the window to its circle.
   void SetWindowRegion();
@@ -26,6 +27,7 @@ class frmSplashScreenGraphics : public QWidget {
   // Shows the splash at once, painted, before the windows load.
   void ShowNow();
 
+  // Holds the command-line text of this, the first, copy.
   QLineEdit* txtOpen;
 
  protected:

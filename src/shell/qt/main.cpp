@@ -2,6 +2,7 @@
 // without showing anything; a first start shows the splash, builds the data paths, loads the
 // main window and the hidden windows, shows the main window and runs until it ends the program.
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -29,13 +30,13 @@ int main(int argc, char** argv) {
       CommandLineText(std::vector<std::string>(argv + 1, argv + argc));
   SetProgramCommandLine(strCommandLine);
 
+  InstanceLink link;
+  if (frmSplashScreenGraphics::ProcessPrevInstance(link, QString::fromStdString(strCommandLine)))
+    return 0;
+
   // The main window unloads the splash (deletes it) one second after its first activation.
   auto* splash = new frmSplashScreenGraphics;
-  InstanceLink link;
-  if (splash->ProcessPrevInstance(link, QString::fromStdString(strCommandLine))) {
-    delete splash;
-    return 0;
-  }
+  splash->txtOpen->setText(QString::fromStdString(strCommandLine));
   splash->SetWindowRegion();
   splash->ShowNow();
 
