@@ -1,12 +1,14 @@
-# Private X server and sound servers for the tests. Source it after lib.sh.
+# Private X server, Wayland compositor and sound servers for the tests. Source it after lib.sh.
 # start_services exports DISPLAY and PULSE_SERVER (the PulseAudio daemon) for everything started
-# afterwards, and TONVALE_PIPEWIRE_SERVER (PipeWire's PulseAudio socket) for the tests that play
-# on both servers; stop_services ends what start_services started.
+# afterwards, TONVALE_PIPEWIRE_SERVER (PipeWire's PulseAudio socket) for the tests that play on
+# both servers and TONVALE_WAYLAND_DISPLAY (the Wayland socket's path) for the tests that show
+# windows on Wayland; stop_services ends what start_services started.
 
 TONVALE_SERVICES_DIR=""
 TONVALE_XVFB_PID=""
 TONVALE_PULSE_PID=""
 TONVALE_PIPEWIRE_PIDS=()
+TONVALE_WESTON_PID=""
 
 start_xvfb() {
   local display
@@ -187,9 +189,67 @@ stop_pipewire() {
   unset TONVALE_PIPEWIRE_SERVER
 }
 
+# A headless Weston, as a Wayland desktop runs it with its desktop shell, drawing with pixman so
+# that its screenshots hold what it shows (its default headless renderer draws nothing). Its
+# background is a plain magenta, a colour no window of ours has; --debug lets
+# weston-screenshooter take screenshots. Exports TONVALE_WAYLAND_DISPLAY, the socket's path
+# (WAYLAND_DISPLAY takes a path), so that clients keep runtime folders of their own.
+start_weston() {
+  local rt="$TONVALE_SERVICES_DIR/weston"
+  mkdir -p "$rt"
+  chmod 700 "$rt"
+  if ! command -v weston >/dev/null 2>&1 || ! command -v weston-screenshooter >/dev/null 2>&1; then
+    echo "Weston is not installed (package weston)" >&2
+    return 1
+  fi
+  cat >"$rt/weston.ini" <<'INI'
+[core]
+idle-time=0
+
+[shell]
+background-color=0xffff00ff
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+close-animation=none
+focus-animation=none
+INI
+  env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$rt" \
+    weston --backend=headless-backend.so --use-pixman --debug --width=1024 --height=768 \
+    --idle-time=0 --socket=tonvale-wayland --config="$rt/weston.ini" \
+    >"$TONVALE_SERVICES_DIR/weston.log" 2>&1 &
+  TONVALE_WESTON_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    [ -S "$rt/tonvale-wayland" ] && break
+    kill -0 "$TONVALE_WESTON_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -S "$rt/tonvale-wayland" ]; then
+    echo "Could not start Weston; its log:" >&2
+    cat "$TONVALE_SERVICES_DIR/weston.log" >&2 || true
+    stop_weston
+    return 1
+  fi
+  export TONVALE_WAYLAND_DISPLAY="$rt/tonvale-wayland"
+}
+
+stop_weston() {
+  [ -n "$TONVALE_WESTON_PID" ] || return 0
+  end_process "$TONVALE_WESTON_PID"
+  TONVALE_WESTON_PID=""
+  unset TONVALE_WAYLAND_DISPLAY
+}
+
 start_services() {
   TONVALE_SERVICES_DIR="$(mktemp -d /tmp/tonvale-services.XXXXXX)"
   start_xvfb
+  # Without Weston the Wayland test would only skip and the run would look green.
+  if ! start_weston; then
+    echo "Weston did not start: the Wayland test cannot run" >&2
+    return 1
+  fi
   start_pulse
   # Without PipeWire its sound tests would only skip and the run would look green.
   if ! start_pipewire; then
@@ -199,6 +259,7 @@ start_services() {
 }
 
 stop_services() {
+  stop_weston
   stop_pipewire
   stop_pulse
   [ -n "$TONVALE_XVFB_PID" ] && kill "$TONVALE_XVFB_PID" 2>/dev/null || true

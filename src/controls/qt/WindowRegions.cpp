@@ -1,6 +1,7 @@
 #include "controls/qt/WindowRegions.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -55,19 +56,34 @@ QRegion TabRegion(int intHeight) {
   return body.united(leftFillet).united(rightFillet);
 }
 
+bool WindowSurfacesCanBeCut() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void CutWindowToRegion(QWidget* window, const QRegion& region) {
+  window->setMask(region);
+  // Painting stays inside the mask; on a see-through window what lies outside is left clear.
+  if (!WindowSurfacesCanBeCut()) window->setAttribute(Qt::WA_TranslucentBackground);
+  window->update();
+}
+
+void ClipToWindowRegion(QPainter& painter, const QWidget* window) {
+  const QRegion region = window->mask();
+  if (!region.isEmpty()) painter.setClipRegion(region);
+}
+
 void SetEllipticWindowRegion(QWidget* window, int16_t left, int16_t top, int16_t right,
                              int16_t bottom) {
-  window->setMask(EllipticRegion(left, top, right, bottom));
-  window->update();
+  CutWindowToRegion(window, EllipticRegion(left, top, right, bottom));
 }
 
 void SetRoundRectWindowRegion(QWidget* window, int16_t intWidth, int16_t intHeight,
                               int intCornerWidth, int intCornerHeight, bool /*blnCaption*/,
                               bool blnCenter) {
   // A frameless window has no dialog frame and no caption, so x0 = y0 = 0.
-  window->setMask(RoundRectRegion(0, 0, intWidth, intHeight, intCornerWidth, intCornerHeight));
-  window->update();
-  if (!blnCenter) return;
+  CutWindowToRegion(window,
+                    RoundRectRegion(0, 0, intWidth, intHeight, intCornerWidth, intCornerHeight));
+  if (!blnCenter || !WindowSurfacesCanBeCut()) return;
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->geometry();
@@ -76,6 +92,5 @@ void SetRoundRectWindowRegion(QWidget* window, int16_t intWidth, int16_t intHeig
 }
 
 void SetTabWindowRegion(QWidget* window, int16_t intHeight) {
-  window->setMask(TabRegion(intHeight));
-  window->update();
+  CutWindowToRegion(window, TabRegion(intHeight));
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "controls/qt/Button.h"
 #include "controls/qt/MainWindowSkin.h"
@@ -55,7 +56,13 @@ void ConfirmationWindow::AskOver(QWidget* owner) {
     nextAnswer_.reset();
     return;
   }
-  CenterOverWindow(this, owner);
+  if (owner != nullptr) {
+    // Transient for the main window: compositors that place windows themselves centre the
+    // question over it and keep it above it.
+    winId();
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
+    if (WindowSurfacesCanBeCut()) CenterOverWindow(this, owner);
+  }
   blnAnswered_ = false;
   exec();
 }
@@ -83,6 +90,7 @@ void ConfirmationWindow::paintEvent(QPaintEvent* /*event*/) {
   // Painted when first shown: the window is loaded at start-up but often never asked.
   if (background_.isNull()) background_ = SkinPicture(objectName(), size());
   QPainter painter(this);
+  ClipToWindowRegion(painter, this);
   painter.drawPixmap(0, 0, background_);
 }
 

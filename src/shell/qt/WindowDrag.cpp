@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 #include "controls/qt/Twips.h"
@@ -25,6 +26,13 @@ void DragPress(const QWidget* window, const QMouseEvent* event, int intStripTwip
                bool& blnDragging, int16_t& intDragX, int16_t& intDragY) {
   const QPointF point = PointerTwips(window, event);
   if (point.y() > intStripTwips) {
+    blnDragging = false;
+    return;
+  }
+  // Where the window system moves windows itself (a Wayland compositor, an X11 window manager),
+  // it is asked to; a Wayland window cannot move itself at all.
+  QWindow* handle = window->windowHandle();
+  if (event->button() == Qt::LeftButton && handle != nullptr && handle->startSystemMove()) {
     blnDragging = false;
     return;
   }

@@ -8,7 +8,9 @@ class QMouseEvent;
 class QWidget;
 
 // A press of any mouse button on the window's background: within the strip (Y up to
-// intStripTwips) it arms dragging and stores the point; below it, it disarms dragging.
+// intStripTwips) it arms dragging and stores the point; below it, it disarms dragging. A left
+// press in the strip is first offered to the window system's own move, where it has one; when
+// that takes the window, dragging stays disarmed.
 void DragPress(const QWidget* window, const QMouseEvent* event, int intStripTwips,
                bool& blnDragging, int16_t& intDragX, int16_t& intDragY);
 

@@ -66,7 +66,7 @@ frmAboutGraphics::frmAboutGraphics(QWidget* owner)
   lblEmail->installEventFilter(this);
 
   SetTabWindowRegion(this, kShapeHeight);
-  if (owner != nullptr) CenterOverWindow(this, owner->window());
+  if (owner != nullptr && WindowSurfacesCanBeCut()) CenterOverWindow(this, owner->window());
 }
 
 void frmAboutGraphics::btnOk_Click() {
@@ -112,6 +112,7 @@ void frmAboutGraphics::showEvent(QShowEvent* event) {
 
 void frmAboutGraphics::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
+  ClipToWindowRegion(painter, this);
   painter.drawPixmap(0, 0, background_);
 }
 

@@ -205,6 +205,7 @@ void frmMainGraphics::tmrHideSplash_Timer() {
 
 void frmMainGraphics::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
+  ClipToWindowRegion(painter, this);
   painter.drawPixmap(0, 0, background_);
 }
 

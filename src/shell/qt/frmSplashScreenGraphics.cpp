@@ -27,6 +27,8 @@ frmSplashScreenGraphics::frmSplashScreenGraphics(QWidget* parent)
   txtOpen->setObjectName(QStringLiteral("txtOpen"));
   txtOpen->setGeometry(Pixels(3090), Pixels(3330), Pixels(495), Pixels(330));
   txtOpen->hide();
+  // Where the compositor places windows, it is left to do so.
+  if (!WindowSurfacesCanBeCut()) return;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -50,6 +52,7 @@ void frmSplashScreenGraphics::ShowNow() {
 
 void frmSplashScreenGraphics::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  ClipToWindowRegion(painter, this);
   painter.fillRect(rect(), Skin::kMaskColor);
   painter.drawPixmap(0, 0, picture_);
 }
