@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <memory>
 
@@ -82,8 +83,14 @@ TEST(EndToEnd, TheProgramShowsItsRoundedWindowAndItsCloseButtonEndsIt) {
   ASSERT_TRUE(display.Start());
 
   QFile::remove(BinDir() + "/melody.wav");
+  // A runtime folder of its own: no other copy of the program run by this user answers it.
+  QTemporaryDir runtime;
+  ASSERT_TRUE(QFile::setPermissions(
+      runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  QProcessEnvironment environment = display.Environment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
   QProcess program;
-  program.setProcessEnvironment(display.Environment());
+  program.setProcessEnvironment(environment);
   program.start(BinDir() + "/tonvale", {});
   ASSERT_TRUE(program.waitForStarted(5000));
 
