@@ -22,12 +22,6 @@ const char* const kExportFilter =
     "RTTTL (*.rtttl)|*.rtttl|MIDI (*.mid)|*.mid|Smart Messaging Ringing Tone (*.ott)|*.ott|"
     "Wave Sound (*.wav)|*.wav";
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-  return text;
-}
-
 QString Suffix(const QString& strPath) {
   return QFileInfo(strPath).suffix().toLower();
 }
@@ -74,7 +68,7 @@ bool TuneFileActions::ImportTuneFile(const QString& strPath) {
   cursor.insertText(QString::fromStdString(tune.melody));
   editor_.showTempo(tune.tempo);
   if (!tune.report.empty()) {
-    ShowMessage(MessageIcon::Information, kImportTitle, Joined(tune.report));
+    ShowMessage(MessageIcon::Information, kImportTitle, ReportText(tune.report));
   }
   return true;
 }
@@ -110,7 +104,7 @@ bool TuneFileActions::ExportTuneTo(const QString& strPath) {
     return false;
   }
   if (!tune.report.empty()) {
-    ShowMessage(MessageIcon::Information, kExportTitle, Joined(tune.report));
+    ShowMessage(MessageIcon::Information, kExportTitle, ReportText(tune.report));
   }
   return true;
 }
@@ -130,4 +124,10 @@ std::string TuneFileActions::FirstTune(std::string_view strText) {
     strText.remove_prefix(end + 1);
   }
   return {};
+}
+
+std::string TuneFileActions::ReportText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+  return text;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QPlainTextEdit;
@@ -48,6 +49,8 @@ class TuneFileActions : public QObject {
 
   // Whether a dropped file is one Import Tune reads: by its extension, as a drop cannot wait.
   static bool IsTuneFile(const QString& strPath);
+  // A report of changes as the message box shows it, one line each.
+  static std::string ReportText(const std::vector<std::string>& lines);
   // The first line that is not blank, for an RTTTL text holding several tunes.
   static std::string FirstTune(std::string_view strText);
 

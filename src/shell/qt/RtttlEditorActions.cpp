@@ -40,12 +40,6 @@ QString DocumentsFolder() {
   return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-  return text;
-}
-
 }  // namespace
 
 RtttlEditorActions::RtttlEditorActions(frmMainGraphics& window)
@@ -123,7 +117,8 @@ bool RtttlEditorActions::PasteRtttl(const QString& strRtttl) {
   cursor.select(QTextCursor::Document);
   cursor.insertText(QString::fromStdString(tune.melody));
   window_.Preview().ShowTempo(tune.tempo);
-  if (!tune.report.empty()) ShowMessage(MessageIcon::Information, kPasteTitle, Joined(tune.report));
+  if (!tune.report.empty())
+    ShowMessage(MessageIcon::Information, kPasteTitle, TuneFileActions::ReportText(tune.report));
   return true;
 }
 
