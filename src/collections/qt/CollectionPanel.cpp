@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "collections/CollectionFileError.h"
+#include "collections/Collection_Format.h"
 #include "collections/ICollectionList.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/qt/CommonDialog.h"
@@ -71,7 +72,7 @@ void ReportFileFailure(const std::string& strAction, const CollectionFileError& 
 // A name as the list shows it after the collection is opened again: cut to the 48 characters
 // the file keeps and without the spaces around it.
 QString StoredName(const QString& strName) {
-  std::string latin1 = Utf8ToLatin1(strName.toStdString()).substr(0, 48);
+  std::string latin1 = Utf8ToLatin1(strName.toStdString()).substr(0, kNameSize);
   const auto first = latin1.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   latin1 = latin1.substr(first, latin1.find_last_not_of(' ') - first + 1);
@@ -108,6 +109,9 @@ CollectionPanel::CollectionPanel(QWidget* window, IMelodyEditor& editor, ICollec
   lstCollection->SetItemsTop(145);
   lstCollection->SetItemsWidth(4075);
   lstCollection->SetOLEDropMode(1);
+  lstCollection->SetDropCheck([this](const QMimeData* Data) { return CheckOLEDrop(Data); });
+  // A name is typed in its stored form: at most 48 Latin-1 characters.
+  lstCollection->EditBox()->setMaxLength(static_cast<int>(kNameSize));
   ApplyListSkin(lstCollection);
 
   btnNew = NewButton(f, "btnNew", 4965, 75, 780, 480);
@@ -139,6 +143,10 @@ CollectionPanel::CollectionPanel(QWidget* window, IMelodyEditor& editor, ICollec
   connect(lstCollection, &List::DblClick, this, &CollectionPanel::lstCollection_DblClick);
   connect(lstCollection, &List::KeyPress, this, &CollectionPanel::lstCollection_KeyPress);
   connect(lstCollection, &List::EditComplete, this, &CollectionPanel::lstCollection_EditComplete);
+  connect(lstCollection, &List::EditCancelled, this, [this] {
+    blnNamingNewItem = false;
+    SetButtonStates(ButtonEvent::NameConfirmed);
+  });
   connect(lstCollection, &List::OLEDragDrop, this,
           [this](const QMimeData* Data) { lstCollection_OLEDragDrop(Data); });
   connect(btnNew, &Button::Click, this, &CollectionPanel::btnNew_Click);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -552,6 +553,15 @@ void List::EditItemInPlace(bool finish) {
   emit EditComplete();
 }
 
+void List::CancelEdit() {
+  txtEdit->hide();
+  txtEdit->setEnabled(false);
+  btnUpArrow->SetEnabled(intTopItem > 0);
+  btnDownArrow->SetEnabled(ListCount() - intTopItem > kRows);
+  SetFocus();
+  emit EditCancelled();
+}
+
 // ---- items ------------------------------------------------------------------------------------
 
 void List::AddItem(const QString& Item, int Index) {
@@ -631,6 +641,10 @@ bool List::KeyFilter(QObject* watched, QEvent* event) {
       EditItemInPlace(true);
       return true;
     }
+    if (key->key() == Qt::Key_Escape) {
+      CancelEdit();
+      return true;
+    }
     return false;
   }
   if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
@@ -648,6 +662,17 @@ bool List::eventFilter(QObject* watched, QEvent* event) {
   }
   if ((watched == txtFocus || watched == txtEdit) && event->type() == QEvent::KeyPress)
     return KeyFilter(watched, event);
+  // Leaving the name being typed (Tab, a click elsewhere) confirms it, as Enter does. A box
+  // hidden by the program, or a window taking the focus (the empty-name message), confirms
+  // nothing.
+  if (watched == txtEdit && event->type() == QEvent::FocusOut && !txtEdit->isHidden()) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::MouseFocusReason) {
+      EditItemInPlace(true);
+    }
+    return false;
+  }
   if ((watched == btnUpArrow || watched == btnDownArrow) &&
       event->type() == QEvent::MouseButtonRelease && !m_InArrowRelease) {
     // Let the button finish its own release first (refreshing the arrows before would leave a
@@ -662,12 +687,14 @@ bool List::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+bool List::RefuseDrag(QDropEvent* event) const {
+  if (m_DropMode == 1 && (!m_DropCheck || m_DropCheck(event->mimeData()))) return false;
+  event->ignore();
+  return true;
+}
+
 void List::dragEnterEvent(QDragEnterEvent* event) {
-  if (m_DropMode != 1) {
-    event->ignore();
-    return;
-  }
-  if (!AcceptAsCopy(event)) return;
+  if (RefuseDrag(event) || !AcceptAsCopy(event)) return;
   const QPointF p = event->position();
   emit OLEDragOver(event->mimeData(), static_cast<int>(event->dropAction()),
                    MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()),
@@ -675,11 +702,7 @@ void List::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void List::dragMoveEvent(QDragMoveEvent* event) {
-  if (m_DropMode != 1) {
-    event->ignore();
-    return;
-  }
-  if (!AcceptAsCopy(event)) return;
+  if (RefuseDrag(event) || !AcceptAsCopy(event)) return;
   const QPointF p = event->position();
   emit OLEDragOver(event->mimeData(), static_cast<int>(event->dropAction()),
                    MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()),
@@ -692,11 +715,7 @@ void List::dragLeaveEvent(QDragLeaveEvent*) {
 }
 
 void List::dropEvent(QDropEvent* event) {
-  if (m_DropMode != 1) {
-    event->ignore();
-    return;
-  }
-  if (!AcceptAsCopy(event)) return;
+  if (RefuseDrag(event) || !AcceptAsCopy(event)) return;
   const QPointF p = event->position();
   emit OLEDragDrop(event->mimeData(), static_cast<int>(event->dropAction()),
                    MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()),

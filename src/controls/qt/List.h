@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class Button;
 class QLabel;
@@ -97,6 +98,9 @@ class List : public QWidget {
   void SetOLEDragMode(int intMode) { SetOLEDropMode(intMode); }
   int OLEDropMode() const { return m_DropMode; }
   void SetOLEDropMode(int intMode);
+  // What the host takes of a drag. Data it would ignore is refused while it is dragged, so that
+  // the pointer shows the refusal; without a check every drag is taken.
+  void SetDropCheck(std::function<bool(const QMimeData*)> check) { m_DropCheck = std::move(check); }
 
   // Gives the control the keyboard focus.
   void SetFocus();
@@ -127,6 +131,8 @@ class List : public QWidget {
   void MouseUp(short Button, short Shift, float X, float Y);  // declared; never raised
   void KeyPress(short KeyAscii);
   void EditComplete();
+  // Escape ended the edit in place: the row keeps its name.
+  void EditCancelled();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -139,6 +145,9 @@ class List : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void CancelEdit();
+  // True when the drag is refused (its data is not what the host takes).
+  bool RefuseDrag(QDropEvent* event) const;
   void ArrangeItems();
   void CenterArrows();
   void AlignArrowsRight();
@@ -182,6 +191,7 @@ class List : public QWidget {
   long m_ItemsWidth = 1500;
   int m_ListIndex = -1;
   int m_DropMode = 0;
+  std::function<bool(const QMimeData*)> m_DropCheck;
 
   int intTopItem = 0;
   int intSelectedRow = -1;

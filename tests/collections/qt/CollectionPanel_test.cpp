@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
@@ -357,6 +359,52 @@ TEST_F(CollectionPanelTest, OnlyADroppedFileEndingInMcfOpens) {
   emit list->OLEDragDrop(&collection, 0, 1, 0, 0, 0);
   EXPECT_EQ(Rows(), QStringList({"Loud"}));
   EXPECT_EQ(gstrCollectionFile, upper);
+}
+
+// The list used to take every drag (the pointer promised a drop it then ignored).
+TEST_F(CollectionPanelTest, TheListRefusesADragItWouldIgnore) {
+  const std::string five = MakeCollection("five.mcf", Five());
+  QFile text(folder.filePath("notes.txt"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.close();
+  const auto taken = [this](const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &enter);
+    QDragMoveEvent move(QPoint(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &move);
+    return enter.isAccepted() && move.isAccepted();
+  };
+  EXPECT_TRUE(taken(QString::fromStdString(five)));
+  EXPECT_FALSE(taken(text.fileName()));
+}
+
+// The name box used to take any length (cut on Enter), to ignore Escape, and to stay open when
+// left with Tab, so that a later Enter played the melody.
+TEST_F(CollectionPanelTest, TheNameBoxTakes48CharactersEscapeCancelsAndLeavingConfirms) {
+  OpenThroughDialog(MakeCollection("five.mcf", Five()));
+  ClickRow(1);
+  Click(Find<Button>("btnRename"));
+  ASSERT_TRUE(NameEditOpen());
+  list->EditBox()->clear();
+  QTest::keyClicks(list->EditBox(), QString(60, 'x'));
+  EXPECT_EQ(list->EditBox()->text(), QString(48, 'x'));
+  QTest::keyClick(list->EditBox(), Qt::Key_Escape);
+  EXPECT_FALSE(NameEditOpen());
+  EXPECT_EQ(Rows()[1], "Two");
+  EXPECT_EQ(StoredNames()[1], "Two");
+  EXPECT_FALSE(Collection()->NamingNewItem());
+  EXPECT_TRUE(Find<Button>("btnRename")->Enabled());
+
+  Click(Find<Button>("btnRename"));
+  list->EditBox()->clear();
+  QTest::keyClicks(list->EditBox(), "Evening");
+  QTest::keyClick(list->EditBox(), Qt::Key_Tab);
+  EXPECT_FALSE(NameEditOpen());
+  EXPECT_EQ(Rows()[1], "Evening");
+  EXPECT_EQ(StoredNames()[1], "Evening");
+  EXPECT_FALSE(Collection()->NamingNewItem());
 }
 
 TEST_F(CollectionPanelTest, ANotCollectionFileIsReportedAndNothingStaysOpen) {
