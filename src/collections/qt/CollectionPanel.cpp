@@ -214,8 +214,9 @@ void CollectionPanel::SetButtonStates(ButtonEvent event) {
       set(btnRemove, false);
       break;
     case ButtonEvent::NameConfirmed:
-      set(btnRename, true);
-      set(btnRemove, true);
+      // The rows may have been read again after a refused rename: nothing is selected then.
+      set(btnRename, rowSelected);
+      set(btnRemove, rowSelected);
       break;
     case ButtonEvent::LastRowRemoved:
       set(btnAdd, melodyToAdd);

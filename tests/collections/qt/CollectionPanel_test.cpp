@@ -470,6 +470,36 @@ TEST_F(CollectionPanelTest, AFailedWriteIsReportedAndTheMelodyIsKept) {
   EXPECT_FALSE(NameEditOpen());
 }
 
+// After a rename the file refused, Rename and Remove used to stay enabled with no row selected.
+TEST_F(CollectionPanelTest, AfterARefusedRenameTheButtonsFollowTheSelection) {
+  OpenThroughDialog(MakeCollection("five.mcf", Five()));
+  ClickRow(1);
+  Click(Find<Button>("btnRename"));
+  list->EditBox()->clear();
+  QTest::keyClicks(list->EditBox(), "Evening");
+  // No file may be written: the rename fails as on a full disk.
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit limit = old;
+  limit.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  QtMessageBox::PreloadAnswers(1);
+  PressEnterInEdit();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  ASSERT_EQ(QtMessageBox::Answered().size(), 1u);
+  EXPECT_EQ(QtMessageBox::Answered()[0].strTitle, "File Error");
+  EXPECT_EQ(StoredNames()[1], "Two");
+  EXPECT_EQ(Rows()[1], "Two");
+  const bool selected =
+      list->ListIndex() >= 0 && list->IsRowHighlighted(list->ListIndex() - list->TopItem());
+  EXPECT_EQ(Find<Button>("btnRename")->Enabled(), selected);
+  EXPECT_EQ(Find<Button>("btnRemove")->Enabled(), selected);
+  EXPECT_FALSE(Collection()->NamingNewItem());
+}
+
 TEST_F(CollectionPanelTest, SelectingAnotherRowWhileAPreviewPlaysStopsIt) {
   UseRealToneBank();
   OpenThroughDialog(MakeCollection("five.mcf", Five()));
