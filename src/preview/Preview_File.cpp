@@ -14,6 +14,9 @@
 #include <system_error>
 
 #include "notation/Tones_And_Lengths.h"
+#include "preview/PendingFile.h"
+#include "preview/Regular_File.h"
+#include "preview/WaveFile.h"
 #include "shared/Data_Paths.h"
 #include "shared/MessageBox.h"
 #include "shared/User_Messages.h"
@@ -35,6 +38,7 @@ constexpr off_t kRiffSizeOffset = 4;
 constexpr off_t kDataSizeOffset = 40;
 constexpr int32_t kFirstSamplePosition = 45;  // 1-based: right after the 44-byte header
 constexpr off_t kIndexEntryBytes = 8;
+constexpr std::size_t kCopyBlockBytes = 1 << 16;
 
 constexpr const char* kNoteNames[] = {"c",  "#c", "d",  "#d", "e",  "f",
                                       "#f", "g",  "#g", "a",  "#a", "b"};
@@ -161,13 +165,49 @@ bool AppendEntries(PreviewFiles& files, uint8_t bytTempo,
   return true;
 }
 
-// Closes both files; false when the preview's last writes failed on closing.
-bool CloseFiles(PreviewFiles& files) {
-  bool closed = true;
-  if (files.tones >= 0) close(files.tones);
-  if (files.wav >= 0) closed = close(files.wav) == 0;
-  files.tones = files.wav = -1;
-  return closed;
+// The template must be a 16-bit mono PCM wave holding nothing but the header of an empty file;
+// anything else would give a preview that no player can play.
+bool IsPreviewTemplate(int fd) {
+  uint8_t header[kFirstSamplePosition - 1];
+  if (!ReadAt(fd, header, sizeof header, 0)) return false;
+  const WaveReadResult wave = ParseWave(header);
+  return wave.ok && wave.sound.format.channels == 1 && wave.sound.format.bitsPerSample == 16;
+}
+
+bool CopyAll(int from, int to) {
+  std::vector<char> buffer(kCopyBlockBytes);
+  for (off_t at = 0;;) {
+    const ssize_t got = pread(from, buffer.data(), buffer.size(), at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!WriteAt(to, {{buffer.data(), static_cast<std::size_t>(got)}}, at)) return false;
+    at += got;
+  }
+}
+
+// Deletes the previous preview and starts the new one, not yet visible, as a copy of the
+// template. False after a message when the template is missing, is not one, or the copy fails.
+bool StartFromTemplate(PendingFile& wav) {
+  // unlink removes a link planted at the path, never what it points to.
+  if (::unlink(gstrMelodyWav.c_str()) != 0 && errno != ENOENT) {
+    ShowUnexpectedError();
+    return false;
+  }
+  std::error_code error;
+  if (!fs::exists(gstrMelodyDat, error)) {
+    MsgFileNotFound(gstrMelodyDat);
+    return false;
+  }
+  const int dat = OpenRegularFileToRead(gstrMelodyDat);
+  const bool copied = dat >= 0 && IsPreviewTemplate(dat) && wav.Create(gstrMelodyWav) &&
+                      CopyAll(dat, wav.Descriptor());
+  if (dat >= 0) close(dat);
+  if (!copied) {
+    wav.Discard();
+    ShowUnexpectedError();
+  }
+  return copied;
 }
 
 }  // namespace
@@ -255,16 +295,9 @@ bool AppendTone(PreviewFiles& files, int16_t k, int32_t& lngSamples, int32_t& ln
 }
 
 bool CopyPreviewTemplate() {
-  std::error_code error;
-  if (fs::exists(gstrMelodyWav, error) && !fs::remove(gstrMelodyWav, error)) {
-    ShowUnexpectedError();
-    return false;
-  }
-  if (!fs::exists(gstrMelodyDat, error)) {
-    MsgFileNotFound(gstrMelodyDat);
-    return false;
-  }
-  if (!fs::copy_file(gstrMelodyDat, gstrMelodyWav, fs::copy_options::overwrite_existing, error)) {
+  PendingFile wav;
+  if (!StartFromTemplate(wav)) return false;
+  if (!wav.Publish()) {
     ShowUnexpectedError();
     return false;
   }
@@ -273,22 +306,25 @@ bool CopyPreviewTemplate() {
 
 bool BuildPreviewFile(int16_t intTempo, const std::vector<ToneAndLength>& entries) {
   ClearGapBuffer();
-  if (!CopyPreviewTemplate()) return false;
+  PendingFile wav;
+  if (!StartFromTemplate(wav)) return false;
   std::error_code error;
   if (!fs::exists(gstrTonesFile, error)) {
     MsgFileNotFound(gstrTonesFile);
     MsgPreviewInterrupted();
+    wav.Publish();  // melody.wav is left a copy of the template
     return false;
   }
   bool built = false;
   if (intTempo >= 1 && intTempo <= std::numeric_limits<uint8_t>::max()) {
     PreviewFiles files;
-    files.tones = open(gstrTonesFile.c_str(), O_RDONLY | O_CLOEXEC);
-    files.wav = open(gstrMelodyWav.c_str(), O_RDWR | O_CLOEXEC);
-    built = files.tones >= 0 && files.wav >= 0 &&
-            AppendEntries(files, static_cast<uint8_t>(intTempo), entries);
-    built = CloseFiles(files) && built;
+    files.tones = OpenRegularFileToRead(gstrTonesFile);
+    files.wav = wav.Descriptor();
+    built = files.tones >= 0 && AppendEntries(files, static_cast<uint8_t>(intTempo), entries);
+    if (files.tones >= 0) close(files.tones);
   }
+  // Only a complete preview takes the place of the one deleted at the start.
+  built = built && wav.Publish();
   if (!built) ShowUnexpectedError();
   return built;
 }

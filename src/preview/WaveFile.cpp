@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <functional>
 
+#include "preview/Regular_File.h"
+
 namespace {
 
 constexpr uint16_t kFormatPcm = 1;
@@ -197,10 +199,12 @@ WaveReadResult ParseWave(std::span<const uint8_t> bytes) {
 }
 
 WaveReadResult ReadWaveFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Refuse("The file cannot be opened.");
+  const int fd = OpenRegularFileToRead(path);
+  if (fd < 0)
+    return Refuse(errno == EINVAL ? "The file is not a regular file."
+                                  : "The file cannot be opened.");
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (fstat(fd, &info) != 0) {
     close(fd);
     return Refuse("The file cannot be read.");
   }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -111,6 +112,29 @@ TEST_F(WavCommandTest, MissingOrDamagedDataExitsWithThreeAndTheMessage) {
   EXPECT_EQ(
       run.err,
       "Unexpected Error: Melody Preview can't be generated due to an unexpected file error.\n");
+
+  // Data files that are no wave or no file: refused at once, never waited on, nothing written.
+  const std::vector<std::pair<const char*, std::function<void()>>> damaged = {
+      {"template not a wave", [&] { std::ofstream(data / "melody.dat") << std::string(60, 'x'); }},
+      {"template a FIFO", [&] { ASSERT_EQ(::mkfifo((data / "melody.dat").c_str(), 0600), 0); }},
+      {"bank a FIFO", [&] { ASSERT_EQ(::mkfifo((data / "tones.dat").c_str(), 0600), 0); }},
+  };
+  for (const auto& [name, damage] : damaged) {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    for (const char* file : {"melody.dat", "tones.dat"})
+      fs::copy_file(kBin + "/" + file, data / file);
+    fs::remove(data / (std::string(name).find("bank") == 0 ? "tones.dat" : "melody.dat"));
+    damage();
+    run = RunProgram("/usr/bin/timeout", {"20", kBin + "/tonvale-cli", "wav", "--data",
+                                          data.string(), "-o", out_, "4c1"});
+    EXPECT_EQ(run.exitCode, 3) << name << ": " << run.err;
+    EXPECT_EQ(run.err,
+              "Unexpected Error: Melody Preview can't be generated due to an unexpected file "
+              "error.\n")
+        << name;
+    EXPECT_FALSE(fs::exists(out_)) << name;
+  }
 
   run = RunCli({"wav", "-o", (dir_ / "no" / "such" / "folder.wav").string(), "4c1"});
   EXPECT_EQ(run.exitCode, 3);

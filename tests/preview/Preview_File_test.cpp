@@ -1,7 +1,10 @@
 #include "preview/Preview_File.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -29,6 +32,11 @@ int32_t ExpectedSamples(int tempo, int duration, bool dotted) {
     ms = static_cast<float>(0.5 * ms - 10.0);
   }
   return static_cast<int32_t>(std::floor(ms * 22100.0 / 1000.0));
+}
+
+void MakeFifo(const std::string& path) {
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
 }
 
 double RoundHalfEven(double v) {
@@ -245,12 +253,41 @@ TEST_F(PreviewTest, DamagedInputsGiveTheUnexpectedError) {
       {"preview folder missing",
        [](PreviewTest& t) { gstrMelodyWav = (t.folder_ / "gone" / "melody.wav").string(); }, 100,
        note},
+      {"bank is a FIFO", [](PreviewTest&) { MakeFifo(gstrTonesFile); }, 100, note},
+      {"template is a FIFO", [](PreviewTest&) { MakeFifo(gstrMelodyDat); }, 100, note},
+      {"template is not a wave",
+       [](PreviewTest&) {
+         const std::string text = "This is a text file of more than forty-four bytes.";
+         WriteBytes(gstrMelodyDat, std::vector<char>(text.begin(), text.end()));
+       },
+       100, note},
+      {"template holds samples",
+       [](PreviewTest&) {
+         std::vector<char> bytes = TemplateBytes();
+         PutLe32(bytes, 40, 2);
+         bytes.insert(bytes.end(), {1, 2});
+         WriteBytes(gstrMelodyDat, bytes);
+       },
+       100, note},
+      {"template of 8-bit stereo",
+       [](PreviewTest&) {
+         std::vector<char> bytes = TemplateBytes();
+         bytes[22] = 2;  // stereo
+         bytes[32] = 2;  // bytes per frame
+         bytes[34] = 8;
+         WriteBytes(gstrMelodyDat, bytes);
+       },
+       100, note},
   };
   for (const Case& c : cases) {
     TearDown();
     SetUp();
     c.damage(*this);
+    // A build that waits on a FIFO is ended by the alarm, which fails the test.
+    ::alarm(20);
     EXPECT_FALSE(BuildPreviewFile(c.tempo, c.entries)) << c.name;
+    ::alarm(0);
+    EXPECT_FALSE(std::filesystem::exists(gstrMelodyWav)) << c.name << ": a failed build was left";
     ASSERT_EQ(messages_.shown.size(), 1u) << c.name;
     EXPECT_EQ(messages_.shown[0].title, "Unexpected Error") << c.name;
     EXPECT_EQ(messages_.shown[0].text, kUnexpected) << c.name;
@@ -300,4 +337,34 @@ TEST_F(PreviewTest, PreviewBytesStayAsTheyWere) {
     for (char byte : Wav()) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
     EXPECT_EQ(hash, c.checksum) << "tempo " << c.tempo;
   }
+}
+
+// A link planted where the preview goes (by someone who can write in that folder) is replaced by
+// the preview; the file it points to is neither written nor created.
+TEST_F(PreviewTest, APlantedLinkIsReplacedNeverFollowed) {
+  const std::filesystem::path victim = folder_ / "private.txt";
+  auto generate = [] { return BuildPreviewFile(225, {{"c1", "32"}}); };
+  const std::vector<std::function<bool()>> builds = {generate, CopyPreviewTemplate};
+  for (const bool victimExists : {false, true}) {
+    std::filesystem::remove(victim);
+    if (victimExists) WriteBytes(victim, {'m', 'i', 'n', 'e'});
+    for (const auto& build : builds) {
+      std::filesystem::remove(gstrMelodyWav);
+      std::filesystem::create_symlink(victim, gstrMelodyWav);
+      ASSERT_TRUE(build()) << victimExists;
+      EXPECT_FALSE(std::filesystem::is_symlink(gstrMelodyWav)) << victimExists;
+      EXPECT_TRUE(std::filesystem::is_regular_file(gstrMelodyWav)) << victimExists;
+      EXPECT_EQ(std::filesystem::exists(victim), victimExists);
+      if (victimExists) {
+        EXPECT_EQ(ReadBytes(victim), (std::vector<char>{'m', 'i', 'n', 'e'}));
+      }
+    }
+  }
+  // Nothing else is left in the folder: no temporary file of a build.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"melody.dat", "melody.wav", "private.txt", "tones.dat"}));
 }

@@ -1,6 +1,8 @@
 #include "preview/WaveFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -138,6 +140,16 @@ TEST(WaveFileTest, ReadsFilesAndRefusesMissingOnesAndFolders) {
   const WaveReadResult folderRead = ReadWaveFile(folder.Path("").string());
   EXPECT_FALSE(folderRead.ok);
   EXPECT_FALSE(folderRead.error.empty());
+
+  // A FIFO in a sound file's place is refused at once: opening it to read would wait for a
+  // writer for ever (the alarm ends a test that waits, failing it).
+  const std::string fifo = folder.Path("fifo.wav").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::alarm(20);
+  const WaveReadResult fifoRead = ReadWaveFile(fifo);
+  ::alarm(0);
+  EXPECT_FALSE(fifoRead.ok);
+  EXPECT_EQ(fifoRead.error, "The file is not a regular file.");
 }
 
 }  // namespace
