@@ -14,6 +14,11 @@ std::string FileNotFoundText(const std::string& strFileName) {
          "Please, reinstall the program to correct the problem.";
 }
 
+std::string FileUnplayableText(const std::string& strFileName) {
+  return "The file (" + strFileName + ") is not a sound file the program can play." + kCr +
+         "Please, reinstall the program to correct the problem.";
+}
+
 std::string CollectionFormatErrorText(const std::string& strFileName) {
   return "Can not open (" + strFileName + ")." + kCr + kLf + "It's format is not understood.";
 }
@@ -26,6 +31,10 @@ std::string CollectionCutShortText(const std::string& strFileName, long lngMissi
 
 void MsgFileNotFound(const std::string& strFileName) {
   ShowMessage(MessageIcon::Error, "File Not Found", FileNotFoundText(strFileName));
+}
+
+void MsgFileUnplayable(const std::string& strFileName) {
+  ShowMessage(MessageIcon::Error, "File Error", FileUnplayableText(strFileName));
 }
 
 void MsgPreviewInterrupted() {

@@ -6,6 +6,7 @@
 
 // The texts, for callers that need them without showing a box (and for tests).
 std::string FileNotFoundText(const std::string& strFileName);
+std::string FileUnplayableText(const std::string& strFileName);
 std::string CollectionFormatErrorText(const std::string& strFileName);
 std::string CollectionCutShortText(const std::string& strFileName, long lngMissing);
 inline constexpr const char* kPreviewInterruptedText =
@@ -15,6 +16,8 @@ inline constexpr const char* kReadingInterruptedText =
 
 // A file the program needs is missing (a data file, a voice clip, the help page).
 void MsgFileNotFound(const std::string& strFileName);
+// A sound file the program needs is there but is not a wave file it can play (nor a file at all).
+void MsgFileUnplayable(const std::string& strFileName);
 // Follows MsgFileNotFound when a preview build stops.
 void MsgPreviewInterrupted();
 // Follows MsgFileNotFound when the reading of the key presses stops.

@@ -1,11 +1,13 @@
 #include "keypresses/qt/frmPronounceKeyStrokesAMovie.h"
 
-#include <QFileInfo>
 #include <QTimer>
+#include <filesystem>
+#include <system_error>
 
 #include "keypresses/Key_Stroke_Steps.h"
 #include "keypresses/Prepare_Keys_Seq.h"
 #include "keypresses/Reading_Speed.h"
+#include "preview/WaveFile.h"
 #include "preview/qt/AMovie.h"
 #include "shared/Data_Paths.h"
 #include "shared/User_Messages.h"
@@ -54,12 +56,19 @@ void frmPronounceKeyStrokesAMovie::PronouncingSpeed(int16_t Speed) {
 
 bool frmPronounceKeyStrokesAMovie::PronounceKeyStroke(const std::string& KeyStroke) {
   const std::string path = KeyClipPath(gstrKeysFolder, KeyStroke);
-  if (QFileInfo(QString::fromStdString(path)).isFile()) {
-    AM->SetFileName(path);
-    return true;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    MsgFileNotFound(path);
+    return false;
   }
-  MsgFileNotFound(path);
-  return false;
+  // A clip the device cannot open would never report its end, and the reading would wait on
+  // that key for ever; a FIFO in its place would stop the program.
+  if (!ReadWaveFile(path).ok) {
+    MsgFileUnplayable(path);
+    return false;
+  }
+  AM->SetFileName(path);
+  return true;
 }
 
 void frmPronounceKeyStrokesAMovie::Timer_Timer() {

@@ -30,7 +30,7 @@ class frmPronounceKeyStrokesAMovie : public QWidget, public IKeyStrokeReader {
   void PronouncingSpeed(int16_t Speed) override;
 
   // Plays the clip named KeyStroke from the keys folder; false (after telling the user) when
-  // its file is missing.
+  // its file is missing or is not a wave file that can be played.
   bool PronounceKeyStroke(const std::string& KeyStroke);
 
   AMovie* AM = nullptr;

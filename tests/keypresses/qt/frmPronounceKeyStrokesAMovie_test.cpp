@@ -1,10 +1,13 @@
 #include "keypresses/qt/frmPronounceKeyStrokesAMovie.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +20,7 @@
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
 #include "shared/Data_Paths.h"
+#include "shared/User_Messages.h"
 #include "support/RecordingMainWindow.h"
 
 namespace {
@@ -165,6 +169,37 @@ TEST_F(KeyStrokeReaderTest, AMissingClipInterruptsTheReading) {
   EXPECT_EQ(main_.Count("keys finished"), 1);
   EXPECT_TRUE(reader_->blnReadingHalted);
   EXPECT_EQ(reader_->intCurrentKeyNo, 0);
+}
+
+// A clip that is there but cannot be played (not a wave, a FIFO, a folder) stops the reading with
+// a message naming it, at once: it is never handed to the device, where it would never end.
+TEST_F(KeyStrokeReaderTest, AClipThatCannotBePlayedInterruptsTheReading) {
+  const std::string path = keys_.Path("2.wav").string();
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"text",
+       [&] {
+         keys_.Write("2.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'});
+       }},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"folder", [&] { std::filesystem::create_directory(path); }},
+  };
+  MakeClips({"1", "finish"});
+  gstrKeysSeq = "12";
+  for (const auto& [name, make] : cases) {
+    std::filesystem::remove(path);
+    make();
+    messages_.shown.clear();
+    opened_.clear();
+    main_.calls.clear();
+    PronounceKeyStrokesCommand(0, "");
+    ASSERT_TRUE(WaitForEnd()) << name;
+    ASSERT_EQ(messages_.shown.size(), 2u) << name;
+    EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error) << name;
+    EXPECT_EQ(messages_.shown[0].title, "File Error") << name;
+    EXPECT_EQ(messages_.shown[0].text, FileUnplayableText(path)) << name;
+    EXPECT_EQ(messages_.shown[1].text, kReadingInterruptedText) << name;
+    EXPECT_EQ(opened_, (std::vector<std::string>{"1"})) << name;
+  }
 }
 
 TEST_F(KeyStrokeReaderTest, AMissingFinishClipIsReportedAndTheReadingEndsAsUsual) {
