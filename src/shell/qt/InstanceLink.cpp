@@ -15,8 +15,11 @@
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
+#include "shared/Data_Paths.h"
+#include "shared/Private_Folder.h"
 #include "shell/InstanceMessage.h"
 
 namespace {
@@ -28,7 +31,8 @@ constexpr int kLockTimeoutMs = 5000;
 constexpr int kLockRetryMs = 10;
 constexpr char kAcknowledge = 'K';
 
-bool IsPrivateFolder(const QByteArray& path) {
+// A folder of this user's that no one else may even enter.
+bool IsClosedFolder(const QByteArray& path) {
   struct stat info {};
   if (::lstat(path.constData(), &info) != 0) return false;
   return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
@@ -101,11 +105,17 @@ InstanceLink::InstanceLink(const QString& strFolder, QObject* parent)
 
 QString InstanceLink::PrivateSocketFolder() {
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && IsPrivateFolder(runtime)) return QFile::decodeName(runtime);
+  if (!runtime.isEmpty() && IsClosedFolder(runtime)) return QFile::decodeName(runtime);
   const QString own = QDir::tempPath() + "/tonvale-" + QString::number(::geteuid());
   const QByteArray ownPath = QFile::encodeName(own);
   ::mkdir(ownPath.constData(), 0700);
-  return IsPrivateFolder(ownPath) ? own : QString();
+  if (IsClosedFolder(ownPath)) return own;
+  // Someone else made (or opened up) the folder in the shared temporary place first. The
+  // user's cache folder lies in the user's home, where no one else can have made it; failing
+  // that, the private folder the preview would fall back to.
+  const std::string cache = UserPlacesFromEnvironment().strCacheFolder;
+  const std::string folder = PrivateFolder(cache.empty() ? cache : cache + "/instance");
+  return IsPrivateFolder(folder) ? QFile::decodeName(QByteArray::fromStdString(folder)) : QString();
 }
 
 InstanceLink::Role InstanceLink::Claim(const QString& strCommandLine) {

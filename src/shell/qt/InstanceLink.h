@@ -29,7 +29,9 @@ class InstanceLink : public QObject {
   QString SocketPath() const { return socketPath_; }
 
   // The folder that holds the socket: $XDG_RUNTIME_DIR when it is a folder of this user's that
-  // no one else may enter, otherwise <temp>/tonvale-<uid>, created so. Empty when neither is.
+  // no one else may enter, otherwise <temp>/tonvale-<uid>, created so, and when someone else
+  // made or opened up that one, PrivateFolder() of "instance" in the user's cache folder (made
+  // when missing). Empty when not even that gives a private folder.
   static QString PrivateSocketFolder();
 
  signals:

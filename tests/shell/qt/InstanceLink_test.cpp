@@ -9,12 +9,16 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "shell/InstanceMessage.h"
 #include "support/ChildProcess.h"
@@ -162,37 +166,98 @@ TEST(InstanceLink, AnotherUserCannotReachTheRunningCopy) {
   EXPECT_EQ(activated.count(), 0);
 }
 
+// Sets environment variables for one test and puts the former values back after it.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment() = default;
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        qputenv(name.c_str(), *value);
+      } else {
+        qunsetenv(name.c_str());
+      }
+    }
+  }
+  void Set(const char* name, const QString& value) {
+    Save(name);
+    qputenv(name, QFile::encodeName(value));
+  }
+  void Unset(const char* name) {
+    Save(name);
+    qunsetenv(name);
+  }
+
+ private:
+  void Save(const char* name) {
+    if (saved_.count(name) == 0) {
+      saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+  }
+  std::map<std::string, std::optional<QByteArray>> saved_;
+};
+
 TEST(InstanceLink, TheSocketFolderIsPrivateOrNotUsed) {
   QTemporaryDir temp;
-  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-  const QByteArray oldTemp = qgetenv("TMPDIR");
-  qputenv("TMPDIR", QFile::encodeName(temp.path()));
+  ScopedEnvironment environment;
+  environment.Set("TMPDIR", temp.path());
+  environment.Set("XDG_CACHE_HOME", temp.path() + "/cache");
   const QString own = temp.path() + "/tonvale-" + QString::number(::geteuid());
+  const QString cached = temp.path() + "/cache/tonvale/instance";
+  auto mode = [](const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 0777;
+  };
 
   const QString runtime = temp.path() + "/runtime";
   ASSERT_EQ(::mkdir(QFile::encodeName(runtime).constData(), 0700), 0);
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+  environment.Set("XDG_RUNTIME_DIR", runtime);
   EXPECT_EQ(InstanceLink::PrivateSocketFolder(), runtime);
 
   ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0755), 0);  // others may enter
   EXPECT_EQ(InstanceLink::PrivateSocketFolder(), own);
-  struct stat info {};
-  ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(mode(own), 0700u);
 
-  qunsetenv("XDG_RUNTIME_DIR");
-  ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);  // tampered with
-  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), QString());
+  // A temporary folder someone else could have made or changed: the one in the user's cache
+  // folder takes its place, and every copy finds the same one.
+  environment.Unset("XDG_RUNTIME_DIR");
+  ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), cached);
+  EXPECT_EQ(mode(cached), 0700u);
+  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), cached);
   ASSERT_EQ(::rmdir(QFile::encodeName(own).constData()), 0);
   ASSERT_EQ(::symlink(QFile::encodeName(runtime).constData(), QFile::encodeName(own).constData()),
             0);  // someone's link in its place
-  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), QString());
-  InstanceLink unserved(InstanceLink::PrivateSocketFolder(), nullptr);
-  EXPECT_EQ(unserved.Claim(""), InstanceLink::Role::First);
-  EXPECT_FALSE(unserved.IsServing());
+  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), cached);
+  InstanceLink served(InstanceLink::PrivateSocketFolder(), nullptr);
+  EXPECT_EQ(served.Claim(""), InstanceLink::Role::First);
+  EXPECT_TRUE(served.IsServing());
+  EXPECT_TRUE(served.SocketPath().startsWith(cached + "/"));
+  EXPECT_EQ(mode(own), 0777u);  // the link was left alone, and nothing was made through it
+  EXPECT_FALSE(QFileInfo::exists(runtime + "/Tonvale." + QString::number(::geteuid())));
 
-  qputenv("TMPDIR", oldTemp);
-  if (!oldRuntime.isEmpty()) qputenv("XDG_RUNTIME_DIR", oldRuntime);
+  // The user's own cache folder, opened up to others, is closed again rather than given up.
+  ASSERT_EQ(::chmod(QFile::encodeName(cached).constData(), 0777), 0);
+  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), cached);
+  EXPECT_EQ(mode(cached), 0700u);
+}
+
+// As another user, "nobody" makes the user's temporary socket folder first.
+TEST(InstanceLink, AFolderAnotherUserMadeIsNotUsed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  QTemporaryDir temp;
+  ScopedEnvironment environment;
+  environment.Unset("XDG_RUNTIME_DIR");
+  environment.Set("TMPDIR", temp.path());
+  environment.Set("XDG_CACHE_HOME", temp.path() + "/cache");
+  const QByteArray own =
+      QFile::encodeName(temp.path() + "/tonvale-" + QString::number(::geteuid()));
+  ASSERT_EQ(::mkdir(own.constData(), 0700), 0);
+  ASSERT_EQ(::chown(own.constData(), 65534, 65534), 0);
+  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), temp.path() + "/cache/tonvale/instance");
 }
 
 }  // namespace
