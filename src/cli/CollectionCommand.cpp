@@ -12,6 +12,7 @@
 #include "cli/CollectionRtttl.h"
 #include "cli/CollectionTuneFiles.h"
 #include "cli/MelodyInput.h"
+#include "cli/MelodyNames.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/Melody_Entry_Codec.h"
@@ -81,11 +82,8 @@ std::uint8_t Tempo(const std::string& strText) {
 std::string Name(const std::string& strText) {
   if (strText.find_first_not_of(' ') == std::string::npos)
     throw UsageError("a melody needs a name");
-  for (const char c : strText) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-      throw UsageError(
-          "a melody name may not hold a tab, a line break or another control character");
-  }
+  if (cli::HoldsControlCharacter(strText))
+    throw UsageError("a melody name may not hold a tab, a line break or another control character");
   return strText;
 }
 

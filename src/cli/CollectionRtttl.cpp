@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/MelodyInput.h"
+#include "cli/MelodyNames.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/Melody_Entry_Codec.h"
@@ -25,11 +26,6 @@ std::string ReadRtttlText(const std::string& strPath) {
   std::ifstream file(strPath, std::ios::binary);
   if (!file) throw CollectionFileError(strPath, std::strerror(errno));
   return ReadAllCapped(file, strPath);
-}
-
-// A tune without a name is stored as "Untitled", like a melody added in the program.
-std::string MelodyName(const std::string& strName) {
-  return strName.empty() ? "Untitled" : strName;
 }
 
 }  // namespace
@@ -55,7 +51,9 @@ int ImportRtttlLines(const std::string& strRtttlPath) {
     }
     for (const std::string& change : tune.report) std::cerr << where << change << '\n';
     try {
-      AddMelody(gstrEntries, gbytEntriesCount, MelodyName(tune.name), tune.tempo);
+      // A tune without a name is stored as "Untitled", like a melody added in the program.
+      AddMelody(gstrEntries, gbytEntriesCount, ImportedName(tune.name, "Untitled", where),
+                tune.tempo);
     } catch (const CollectionFileError&) {
       std::cerr << where << "not added; " << added << (added == 1 ? " tune was" : " tunes were")
                 << " added before it\n";

@@ -10,6 +10,7 @@
 
 #include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
+#include "cli/MelodyNames.h"
 #include "cli/TuneFileCommands.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Collection_Format.h"
@@ -41,7 +42,7 @@ struct TuneStore {
     if (!CheckMelodyOnConsole(box)) return false;  // cannot happen for a converted tune
     for (const std::string& change : tune.report) std::cerr << strWhere << change << '\n';
     try {
-      AddMelody(gstrEntries, gbytEntriesCount, tune.name.empty() ? strFallback : tune.name,
+      AddMelody(gstrEntries, gbytEntriesCount, ImportedName(tune.name, strFallback, strWhere),
                 tune.tempo);
     } catch (const CollectionFileError&) {
       std::cerr << strWhere << "not added; " << added << (added == 1 ? " tune was" : " tunes were")

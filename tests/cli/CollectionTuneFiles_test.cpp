@@ -68,6 +68,35 @@ TEST_F(CollectionTuneFiles, ImportSkipsWhatIsNotATuneAndReportsChanges) {
   EXPECT_EQ(List(), "1\tT\t125\t4c1\n");
 }
 
+// A tune's name is kept to one line, as the name box keeps names: its tabs, line breaks and
+// other control characters become spaces (and it is said), so every melody stays one line of
+// the list; a name of nothing else gives the usual fallback.
+TEST_F(CollectionTuneFiles, ImportedNamesAreOneLine) {
+  const std::string tunes =
+      "Tab\there:d=4,o=5,b=100:c\n"
+      "Carriage\rreturn:d=4,o=5,b=100:d\n"
+      "\x01\x7f:d=4,o=5,b=100:e\n";
+  std::ofstream(Path("names.rtttl")) << tunes;
+  const CliResult fromFile = RunCli({"collection", "import", file_, Path("names.rtttl")});
+  EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+  const CliResult fromInput = RunCli({"collection", "import-rtttl", file_}, tunes);
+  EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err;
+  const std::string said =
+      "the name's tabs, line breaks and other control characters became spaces";
+  for (const char* line : {"line 1: ", "line 2: "}) {
+    EXPECT_NE(fromFile.err.find(Path("names.rtttl") + " " + line + said), std::string::npos)
+        << fromFile.err;
+    EXPECT_NE(fromInput.err.find(std::string(line) + said), std::string::npos) << fromInput.err;
+  }
+  EXPECT_EQ(List(),
+            "1\tTab here\t100\t4c1\n"
+            "2\tCarriage return\t100\t4d1\n"
+            "3\tnames\t100\t4e1\n"
+            "4\tTab here\t100\t4c1\n"
+            "5\tCarriage return\t100\t4d1\n"
+            "6\tUntitled\t100\t4e1\n");
+}
+
 TEST_F(CollectionTuneFiles, ExportsOneFilePerMelodyInEachFormat) {
   for (const char* args :
        {"Ring|100|8c1 8d1 4-", "Ring|140|4e1", "a/b|63|16#f3", ".hidden|40|1c2"}) {

@@ -1,0 +1,31 @@
+#include "cli/MelodyNames.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace cli {
+
+namespace {
+
+bool IsControl(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
+}  // namespace
+
+bool HoldsControlCharacter(const std::string& strName) {
+  return std::any_of(strName.begin(), strName.end(), IsControl);
+}
+
+std::string ImportedName(const std::string& strName, const std::string& strFallback,
+                         const std::string& strWhere) {
+  std::string name = strName;
+  if (HoldsControlCharacter(name)) {
+    std::replace_if(name.begin(), name.end(), IsControl, ' ');
+    std::cerr << strWhere << "the name's tabs, line breaks and other control characters became "
+              << "spaces\n";
+  }
+  return name.find_first_not_of(' ') == std::string::npos ? strFallback : name;
+}
+
+}  // namespace cli
