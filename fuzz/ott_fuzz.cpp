@@ -3,26 +3,15 @@
 // writer.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-#include "notation/Checking_Melody_Validity.h"
-#include "notation/ConsoleTextBox.h"
+#include "TuneRoundTrip.h"
 #include "notation/Ott.h"
-#include "notation/Rtttl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const OttImport first = ImportOtt(bytes);
-  if (!first.ok) {
-    if (first.error.empty()) std::abort();
-    return 0;
-  }
-  const std::vector<std::string> entries = SplitMelodyText(first.melody);
-  if (entries.empty() || entries.size() > 50) std::abort();
-  ConsoleTextBox box(first.melody);
-  if (!CheckMelody(box)) std::abort();  // every converted melody is valid notation
-  const OttImport again = ImportOtt(ExportOtt(first.name, first.tempo, entries).bytes);
-  if (!again.ok || again.melody != first.melody || again.tempo != first.tempo) std::abort();
+  CheckTuneRoundTrip(ImportOtt(bytes), [](const auto& name, auto tempo, const auto& entries) {
+    return ImportOtt(ExportOtt(name, tempo, entries).bytes);
+  });
   return 0;
 }

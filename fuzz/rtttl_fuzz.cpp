@@ -2,25 +2,15 @@
 // undefined behaviour, and whatever it accepts must survive a trip through the writer.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-#include "notation/Checking_Melody_Validity.h"
-#include "notation/ConsoleTextBox.h"
+#include "TuneRoundTrip.h"
 #include "notation/Rtttl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const RtttlImport first = ImportRtttl(text);
-  if (!first.ok) {
-    if (first.error.empty()) std::abort();
-    return 0;
-  }
-  const std::vector<std::string> entries = SplitMelodyText(first.melody);
-  if (entries.empty() || entries.size() > 50) std::abort();
-  ConsoleTextBox box(first.melody);
-  if (!CheckMelody(box)) std::abort();  // every converted melody is valid notation
-  const RtttlImport again = ImportRtttl(ExportRtttl(first.name, first.tempo, entries));
-  if (!again.ok || again.melody != first.melody || again.tempo != first.tempo) std::abort();
+  CheckTuneRoundTrip(ImportRtttl(text), [](const auto& name, auto tempo, const auto& entries) {
+    return ImportRtttl(ExportRtttl(name, tempo, entries));
+  });
   return 0;
 }
