@@ -10,24 +10,28 @@ TONVALE_PULSE_PID=""
 TONVALE_PIPEWIRE_PIDS=()
 TONVALE_WESTON_PID=""
 
+# Xvfb picks a free display number itself (-displayfd) and tells it: two test runs starting at
+# the same moment never share, or take away, each other's display.
 start_xvfb() {
-  local display
-  for display in $(seq 91 140); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$TONVALE_SERVICES_DIR/xvfb.log" 2>&1 &
-    TONVALE_XVFB_PID=$!
-    local i
-    for i in $(seq 1 50); do
-      [ -e "/tmp/.X11-unix/X$display" ] && break
-      sleep 0.1
-    done
-    if [ -e "/tmp/.X11-unix/X$display" ]; then
-      export DISPLAY=":$display"
-      return 0
-    fi
-    kill "$TONVALE_XVFB_PID" 2>/dev/null || true
+  local number="$TONVALE_SERVICES_DIR/xvfb-display"
+  : >"$number"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" \
+    >"$TONVALE_SERVICES_DIR/xvfb.log" 2>&1 &
+  TONVALE_XVFB_PID=$!
+  local i display=""
+  for i in $(seq 1 100); do
+    display="$(tr -dc '0-9' <"$number")"
+    [ -n "$display" ] && [ -e "/tmp/.X11-unix/X$display" ] && break
+    kill -0 "$TONVALE_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  echo "Could not start Xvfb" >&2
+  if [ -n "$display" ] && kill -0 "$TONVALE_XVFB_PID" 2>/dev/null; then
+    export DISPLAY=":$display"
+    return 0
+  fi
+  echo "Could not start Xvfb; its log:" >&2
+  cat "$TONVALE_SERVICES_DIR/xvfb.log" >&2 || true
+  kill "$TONVALE_XVFB_PID" 2>/dev/null || true
   return 1
 }
 
