@@ -104,6 +104,20 @@ void ConfirmationWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ConfirmationWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape gives the safe answer, Enter the one the question asks for; no other key answers.
+  if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+    switch (event->key()) {
+      case Qt::Key_Escape:
+        Answer(false);
+        break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        Answer(true);
+        break;
+      default:
+        break;
+    }
+  }
   event->accept();
 }
 

@@ -1,7 +1,7 @@
 // The two skinned yes/no questions: frmConfirmDiscard before unsaved changes are dropped and
 // frmConfirmRemove before a melody is removed from its collection. Each is a tab-shaped window
-// whose question is part of its picture; Yes or No leaves the answer in its global
-// (gblnDiscardAnswer, gblnRemoveAnswer) and hides the window. They are loaded once and stay.
+// whose question is part of its picture; Yes or No (Enter or Escape) leaves the answer in its
+// global (gblnDiscardAnswer, gblnRemoveAnswer) and hides the window. They are loaded once and stay.
 //
 // Tests preload the next answer; the window is then not shown and the answer is left at once.
 #pragma once
@@ -40,7 +40,7 @@ class ConfirmationWindow : public QDialog {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  // The answer is given with the mouse only: no key closes the window.
+  // Escape answers No and Enter answers Yes; other keys and closing the window do not answer.
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, APreloadedAnswerIsLeftWithoutShowingTheQuestion) {
   EXPECT_TRUE(sounds.codes.empty());
 }
 
-TEST_F(MainWindowTest, TheQuestionsAreTabShapedAndIgnoreKeys) {
+TEST_F(MainWindowTest, TheQuestionsAreTabShaped) {
   frmConfirmDiscard& discard = frmConfirmDiscard::Instance();
   EXPECT_EQ(discard.size(), QSize(353, 154));
   EXPECT_EQ(frmConfirmRemove::Instance().size(), QSize(354, 154));
@@ -59,18 +59,43 @@ TEST_F(MainWindowTest, TheQuestionsAreTabShapedAndIgnoreKeys) {
   EXPECT_FALSE(shape.contains(QPoint(10, 5)));    // beside the tab
   EXPECT_TRUE(shape.contains(QPoint(175, 140)));  // the body
   EXPECT_FALSE(shape.contains(QPoint(175, 151)));
+}
 
-  // Escape does not end the question: only Yes or No does.
-  QTimer::singleShot(50, [] {
-    auto* question = qobject_cast<ConfirmationWindow*>(QApplication::activeModalWidget());
-    ASSERT_NE(question, nullptr);
-    QTest::keyClick(question, Qt::Key_Escape);
-    question->close();
-    EXPECT_TRUE(question->isVisible());
-    MainWindowTest::Click(question->btnNo);
-  });
-  gblnDiscardAnswer = true;
-  EXPECT_FALSE(AskConfirmDiscard(window.get()));
+TEST_F(MainWindowTest, EscapeAnswersNoAndEnterAnswersYesWhileClosingDoesNotAnswer) {
+  // Each key is pressed on an open question after a closing attempt and a key that is no answer,
+  // which leave it open.
+  const struct {
+    Qt::Key key;
+    bool blnAnswer;
+  } cases[] = {{Qt::Key_Escape, false}, {Qt::Key_Return, true}, {Qt::Key_Enter, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    bool blnStillOpen = false;
+    QTimer::singleShot(50, [&c, &blnStillOpen] {
+      auto* question = qobject_cast<ConfirmationWindow*>(QApplication::activeModalWidget());
+      ASSERT_NE(question, nullptr);
+      question->close();
+      QTest::keyClick(question, Qt::Key_Y);
+      QTest::keyClick(question, Qt::Key_Space);
+      blnStillOpen = question->isVisible();
+      QTest::keyClick(question, c.key);
+      // A key that did not answer: the other answer ends the question, failing the case.
+      if (question->isVisible())
+        MainWindowTest::Click(c.blnAnswer ? question->btnNo : question->btnYes);
+    });
+    gblnDiscardAnswer = !c.blnAnswer;
+    EXPECT_EQ(AskConfirmDiscard(window.get()), c.blnAnswer);
+    EXPECT_TRUE(blnStillOpen);
+    gblnRemoveAnswer = !c.blnAnswer;
+    QTimer::singleShot(50, [&c] {
+      auto* question = qobject_cast<ConfirmationWindow*>(QApplication::activeModalWidget());
+      ASSERT_NE(question, nullptr);
+      QTest::keyClick(question, c.key);
+      if (question->isVisible())
+        MainWindowTest::Click(c.blnAnswer ? question->btnNo : question->btnYes);
+    });
+    EXPECT_EQ(AskConfirmRemove(window.get()), c.blnAnswer);
+  }
 }
 
 TEST_F(MainWindowTest, AQuestionIsDraggedByItsTabOnly) {
