@@ -28,8 +28,12 @@ void WhenNoModalWindow(QObject* context, const std::function<void()>& action) {
 
 void ActivateMainWindow(frmMainGraphics& main) {
   if (main.isMinimized()) main.showNormal();
-  main.raise();
-  main.activateWindow();
+  // A question or file dialog waiting for the user comes to the front instead: the main window
+  // raised above it would hide it and look frozen, as it takes no input until it is answered.
+  QWidget* front = QApplication::activeModalWidget();
+  if (front == nullptr) front = &main;
+  front->raise();
+  front->activateWindow();
 }
 
 void ConnectInstanceLink(InstanceLink& link, frmMainGraphics& main) {

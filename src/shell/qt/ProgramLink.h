@@ -1,6 +1,7 @@
 // What the running copy does with the requests of a second start: it comes to the front
-// (restored when minimised), and a poke of "txtOpen" in topic "Main" lands in the main window's
-// hidden box txtOpen, whose change handling opens the collection.
+// (restored when minimised, or its open question or dialog in front), and a poke of "txtOpen" in
+// topic "Main" lands in the main window's hidden box txtOpen, whose change handling opens the
+// collection.
 #pragma once
 
 class InstanceLink;
@@ -8,5 +9,6 @@ class frmMainGraphics;
 
 void ConnectInstanceLink(InstanceLink& link, frmMainGraphics& main);
 
-// Brings the main window to the front, restoring it when minimised.
+// Brings the main window to the front, restoring it when minimised; while a modal window (a
+// question, a file dialog) is open, that window is brought to the front instead.
 void ActivateMainWindow(frmMainGraphics& main);
