@@ -20,9 +20,14 @@ void Button::SetEnabled(bool blnEnabled) {
 
 void Button::SetPictureUp(const QPixmap& picture) {
   imgUp = picture;
+  resize(imgUp.size());
+  // A disabled button keeps its disabled look when its pictures are given.
+  if (!m_Enabled) {
+    Show(Shown::Disabled);
+    return;
+  }
   ShowPicture(imgUp);
   m_Shown = Shown::Up;
-  resize(imgUp.size());
 }
 
 QPixmap Button::PictureDown() const {

@@ -64,6 +64,7 @@ List::List(QWidget* parent) : QWidget(parent) {
   btnDownArrow = new Button(this);
   btnDownArrow->setObjectName(QStringLiteral("btnDownArrow"));
   for (Button* arrow : {btnUpArrow, btnDownArrow}) {
+    arrow->SetEnabled(false);  // an empty list has nothing to scroll
     arrow->resize(kArrowSize, kArrowSize);
     arrow->installEventFilter(this);
     connect(arrow, &Button::MouseMove, this, &List::MouseMove);

@@ -86,6 +86,31 @@ struct ListFixture : ::testing::Test {
   QSignalSpy editComplete{&list, &List::EditComplete};
 };
 
+TEST_F(ListFixture, TheArrowsLookDisabledWhileThereIsNothingToScroll) {
+  // At start-up (pictures given after the list is made, as the skin does), after pictures given
+  // again, and with no more items than rows, neither arrow responds, and both look disabled.
+  const auto expectBothDisabled = [this] {
+    for (Button* arrow : {list.UpArrow(), list.DownArrow()}) {
+      EXPECT_FALSE(arrow->Enabled());
+      EXPECT_EQ(arrow->ShownPicture(), Button::Shown::Disabled);
+    }
+  };
+  expectBothDisabled();
+  list.SetPictureUpArrowUp(Solid(Qt::white));
+  list.SetPictureDownArrowUp(Solid(Qt::white));
+  expectBothDisabled();
+  for (int n : {3, 6}) {
+    SCOPED_TRACE(n);
+    list.Clear();
+    Fill(n);
+    expectBothDisabled();
+  }
+  Fill(1);  // seven items: the list scrolls down
+  EXPECT_TRUE(list.DownArrow()->Enabled());
+  EXPECT_EQ(list.DownArrow()->ShownPicture(), Button::Shown::Up);
+  EXPECT_EQ(list.UpArrow()->ShownPicture(), Button::Shown::Disabled);
+}
+
 TEST_F(ListFixture, ListIndexSelectsShowsAndClicks) {
   Fill(4);
   list.SetListIndex(2);
