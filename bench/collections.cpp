@@ -138,4 +138,6 @@ BENCHMARK_REGISTER_F(OpenCollectionFixture, CopyFileAndSync) COLLECTION_SIZES;
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return RunBenchmarksAndClearFolder(argc, argv);
+}

@@ -76,10 +76,5 @@ BENCHMARK(BM_CliWavLongestPreview)->Unit(benchmark::kMillisecond)->UseRealTime()
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::error_code error;
-  fs::remove_all(BenchFolder(), error);
-  return 0;
+  return RunBenchmarksAndClearFolder(argc, argv);
 }

@@ -2,12 +2,14 @@
 // to disk without going through the program.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "collections/Collection_Format.h"
 
@@ -49,4 +51,14 @@ inline void PrepareBenchData() {
     std::filesystem::copy_file(std::filesystem::path(TONVALE_BIN_DIR) / name, BenchFolder() / name,
                                std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+// Runs the benchmarks named on the command line, then removes the benchmark's folder.
+inline int RunBenchmarksAndClearFolder(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code error;
+  std::filesystem::remove_all(BenchFolder(), error);
+  return 0;
 }
