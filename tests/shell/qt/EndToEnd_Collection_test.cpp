@@ -17,6 +17,8 @@
 #include <map>
 #include <optional>
 
+#include "support/PrivateXServer.h"
+
 namespace {
 
 QString ShotFolder() {
@@ -35,7 +37,8 @@ class RealProgramTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!QFileInfo::exists(QString(TONVALE_BIN_DIR) + "/tonvale")) GTEST_SKIP() << "no program";
-    ASSERT_TRUE(StartDisplay()) << "no private X display could be started";
+    ASSERT_TRUE(xvfb.Start(1280, 1024)) << "no private X display could be started";
+    display = xvfb.Name();
     ASSERT_TRUE(home.isValid());
     QDir(home.path()).mkpath("run");
     QFile::setPermissions(home.filePath("run"),
@@ -56,42 +59,7 @@ class RealProgramTest : public testing::Test {
         running->waitForFinished(5000);
       }
     }
-    if (xvfb.state() != QProcess::NotRunning) {
-      xvfb.terminate();
-      if (!xvfb.waitForFinished(3000)) xvfb.kill();
-      xvfb.waitForFinished(3000);
-    }
-  }
-
-  // A private X server of this test on the first free display number, so that no other test's
-  // windows or pointer get in the way.
-  bool StartDisplay() {
-    for (int number = 210; number < 260; ++number) {
-      if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
-          QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
-        continue;
-      }
-      xvfb.start("Xvfb",
-                 {QString(":%1").arg(number), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-      if (!xvfb.waitForStarted(5000)) return false;
-      for (int i = 0; i < 100; ++i) {
-        if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
-          display = QString(":%1").arg(number);
-          // The socket appears before the server answers: wait for an answer.
-          for (int j = 0; j < 100; ++j) {
-            QProcess probe;
-            probe.start("xdpyinfo", {"-display", display});
-            if (probe.waitForFinished(5000) && probe.exitCode() == 0) return true;
-            QTest::qWait(50);
-          }
-          return false;
-        }
-        QTest::qWait(50);
-      }
-      xvfb.kill();
-      xvfb.waitForFinished(3000);
-    }
-    return false;
+    xvfb.Stop();
   }
 
   QProcessEnvironment Environment() const {
@@ -282,7 +250,7 @@ class RealProgramTest : public testing::Test {
     return held;
   }
 
-  QProcess xvfb;
+  PrivateXServer xvfb;  // of this test alone: no other test's windows or pointer get in the way
   QString display;
   QTemporaryDir home;
   QString program;

@@ -12,55 +12,16 @@
 #include <QThread>
 #include <memory>
 
+#include "support/PrivateXServer.h"
+
 namespace {
 
 QString BinDir() {
   return QStringLiteral(TONVALE_BIN_DIR);
 }
 
-// A private X server with a black root window, on the first free display number.
-class PrivateDisplay {
- public:
-  bool Start() {
-    for (int number = 150; number < 200; ++number) {
-      if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
-          QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
-        continue;
-      }
-      name_ = QString(":%1").arg(number);
-      server_.start("Xvfb", {name_, "-screen", "0", "1024x768x24", "-br", "-nolisten", "tcp"});
-      if (!server_.waitForStarted(5000)) return false;
-      for (int i = 0; i < 100; ++i) {
-        if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) return true;
-        QThread::msleep(50);
-      }
-      server_.kill();
-      server_.waitForFinished();
-    }
-    return false;
-  }
-  ~PrivateDisplay() {
-    if (server_.state() != QProcess::NotRunning) {
-      server_.terminate();
-      if (!server_.waitForFinished(3000)) server_.kill();
-      server_.waitForFinished();
-    }
-  }
-  QString Name() const { return name_; }
-  QProcessEnvironment Environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", name_);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    return env;
-  }
-
- private:
-  QProcess server_;
-  QString name_;
-};
-
 // Runs a tool on the display and returns its standard output (empty on failure).
-QString RunTool(const PrivateDisplay& display, const QString& program,
+QString RunTool(const PrivateXServer& display, const QString& program,
                 const QStringList& arguments) {
   QProcess tool;
   tool.setProcessEnvironment(display.Environment());
@@ -79,8 +40,8 @@ TEST(EndToEnd, TheProgramShowsItsRoundedWindowAndItsCloseButtonEndsIt) {
   for (const char* tool : {"Xvfb", "xdotool", "import"}) {
     ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool << " is not installed";
   }
-  PrivateDisplay display;
-  ASSERT_TRUE(display.Start());
+  PrivateXServer display;
+  ASSERT_TRUE(display.Start(1024, 768));
 
   QFile::remove(BinDir() + "/melody.wav");
   // A runtime folder of its own: no other copy of the program run by this user answers it.
@@ -91,16 +52,29 @@ TEST(EndToEnd, TheProgramShowsItsRoundedWindowAndItsCloseButtonEndsIt) {
   environment.insert("XDG_RUNTIME_DIR", runtime.path());
   QProcess program;
   program.setProcessEnvironment(environment);
+  // Written to a file, so that a chatty program never waits for a full pipe; shown on failure.
+  const QString log = runtime.filePath("program.log");
+  program.setStandardOutputFile(log);
+  program.setStandardErrorFile(log, QIODevice::Append);
   program.start(BinDir() + "/tonvale", {});
   ASSERT_TRUE(program.waitForStarted(5000));
 
+  // Up to twenty seconds: the program starts beside a busy test run.
   QString id;
-  for (int i = 0; i < 100 && id.isEmpty(); ++i) {
+  for (int i = 0; i < 200 && id.isEmpty(); ++i) {
     id = RunTool(display, "xdotool", {"search", "--onlyvisible", "--name", "^Tonvale$"})
              .section('\n', 0, 0);
     if (id.isEmpty()) QThread::msleep(100);
   }
-  ASSERT_FALSE(id.isEmpty()) << "the main window did not appear";
+  if (id.isEmpty()) {
+    QFile written(log);
+    written.open(QIODevice::ReadOnly);
+    FAIL() << "the main window did not appear; the program is "
+           << (program.state() == QProcess::NotRunning
+                   ? "ended with " + std::to_string(program.exitCode())
+                   : std::string("running"))
+           << " and wrote: " << written.readAll().right(2000).toStdString();
+  }
   QThread::msleep(1500);  // let it paint
 
   const QString geometry = RunTool(display, "xdotool", {"getwindowgeometry", id});
