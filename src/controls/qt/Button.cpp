@@ -77,6 +77,16 @@ void Button::DoUp() {
   Release(1, 0, static_cast<float>(imgShow.width()) / 2, static_cast<float>(imgShow.height()) / 2);
 }
 
+void Button::DoClick() {
+  const auto X = static_cast<float>(imgShow.width()) / 2;
+  const auto Y = static_cast<float>(imgShow.height()) / 2;
+  blnForcedPress = true;
+  Press(1, 0, X, Y);
+  blnForcedPress = false;  // a refused press must not skip the hit test of the next one
+  Release(1, 0, X, Y);
+  PlatformClick();
+}
+
 QSize Button::sizeHint() const {
   return imgUp.isNull() ? QWidget::sizeHint() : imgUp.size();
 }

@@ -58,6 +58,9 @@ class Button : public QWidget {
   void DoToggle();
   void DoDown();
   void DoUp();
+  // A click from the keyboard: what a left-button click at the centre does (press, release and
+  // Click), without the hit test. A disabled or locked button ignores it, as it ignores the mouse.
+  void DoClick();
 
   // Which picture imgShow holds now; for hosts and tests.
   enum class Shown { Up, Down, Disabled };

@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 #include "controls/qt/Button.h"
 #include "controls/qt/MaskedPicture.h"
@@ -479,6 +481,20 @@ void List::MoveSelection(int direction) {
   }
 }
 
+void List::JumpSelection(int v) {
+  // With an edit open, the key only commits it, as Up and Down do.
+  if (!txtEdit->isHidden()) {
+    MoveSelection(0);
+    return;
+  }
+  if (ListCount() == 0) return;
+  v = std::clamp(v, 0, ListCount() - 1);
+  const bool shown = intSelectedRow >= 0 && intSelectedRow < kRows;
+  if (v == m_StoreIndex && shown) return;  // already there: no second Click
+  m_ListIndex = v;
+  SelectItem(v);
+}
+
 void List::ArrowPressed(int direction) {
   ScrollItems(direction);
   UpdateArrows();
@@ -629,13 +645,32 @@ void List::Clear() {
 
 bool List::KeyFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_Up) {
-    MoveSelection(0);
-    return true;
-  }
-  if (key->key() == Qt::Key_Down) {
-    MoveSelection(1);
-    return true;
+  // From no selection (store index -1) PageDown selects the last row of the first page.
+  const int current = m_StoreIndex;
+  switch (key->key()) {
+    case Qt::Key_Up:
+      MoveSelection(0);
+      return true;
+    case Qt::Key_Down:
+      MoveSelection(1);
+      return true;
+    case Qt::Key_PageUp:
+      JumpSelection(current < 0 ? 0 : current - kRows);
+      return true;
+    case Qt::Key_PageDown:
+      JumpSelection(current + kRows);
+      return true;
+    case Qt::Key_Home:
+      // In the name box Home and End move the cursor.
+      if (watched == txtEdit) return false;
+      JumpSelection(0);
+      return true;
+    case Qt::Key_End:
+      if (watched == txtEdit) return false;
+      JumpSelection(ListCount() - 1);
+      return true;
+    default:
+      break;
   }
   if (watched == txtEdit) {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -660,6 +695,21 @@ bool List::KeyFilter(QObject* watched, QEvent* event) {
 bool List::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < kRows; ++i) {
     if (watched == m_Rows[static_cast<size_t>(i)]) return RowFilter(i, event);
+  }
+  // The focus box claims only the keys the list uses: the arrows, the page keys and typed
+  // characters. Every other key (Delete, F2, Ctrl with a letter) is left to the window's
+  // shortcuts, which a text box would otherwise keep from them.
+  if (watched == txtFocus && event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain =
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+        Qt::NoModifier;
+    const bool listKey = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+                         key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown ||
+                         key->key() == Qt::Key_Home || key->key() == Qt::Key_End;
+    const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint();
+    key->setAccepted(plain && (listKey || typed));
+    return true;
   }
   if ((watched == txtFocus || watched == txtEdit) && event->type() == QEvent::KeyPress)
     return KeyFilter(watched, event);
@@ -721,6 +771,21 @@ void List::dropEvent(QDropEvent* event) {
   emit OLEDragDrop(event->mimeData(), static_cast<int>(event->dropAction()),
                    MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()),
                    static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+// The wheel scrolls the view as the arrows do (the selection stays on its item), by the desktop's
+// lines per wheel step; a touchpad's small steps add up to whole items. Nothing moves while a
+// name is being typed, as the arrows are disabled then.
+void List::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  if (!txtEdit->isHidden()) return;
+  constexpr int kStep = 120;  // one notch of an ordinary wheel
+  m_WheelDelta += event->angleDelta().y() * QApplication::wheelScrollLines();
+  const int items = m_WheelDelta / kStep;
+  if (items == 0) return;
+  m_WheelDelta -= items * kStep;
+  for (int i = 0; i < std::abs(items); ++i) ScrollItems(items > 0 ? 0 : 1);
+  UpdateArrows();
 }
 
 void List::PositionToListTop() {

@@ -1,7 +1,8 @@
 // The picture list: six rows of text over a background picture, the selected row highlighted in
 // a colour of its own, two picture arrows that scroll faster and faster while held, the Up and
-// Down keys moving the selection, in-place editing of the selected item's text, and dropped data
-// handed to the host.
+// Down keys moving the selection (PageUp and PageDown by a page of rows, Home and End to the
+// first and last item), the mouse wheel scrolling the view as the arrows do, in-place editing
+// of the selected item's text, and dropped data handed to the host.
 //
 // ItemsLeft, ItemsTop and ItemsWidth are in twips (15 twips to the pixel), like the rest of the
 // window layouts; event coordinates are pixels within the element under the pointer. Button and
@@ -143,6 +144,7 @@ class List : public QWidget {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void CancelEdit();
@@ -159,6 +161,9 @@ class List : public QWidget {
   void SelectItem(int v);
   void ScrollItems(int direction);
   void MoveSelection(int direction);
+  // Selects the item at store index v (kept within the store), bringing it into view; PageUp,
+  // PageDown, Home and End.
+  void JumpSelection(int v);
   void EditItemInPlace(bool finish);
   void ArrowPressed(int direction);
   void ArrowReleased();
@@ -202,4 +207,5 @@ class List : public QWidget {
   bool blnArrowPressed = false;
   long lngArrowDirection = 0;
   bool m_InArrowRelease = false;
+  int m_WheelDelta = 0;  // wheel turn not yet worth a whole item
 };

@@ -26,6 +26,7 @@
 #include "shared/Data_Paths.h"
 #include "shell/Instant_Help.h"
 #include "shell/qt/ConfirmationWindows.h"
+#include "shell/qt/KeyboardShortcuts.h"
 #include "shell/qt/OpenWithShell.h"
 #include "shell/qt/RtttlEditorActions.h"
 #include "shell/qt/WindowDrag.h"
@@ -80,6 +81,7 @@ frmMainGraphics::frmMainGraphics(QWidget* parent)
           [this](short Button) { btnCollection_MouseDown(Button); });
   WatchPanelWidgets();
   WireHelpLine();
+  InstallKeyboardShortcuts(*this);
   rtttlActions_ = new RtttlEditorActions(*this);
 }
 
@@ -98,6 +100,7 @@ void frmMainGraphics::CreateWindowControls() {
   btnCollection->SetToggle(true);
   lblInstantHelp =
       NewLabel(this, "lblInstantHelp", TwipsRect(315, 5520, 6825, 210), kHelpCyan, 8.25);
+  lblInstantHelp->setToolTip(KeyboardShortcutsText());
   tmrHideSplash = NewTimer(this, "tmrHideSplash", 1000);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include "controls/qt/Button.h"
 #include "shared/MessageBox.h"
@@ -432,6 +434,112 @@ TEST_F(ListFixture, DropsReachTheHostOnlyWithManualDropMode) {
   QCoreApplication::sendEvent(&list, &moveOnly);
   EXPECT_FALSE(moveOnly.isAccepted());
   EXPECT_EQ(dropped.size(), 3U);
+}
+
+TEST_F(ListFixture, PageKeysHomeAndEndSelectAndBringIntoView) {
+  // 20 items. -1 stands for nothing selected; the rows shown are those from the top item on.
+  const struct {
+    int selected;
+    Qt::Key key;
+    int expected;
+    int top;
+    int row;
+  } cases[] = {
+      {-1, Qt::Key_PageDown, 5, 0, 5},   {-1, Qt::Key_PageUp, 0, 0, 0},
+      {-1, Qt::Key_Home, 0, 0, 0},       {-1, Qt::Key_End, 19, 14, 5},
+      {10, Qt::Key_PageDown, 16, 11, 5}, {10, Qt::Key_PageUp, 4, 4, 0},
+      {17, Qt::Key_PageDown, 19, 14, 5}, {2, Qt::Key_PageUp, 0, 0, 0},
+      {10, Qt::Key_Home, 0, 0, 0},       {10, Qt::Key_End, 19, 14, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.selected << " key " << c.key);
+    list.Clear();
+    Fill(20);
+    if (c.selected >= 0) list.SetListIndex(c.selected);
+    click.clear();
+    Key(c.key);
+    EXPECT_EQ(list.ListIndex(), c.expected);
+    EXPECT_EQ(list.Text(), QStringLiteral("item %1").arg(c.expected));
+    EXPECT_EQ(Rows(), Items(c.top, c.top + 5));
+    EXPECT_EQ(HighlightedRow(), c.row);
+    EXPECT_EQ(click.count(), 1);
+    EXPECT_EQ(list.UpArrow()->Enabled(), c.top > 0);
+    EXPECT_EQ(list.DownArrow()->Enabled(), c.top < 14);
+  }
+}
+
+TEST_F(ListFixture, PageKeysAtTheEndsAndWhileEditingSelectNothingNew) {
+  Fill(20);
+  list.SetListIndex(0);
+  click.clear();
+  Key(Qt::Key_Home);
+  Key(Qt::Key_PageUp);
+  EXPECT_EQ(click.count(), 0);
+  list.SetListIndex(19);
+  click.clear();
+  Key(Qt::Key_End);
+  Key(Qt::Key_PageDown);
+  EXPECT_EQ(click.count(), 0);
+  EXPECT_EQ(list.ListIndex(), 19);
+
+  // In the name box Home and End move the cursor; PageUp commits the name and moves nothing.
+  list.EditItem();
+  QTest::keyClicks(list.EditBox(), "olka");
+  QTest::keyClick(list.EditBox(), Qt::Key_Home);
+  QTest::keyClicks(list.EditBox(), "P");
+  EXPECT_FALSE(list.EditBox()->isHidden());
+  QTest::keyClick(list.EditBox(), Qt::Key_PageUp);
+  EXPECT_TRUE(list.EditBox()->isHidden());
+  EXPECT_EQ(editComplete.count(), 1);
+  EXPECT_EQ(list.GetList(19), "Polka");
+  EXPECT_EQ(list.ListIndex(), 19);
+  EXPECT_EQ(click.count(), 0);
+
+  // An empty list takes the keys without a selection.
+  list.Clear();
+  for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) Key(key);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(click.count(), 0);
+}
+
+TEST_F(ListFixture, TheWheelScrollsTheViewAsTheArrowsDo) {
+  const int lines = QApplication::wheelScrollLines();
+  QApplication::setWheelScrollLines(3);
+  // Turned over the first row (a row passes the platform's wheel on to the list).
+  const auto turn = [this](int angle) {
+    const QPointF at = list.ListItem(0)->geometry().center();
+    QWheelEvent wheel(at, list.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&list, &wheel);
+  };
+  Fill(20);
+  list.SetListIndex(2);
+  click.clear();
+  turn(-120);  // one notch towards the user: three items down
+  EXPECT_EQ(Rows(), Items(3, 8));
+  EXPECT_EQ(HighlightedRow(), -1);  // the selected item lies above the rows
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_TRUE(list.UpArrow()->Enabled());
+  for (int i = 0; i < 6; ++i) turn(-120);  // stops at the last six items
+  EXPECT_EQ(Rows(), Items(14, 19));
+  EXPECT_FALSE(list.DownArrow()->Enabled());
+  turn(20);  // a touchpad's small steps add up: 20 x 3 is half an item
+  EXPECT_EQ(Rows(), Items(14, 19));
+  turn(20);
+  EXPECT_EQ(Rows(), Items(13, 18));
+  EXPECT_TRUE(list.DownArrow()->Enabled());
+  for (int i = 0; i < 6; ++i) turn(120);
+  EXPECT_EQ(Rows(), Items(0, 5));
+  EXPECT_EQ(HighlightedRow(), 2);  // back on its row
+  EXPECT_FALSE(list.UpArrow()->Enabled());
+  EXPECT_EQ(click.count(), 0);
+
+  // While a name is typed the view stays.
+  list.EditItem();
+  turn(-120);
+  EXPECT_EQ(Rows(), Items(0, 5));
+  EXPECT_FALSE(list.EditBox()->isHidden());
+  QApplication::setWheelScrollLines(lines);
 }
 
 }  // namespace
