@@ -351,9 +351,11 @@ TEST_F(PlayerEndToEnd, PauseBetweenClipsFollowsTheReadingSpeed) {
               << " ms, gap heard " << gap * 1000 << " ms\n";
     EXPECT_NEAR(gap - overhead, interval, 0.15) << names[index];
     // At Normal and at Faster the end of each clip is noticed at once: the silence heard between
-    // two clips is the pause and little more.
+    // two clips is the pause and little more. That little is the device noticing the end, the
+    // control's next poll (up to 100 ms later) and the next clip's way to the sink; a clip's end
+    // noticed a whole stall grace late (a second) is far outside it.
     if (index == kStartSpeedIndex || index == 5) {
-      EXPECT_LT(gap, interval + 0.15) << names[index] << ": the clip's end was noticed late";
+      EXPECT_LT(gap, interval + 0.25) << names[index] << ": the clip's end was noticed late";
     }
   }
 }
