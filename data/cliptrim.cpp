@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/LittleEndian.h"
+
 namespace {
 
 constexpr int kThreshold = 330;          // about -40 dB of full scale
@@ -22,15 +24,15 @@ constexpr double kMarginSeconds = 0.03;  // kept before and after the spoken par
 constexpr double kFadeSeconds = 0.005;
 
 uint32_t Le32(const std::vector<unsigned char>& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+  return static_cast<uint32_t>(GetLittleEndian(&b.at(at), 4));
 }
 
 uint16_t Le16(const std::vector<unsigned char>& b, std::size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+  return static_cast<uint16_t>(GetLittleEndian(&b.at(at), 2));
 }
 
 void PutLe32(std::vector<unsigned char>& b, std::size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = (v >> (8 * i)) & 0xFF;
+  PutLittleEndian(&b.at(at), v, 4);
 }
 
 int Fail(const std::string& text) {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/LittleEndian.h"
+
 namespace {
 
 constexpr int kSampleRate = 22100;
@@ -82,12 +84,11 @@ std::vector<int16_t> Tone(int toneNumber) {
 }
 
 void PutLe32(std::vector<char>& out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  AppendLittleEndian(out, value, 4);
 }
 
 void PutLe16(std::vector<char>& out, uint16_t value) {
-  out.push_back(static_cast<char>(value & 0xFF));
-  out.push_back(static_cast<char>(value >> 8));
+  AppendLittleEndian(out, value, 2);
 }
 
 void PutTag(std::vector<char>& out, const char* tag) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shared/Latin1_Text.h"
+#include "shared/LittleEndian.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ HeaderBytes HeaderToBytes(const CollectionHeader& header) {
   PutText(bytes, kTextASize, kTextBSize, header.strTextB);
   PutText(bytes, kSignatureOffset, kSignatureSize, header.strSignature);
   const auto count = static_cast<std::uint32_t>(header.lngMelodiesCount);
-  for (std::size_t i = 0; i < 4; ++i)
-    bytes[kCountOffset + i] = static_cast<std::uint8_t>(count >> (8 * i));
+  PutLittleEndian(&bytes[kCountOffset], count, 4);
   return bytes;
 }
 
@@ -42,9 +42,7 @@ CollectionHeader HeaderFromBytes(const HeaderBytes& bytes) {
   header.strTextA = GetText(bytes, 0, kTextASize);
   header.strTextB = GetText(bytes, kTextASize, kTextBSize);
   header.strSignature = GetText(bytes, kSignatureOffset, kSignatureSize);
-  std::uint32_t count = 0;
-  for (std::size_t i = 0; i < 4; ++i)
-    count |= static_cast<std::uint32_t>(bytes[kCountOffset + i]) << (8 * i);
+  const auto count = static_cast<std::uint32_t>(GetLittleEndian(&bytes[kCountOffset], 4));
   header.lngMelodiesCount = static_cast<std::int32_t>(count);
   return header;
 }

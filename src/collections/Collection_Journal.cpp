@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "shared/LittleEndian.h"
+
 namespace {
 
 constexpr std::string_view kMark = "Tonvale journal\n";
@@ -20,16 +22,12 @@ constexpr std::size_t kChecksumSize = 8;
 constexpr std::int64_t kMaxFileSize = std::int64_t{1} << 40;
 
 void PutInteger(std::vector<std::uint8_t>& bytes, std::uint64_t value, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i)
-    bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  AppendLittleEndian(bytes, value, width);
 }
 
 std::uint64_t GetInteger(std::span<const std::uint8_t> bytes, std::size_t offset,
                          std::size_t width) {
-  std::uint64_t value = 0;
-  for (std::size_t i = 0; i < width; ++i)
-    value |= static_cast<std::uint64_t>(bytes[offset + i]) << (8 * i);
-  return value;
+  return GetLittleEndian(bytes.subspan(offset, width).data(), width);
 }
 
 // A checksum that catches a journal cut short or torn by a crash; eight bytes at a time so that

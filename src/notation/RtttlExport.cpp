@@ -1,48 +1,43 @@
 #include <array>
-#include <cctype>
 #include <limits>
 
 #include "notation/Rtttl.h"
+#include "notation/TuneConversion.h"
 
 namespace {
 
 constexpr std::array<int, 6> kDurations = {1, 2, 4, 8, 16, 32};
 constexpr int kOctaveOffset = 4;  // the composer's octave 1 is RTTTL octave 5
 
+// RTTTL writes the sharp after the letter.
+constexpr std::array<std::string_view, 12> kRtttlNames = {"c",  "c#", "d",  "d#", "e",  "f",
+                                                          "f#", "g",  "g#", "a",  "a#", "b"};
+
 struct ExportNote {
   int duration = 4;
   bool dotted = false;
   bool rest = false;
-  std::string letter;  // "c" or "c#"
-  int octave = 0;      // RTTTL octave
+  std::string_view letter;  // "c" or "c#"
+  int octave = 0;           // RTTTL octave
 };
 
-// Reads one checked entry: duration, optional dot, then "-" or an optional "#", letter, octave.
+// One checked entry as RTTTL spells it.
 ExportNote ReadEntry(const std::string& entry) {
+  const TuneNote tune = NoteOfEntry(entry);
   ExportNote note;
-  size_t i = 0;
-  int duration = 0;
-  while (i < entry.size() && std::isdigit(static_cast<unsigned char>(entry[i]))) {
-    duration = duration * 10 + (entry[i++] - '0');
-  }
-  note.duration = duration;
-  if (i < entry.size() && entry[i] == '.') note.dotted = true, ++i;
-  if (i >= entry.size() || entry[i] == '-') {
-    note.rest = true;
-    return note;
-  }
-  const bool sharp = entry[i] == '#';
-  if (sharp) ++i;
-  if (i < entry.size()) note.letter = entry[i++];
-  if (sharp) note.letter += '#';
-  if (i < entry.size()) note.octave = (entry[i] - '0') + kOctaveOffset;
+  note.duration = tune.duration;
+  note.dotted = tune.dotted;
+  note.rest = tune.rest;
+  if (tune.rest) return note;
+  note.letter = kRtttlNames[static_cast<size_t>(tune.pitch % 12)];
+  note.octave = tune.pitch / 12 + 1 + kOctaveOffset;
   return note;
 }
 
 std::string NoteText(const ExportNote& note, int defaultDuration, int defaultOctave) {
   std::string text;
   if (note.duration != defaultDuration) text += std::to_string(note.duration);
-  text += note.rest ? std::string("p") : note.letter;
+  text += note.rest ? std::string_view("p") : note.letter;
   // The dot goes before the octave ("8g.6"): handset upload tools read it there.
   if (note.dotted) text += '.';
   if (!note.rest && note.octave != defaultOctave) text += std::to_string(note.octave);

@@ -1,9 +1,15 @@
 // Splits the checked entries into what sounds (the tone) and how long (the length).
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "notation/Melody_Entries.h"
+
+// The twelve note names of an octave as the composer writes them, a semitone apart from c up.
+inline constexpr std::array<std::string_view, 12> kNoteNames = {"c",  "#c", "d",  "#d", "e",  "f",
+                                                                "#f", "g",  "#g", "a",  "#a", "b"};
 
 // Tone part of entry i: "-" for a rest, otherwise an optional "#", the note letter and the
 // octave ("c2", "#f3"). Indexed 1 to kMaxEntries like gstrEntries.

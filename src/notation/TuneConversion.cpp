@@ -1,18 +1,16 @@
 #include "notation/TuneConversion.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "notation/Melody_Entries.h"
+#include "notation/Tones_And_Lengths.h"
 #include "shared/Tempo_Table.h"
 
 namespace {
 
 constexpr int kOctaves = 3;  // the composer's octaves 1 to 3
 constexpr int kLargestShift = 10;
-constexpr std::array<const char*, 12> kToneNames = {"c",  "#c", "d",  "#d", "e",  "f",
-                                                    "#f", "g",  "#g", "a",  "#a", "b"};
 
 // The octave of a pitch counted from the composer's octave 1 (0), rounding down.
 int OctaveOf(int pitch) {
@@ -90,7 +88,7 @@ std::string EntryText(const TuneNote& note) {
   if (note.dotted) entry += '.';
   if (note.rest) return entry + '-';
   const int octave = OctaveOf(note.pitch);
-  entry += kToneNames[static_cast<size_t>(note.pitch - 12 * octave)];
+  entry += kNoteNames[static_cast<size_t>(note.pitch - 12 * octave)];
   return entry + std::to_string(octave + 1);
 }
 

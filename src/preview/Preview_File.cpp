@@ -18,6 +18,7 @@
 #include "preview/Regular_File.h"
 #include "preview/WaveFile.h"
 #include "shared/Data_Paths.h"
+#include "shared/LittleEndian.h"
 #include "shared/MessageBox.h"
 #include "shared/User_Messages.h"
 
@@ -39,9 +40,6 @@ constexpr off_t kDataSizeOffset = 40;
 constexpr int32_t kFirstSamplePosition = 45;  // 1-based: right after the 44-byte header
 constexpr off_t kIndexEntryBytes = 8;
 constexpr std::size_t kCopyBlockBytes = 1 << 16;
-
-constexpr const char* kNoteNames[] = {"c",  "#c", "d",  "#d", "e",  "f",
-                                      "#f", "g",  "#g", "a",  "#a", "b"};
 
 void ShowUnexpectedError() {
   ShowMessage(MessageIcon::Error, "Unexpected Error",
@@ -90,21 +88,16 @@ bool WriteAt(int fd, std::vector<iovec> pieces, off_t offset) {
   return true;
 }
 
-uint32_t FromLe32(const unsigned char* bytes) {
-  return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
-
 bool ReadLe32(int fd, off_t offset, uint32_t& value) {
   unsigned char bytes[4];
   if (!ReadAt(fd, bytes, 4, offset)) return false;
-  value = FromLe32(bytes);
+  value = static_cast<uint32_t>(GetLittleEndian(bytes, 4));
   return true;
 }
 
 bool WriteLe32(int fd, off_t offset, uint32_t value) {
-  char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
-                   static_cast<char>((value >> 16) & 0xFF),
-                   static_cast<char>((value >> 24) & 0xFF)};
+  char bytes[4];
+  PutLittleEndian(bytes, value, 4);
   return WriteAt(fd, {{bytes, 4}}, offset);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "preview/Regular_File.h"
+#include "shared/LittleEndian.h"
 
 namespace {
 
@@ -22,12 +23,11 @@ constexpr uint64_t kMaxFileBytes = 1ull << 30;
 constexpr size_t kFormatBytesRead = 40;
 
 uint16_t ReadU16(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+  return static_cast<uint16_t>(GetLittleEndian(&b[at], 2));
 }
 
 uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
-  return uint32_t{b[at]} | (uint32_t{b[at + 1]} << 8) | (uint32_t{b[at + 2]} << 16) |
-         (uint32_t{b[at + 3]} << 24);
+  return static_cast<uint32_t>(GetLittleEndian(&b[at], 4));
 }
 
 bool TagIs(std::span<const uint8_t> b, size_t at, const char* tag) {

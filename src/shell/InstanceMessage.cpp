@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "shared/LittleEndian.h"
+
 namespace {
 
 constexpr std::string_view kMark = "TVL1";
@@ -11,9 +13,7 @@ constexpr char kPoke = 'P';
 
 void AppendField(std::string& out, const std::string& field) {
   const auto size = static_cast<std::uint32_t>(field.size());
-  for (int shift = 0; shift < 32; shift += 8) {
-    out += static_cast<char>((size >> shift) & 0xFFu);
-  }
+  AppendLittleEndian(out, size, 4);
   out += field;
 }
 
@@ -24,10 +24,7 @@ std::optional<std::string> ReadField(std::string_view buffer, std::size_t& pos, 
     incomplete = true;
     return std::nullopt;
   }
-  std::uint32_t size = 0;
-  for (int i = 0; i < 4; ++i) {
-    size |= static_cast<std::uint32_t>(static_cast<unsigned char>(buffer[pos + i])) << (8 * i);
-  }
+  const auto size = static_cast<std::uint32_t>(GetLittleEndian(&buffer[pos], 4));
   pos += 4;
   if (size > kMaxInstanceMessageSize - pos) return std::nullopt;
   if (buffer.size() - pos < size) {

@@ -25,7 +25,8 @@ frmPronounceKeyStrokesAMovie::frmPronounceKeyStrokesAMovie(QWidget* parent)
   Timer->setInterval(1);
   connect(Timer, &QTimer::timeout, this, &frmPronounceKeyStrokesAMovie::Timer_Timer);
   connect(AM, &AMovie::OpenComplete, this, &frmPronounceKeyStrokesAMovie::AM_OpenComplete);
-  connect(AM, &AMovie::StateChange, this, &frmPronounceKeyStrokesAMovie::AM_StateChange);
+  connect(AM, &AMovie::StateChange, this,
+          [this](int32_t /*OldState*/, int32_t NewState) { AM_StateChange(NewState); });
 }
 
 void frmPronounceKeyStrokesAMovie::PlayPronouncing(int16_t KeyStrokeBegin) {
@@ -98,7 +99,7 @@ void frmPronounceKeyStrokesAMovie::AM_OpenComplete() {
   AM->Run();
 }
 
-void frmPronounceKeyStrokesAMovie::AM_StateChange(int32_t /*OldState*/, int32_t NewState) {
+void frmPronounceKeyStrokesAMovie::AM_StateChange(int32_t NewState) {
   if (NewState == 0 && !blnReadingHalted) {
     Timer->start();
   } else {

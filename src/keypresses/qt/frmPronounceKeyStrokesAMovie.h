@@ -42,5 +42,5 @@ class frmPronounceKeyStrokesAMovie : public QWidget, public IKeyStrokeReader {
   void Timer_Timer();
   void FinishReading();
   void AM_OpenComplete();
-  void AM_StateChange(int32_t OldState, int32_t NewState);
+  void AM_StateChange(int32_t NewState);
 };
