@@ -20,6 +20,34 @@ std::deque<PreloadedAnswer>& Answers() {
   return answers;
 }
 
+// The extension of a name filter's first pattern: "mid" for "MIDI (*.mid)", empty for "(*)".
+QString FilterExtension(const QString& strNameFilter) {
+  const qsizetype open = strNameFilter.lastIndexOf('(');
+  const QString first = strNameFilter.mid(open + 1).section(')', 0, 0).section(' ', 0, 0);
+  if (!first.startsWith("*.") || first.size() < 3 || first.indexOf('*', 1) >= 0) return {};
+  return first.mid(2);
+}
+
+// The save form follows the chosen type: a name typed without an extension gets the type's (Qt's
+// dialog itself swaps the extension of a name that has one). The name offered at first picks the
+// type its extension names.
+void FollowChosenType(QFileDialog& dialog, const QString& strOffered,
+                      const QString& strDefaultExt) {
+  const QString offered = QFileInfo(strOffered).suffix();
+  for (const QString& filter : dialog.nameFilters()) {
+    if (!offered.isEmpty() && FilterExtension(filter).compare(offered, Qt::CaseInsensitive) == 0) {
+      dialog.selectNameFilter(filter);
+      break;
+    }
+  }
+  auto follow = [&dialog, strDefaultExt](const QString& strNameFilter) {
+    const QString extension = FilterExtension(strNameFilter);
+    dialog.setDefaultSuffix(extension.isEmpty() ? strDefaultExt : extension);
+  };
+  follow(dialog.selectedNameFilter());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+}
+
 }  // namespace
 
 CommonDialog::CommonDialog(QWidget* owner) : QObject(owner), owner_(owner) {
@@ -56,6 +84,7 @@ bool CommonDialog::Show(bool blnSave) {
       dialog.setFileMode(QFileDialog::AnyFile);
       dialog.setOption(QFileDialog::DontConfirmOverwrite, (Flags & kOverwritePrompt) == 0);
       if (!DefaultExt.isEmpty()) dialog.setDefaultSuffix(DefaultExt);
+      FollowChosenType(dialog, FileName, DefaultExt);
     } else {
       dialog.setAcceptMode(QFileDialog::AcceptOpen);
       dialog.setFileMode((Flags & kFileMustExist) != 0 ? QFileDialog::ExistingFile

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "collections/qt/CommonDialog.h"
@@ -104,4 +109,40 @@ TEST(CommonDialog, TheOpenFormCarriesAReadOnlyBoxUnlessHidden) {
     EXPECT_FALSE(dialog.ShowOpen());
     EXPECT_TRUE(seen);
   }
+}
+
+// The save form's type and name agree: offered "tune.rtttl", the RTTTL type is chosen; picking
+// another type renames the offered file to that type's extension, and a name typed without one
+// gets the chosen type's.
+TEST(CommonDialog, TheSaveFormNamesTheFileAfterTheChosenType) {
+  QTemporaryDir folder;
+  QWidget owner;
+  CommonDialog dialog(&owner);
+  CommonDialog::ResetAnswers();
+  dialog.Filter = "RTTTL (*.rtttl)|*.rtttl|MIDI (*.mid)|*.mid|Wave Sound (*.wav)|*.wav";
+  dialog.InitDir = folder.path();
+  dialog.FileName = "tune.rtttl";
+  dialog.Flags = CommonDialog::kOverwritePrompt | CommonDialog::kHideReadOnly;
+  bool seen = false;
+  QTimer::singleShot(100, [&seen] {
+    auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(shown, nullptr);
+    seen = true;
+    auto* types = shown->findChild<QComboBox*>("fileTypeCombo");
+    auto* name = shown->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(types, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(shown->selectedNameFilter(), "RTTTL (*.rtttl)");
+    EXPECT_EQ(name->text(), "tune.rtttl");
+    // The user picks MIDI from the list.
+    types->setCurrentIndex(1);
+    emit types->activated(1);
+    emit types->textActivated(types->itemText(1));
+    EXPECT_EQ(name->text(), "tune.mid");
+    name->setText("song");
+    QMetaObject::invokeMethod(shown, "accept");
+  });
+  ASSERT_TRUE(dialog.ShowSave());
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(QFileInfo(dialog.FileName).fileName(), "song.mid");
 }
