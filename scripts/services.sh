@@ -2,13 +2,15 @@
 # start_services exports DISPLAY and PULSE_SERVER (the PulseAudio daemon) for everything started
 # afterwards, TONVALE_PIPEWIRE_SERVER (PipeWire's PulseAudio socket) for the tests that play on
 # both servers and TONVALE_WAYLAND_DISPLAY (the Wayland socket's path) for the tests that show
-# windows on Wayland; stop_services ends what start_services started.
+# windows on Wayland and TONVALE_ATSPI_SESSION_BUS (a session bus with the accessibility bus on
+# it) for the tests that read the accessible tree; stop_services ends what start_services started.
 
 TONVALE_SERVICES_DIR=""
 TONVALE_XVFB_PID=""
 TONVALE_PULSE_PID=""
 TONVALE_PIPEWIRE_PIDS=()
 TONVALE_WESTON_PID=""
+TONVALE_ATSPI_PIDS=()
 
 # Xvfb picks a free display number itself (-displayfd) and tells it: two test runs starting at
 # the same moment never share, or take away, each other's display.
@@ -246,6 +248,80 @@ stop_weston() {
   unset TONVALE_WAYLAND_DISPLAY
 }
 
+# The accessibility bus as a desktop with a screen reader running has it: a D-Bus session bus of
+# its own with the AT-SPI bus launcher on it, accessibility switched on (so Qt's bridge starts by
+# itself, as it does when a screen reader asks). Exports TONVALE_ATSPI_SESSION_BUS, the session
+# bus's address; only the tests that read the accessible tree give it to the program, so every
+# other program the tests start sees no session bus, as before.
+start_atspi() {
+  local rt="$TONVALE_SERVICES_DIR/atspi"
+  mkdir -p "$rt/config"
+  chmod 700 "$rt"
+  local launcher=/usr/libexec/at-spi-bus-launcher program
+  for program in dbus-daemon dbus-send; do
+    if ! command -v "$program" >/dev/null 2>&1; then
+      echo "$program is missing (packages dbus-daemon, dbus-bin)" >&2
+      return 1
+    fi
+  done
+  if [ ! -x "$launcher" ]; then
+    echo "$launcher is missing (package at-spi2-core)" >&2
+    return 1
+  fi
+  local env=(env -u DISPLAY -u WAYLAND_DISPLAY -u PULSE_SERVER HOME="$rt" XDG_RUNTIME_DIR="$rt"
+    XDG_CONFIG_HOME="$rt/config" DBUS_SESSION_BUS_ADDRESS="unix:path=$rt/bus"
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$rt/no-bus")
+  "${env[@]}" dbus-daemon --session --address="unix:path=$rt/bus" --nofork --nopidfile \
+    >"$TONVALE_SERVICES_DIR/atspi-dbus.log" 2>&1 &
+  TONVALE_ATSPI_PIDS+=($!)
+  local i ready=""
+  for i in $(seq 1 50); do
+    [ -S "$rt/bus" ] && break
+    sleep 0.1
+  done
+  "${env[@]}" "$launcher" --launch-immediately --a11y=1 >"$TONVALE_SERVICES_DIR/atspi.log" 2>&1 &
+  TONVALE_ATSPI_PIDS+=($!)
+  for i in $(seq 1 100); do
+    if "${env[@]}" timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+      ready=1
+      break
+    fi
+    sleep 0.1
+  done
+  if [ -z "$ready" ]; then
+    echo "Could not start the AT-SPI accessibility bus; its logs:" >&2
+    cat "$TONVALE_SERVICES_DIR"/atspi*.log >&2 || true
+    stop_atspi
+    return 1
+  fi
+  export TONVALE_ATSPI_SESSION_BUS="unix:path=$rt/bus"
+}
+
+# The processes a process started, and theirs, by id.
+descendants() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+
+# Ends what start_atspi started: the launcher's accessibility bus and registry (started by the
+# launcher) with it, the last started first.
+stop_atspi() {
+  local i pid
+  for ((i = ${#TONVALE_ATSPI_PIDS[@]} - 1; i >= 0; i--)); do
+    local started=($(descendants "${TONVALE_ATSPI_PIDS[$i]}"))
+    end_process "${TONVALE_ATSPI_PIDS[$i]}"
+    for pid in "${started[@]}"; do
+      end_process "$pid"
+    done
+  done
+  TONVALE_ATSPI_PIDS=()
+  unset TONVALE_ATSPI_SESSION_BUS
+}
+
 start_services() {
   TONVALE_SERVICES_DIR="$(mktemp -d /tmp/tonvale-services.XXXXXX)"
   start_xvfb
@@ -260,9 +336,15 @@ start_services() {
     echo "PipeWire did not start: the sound tests on PipeWire cannot run" >&2
     return 1
   fi
+  # Without the accessibility bus the screen-reader test would only skip.
+  if ! start_atspi; then
+    echo "The AT-SPI bus did not start: the accessible tree test cannot run" >&2
+    return 1
+  fi
 }
 
 stop_services() {
+  stop_atspi
   stop_weston
   stop_pipewire
   stop_pulse

@@ -1,21 +1,40 @@
 #include "controls/qt/Button.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 
+#include "controls/qt/Accessibility.h"
 #include "controls/qt/MaskedPicture.h"
 
 Button::Button(QWidget* parent) : QWidget(parent) {
   m_MaskColor = QApplication::palette().color(QPalette::Button);
   setMouseTracking(true);
+  InstallControlAccessibility();
 }
 
 void Button::SetEnabled(bool blnEnabled) {
   if (blnEnabled == m_Enabled) return;
   m_Enabled = blnEnabled;
   Show(m_Enabled ? Shown::Up : Shown::Disabled);
+  if (QAccessible::isActive()) {
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+bool Button::ShownOnTop() const {
+  if (!isVisible()) return false;
+  QWidget* top = window();
+  return top->childAt(mapTo(top, rect().center())) == this;
+}
+
+bool Button::Clickable() const {
+  return m_Enabled && !m_Locked && isEnabled() && ShownOnTop();
 }
 
 void Button::SetPictureUp(const QPixmap& picture) {

@@ -70,6 +70,10 @@ class Button : public QWidget {
   using PictureSource = std::function<QPixmap(Shown)>;
   void SetPictureSource(PictureSource source) { pictureSource_ = std::move(source); }
   Shown ShownPicture() const { return m_Shown; }
+  // Shown and the topmost control at its centre: not hidden, nor beneath another panel.
+  bool ShownOnTop() const;
+  // What a click would reach now: shown on top, enabled, and not locked.
+  bool Clickable() const;
   // True when the shown picture at (X, Y) is on the control and not of the mask colour.
   bool IsOverPicture(float X, float Y) const;
 

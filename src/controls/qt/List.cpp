@@ -214,6 +214,7 @@ void List::SetListIndex(int v) {
     m_ListIndex = -1;
     m_StoreIndex = -1;
     intSelectedRow = -1 - intTopItem;
+    NameFocusBoxAfterSelection();
     return;
   }
   if (v < 0 || v >= ListCount()) return;
@@ -362,6 +363,12 @@ void List::RowPress(int i, short intButton) {
   intSelectedRow = i;
   m_StoreIndex = intTopItem + i;
   m_ListIndex = intTopItem + i;
+  NameFocusBoxAfterSelection();
+}
+
+void List::NameFocusBoxAfterSelection() {
+  const QString selected = Text();
+  txtFocus->setAccessibleName(selected.isEmpty() ? accessibleName() : selected);
 }
 
 void List::RowRelease(int i, short intButton) {
@@ -567,6 +574,7 @@ void List::EditItemInPlace(bool finish) {
   txtEdit->setEnabled(false);
   btnUpArrow->SetEnabled(intTopItem > 0);
   btnDownArrow->SetEnabled(ListCount() - intTopItem > kRows);
+  NameFocusBoxAfterSelection();
   emit EditComplete();
 }
 
@@ -618,6 +626,7 @@ void List::RemoveItem(int Index) {
     m_ListIndex = -1;
     m_StoreIndex = -1;
     ResetItems();
+    NameFocusBoxAfterSelection();
     return;
   }
   int r = intSelectedRow;

@@ -148,6 +148,9 @@ class List : public QWidget {
 
  private:
   void CancelEdit();
+  // The focus box carries the selected item's text as its accessible name, so that a screen
+  // reader says each melody the keys select; with nothing selected, the list's own name.
+  void NameFocusBoxAfterSelection();
   // True when the drag is refused (its data is not what the host takes).
   bool RefuseDrag(QDropEvent* event) const;
   void ArrangeItems();

@@ -1,5 +1,6 @@
 #include "notation/qt/MelodyEditorPanel.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "controls/qt/Accessibility.h"
 #include "controls/qt/Button.h"
 #include "controls/qt/SkinnedWidgets.h"
 #include "controls/qt/Twips.h"
@@ -60,6 +62,7 @@ MelodyEditorPanel::MelodyEditorPanel(QWidget* window, IMelodyEditorHost& host)
   errorsPalette.setColor(QPalette::Window, QColor(0, 0, 128));
   fraMelodyErrors->setPalette(errorsPalette);
   fraMelodyErrors->hide();
+  MarkAsAlert(fraMelodyErrors);  // a screen reader speaks the message when it shows
   lblMelodyErrors =
       NewLabel(fraMelodyErrors, "lblMelodyErrors", QRect(0, 0, 10, 10), kCaptionYellow, 11.25);
   lblMelodyErrors->setWordWrap(true);
@@ -216,8 +219,10 @@ void MelodyEditorPanel::btnMelodyScroll_MouseUp() {
 // ---- Error overlay ------------------------------------------------------------------------------
 
 void MelodyEditorPanel::SetMelodyErrorsCaption(const std::string& strCaption) {
-  lblMelodyErrors->setText(
-      QString::fromLatin1(strCaption.data(), static_cast<qsizetype>(strCaption.size())));
+  const QString caption =
+      QString::fromLatin1(strCaption.data(), static_cast<qsizetype>(strCaption.size()));
+  lblMelodyErrors->setText(caption);
+  fraMelodyErrors->setAccessibleName(caption);  // what a screen reader says when it shows
   // The label sizes itself to its caption, wrapped within the overlay's width and centred.
   const int width = fraMelodyErrors->width();
   lblMelodyErrors->resize(width, lblMelodyErrors->heightForWidth(width));
@@ -234,6 +239,10 @@ void MelodyEditorPanel::IntrfcShowMelodyError() {
   lblMelodyErrors->move(0, (fraMelodyErrors->height() - lblMelodyErrors->height()) / 2);
   fraMelodyErrors->show();
   fraMelodyErrors->raise();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent alert(fraMelodyErrors, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+  }
   PlaySystemSound(3);
 }
 

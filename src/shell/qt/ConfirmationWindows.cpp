@@ -35,11 +35,13 @@ ConfirmationWindow::ConfirmationWindow(const char* name, int widthTwips, int yes
 
   btnYes = new Button(this);
   btnYes->setObjectName("btnYes");
+  btnYes->setAccessibleName("Yes");
   btnYes->SetMaskColor(QColor(0, 0, 255));
   ApplyButtonSkin(btnYes, "btnYes", QSize(Px(1050), Px(600)));
   btnYes->move(Px(yesLeftTwips), Px(topTwips));
   btnNo = new Button(this);
   btnNo->setObjectName("btnNo");
+  btnNo->setAccessibleName("No");
   btnNo->SetMaskColor(QColor(0, 0, 255));
   ApplyButtonSkin(btnNo, "btnNo", QSize(Px(1050), Px(600)));
   btnNo->move(Px(yesLeftTwips + 1140), Px(topTwips));

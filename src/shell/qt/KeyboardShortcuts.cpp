@@ -4,6 +4,7 @@
 #include <QShortcut>
 #include <QStringList>
 
+#include "controls/qt/Accessibility.h"
 #include "controls/qt/Button.h"
 
 namespace {
@@ -44,7 +45,7 @@ void ClickFirstReachable(QWidget& window, const KeyboardShortcut& shortcut) {
   for (const char* name : shortcut.buttons) {
     if (name == nullptr) return;
     auto* button = window.findChild<Button*>(QLatin1String(name));
-    if (button != nullptr && ButtonReachable(*button)) {
+    if (button != nullptr && button->Clickable()) {
       button->DoClick();
       return;
     }
@@ -59,6 +60,11 @@ std::span<const KeyboardShortcut> KeyboardShortcuts() {
 
 void InstallKeyboardShortcuts(QWidget& window) {
   for (const KeyboardShortcut& shortcut : kShortcuts) {
+    for (const char* name : shortcut.buttons) {
+      if (name == nullptr) continue;
+      if (auto* button = window.findChild<Button*>(QLatin1String(name)))
+        SetAccessibleShortcut(button, shortcut.keys);
+    }
     auto* key = new QShortcut(QKeySequence(QString::fromLatin1(shortcut.keys)), &window);
     key->setObjectName(QStringLiteral("shortcut ") + QString::fromLatin1(shortcut.keys));
     key->setAutoRepeat(shortcut.repeats);
@@ -75,10 +81,4 @@ QString KeyboardShortcutsText() {
                  QStringLiteral("  ") + QString::fromLatin1(shortcut.action);
   }
   return lines.join('\n');
-}
-
-bool ButtonReachable(const Button& button) {
-  if (!button.Enabled() || !button.isEnabled() || !button.isVisible()) return false;
-  QWidget* window = button.window();
-  return window->childAt(button.mapTo(window, button.rect().center())) == &button;
 }

@@ -9,7 +9,6 @@
 #include <array>
 #include <span>
 
-class Button;
 class QWidget;
 
 struct KeyboardShortcut {
@@ -27,7 +26,3 @@ void InstallKeyboardShortcuts(QWidget& window);
 
 // The text of the help line's tooltip: one shortcut a line.
 QString KeyboardShortcutsText();
-
-// True when the user could click the button now: shown, enabled, and the topmost control at its
-// centre.
-bool ButtonReachable(const Button& button);

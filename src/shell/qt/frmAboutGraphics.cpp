@@ -55,6 +55,7 @@ frmAboutGraphics::frmAboutGraphics(QWidget* owner)
 
   btnOk = new Button(this);
   btnOk->setObjectName("btnOk");
+  btnOk->setAccessibleName("OK");
   btnOk->SetMaskColor(QColor(0, 0, 255));
   ApplyButtonSkin(btnOk, "btnOk", QSize(Px(1050), Px(600)));
   btnOk->move(Px(3945), Px(3780));

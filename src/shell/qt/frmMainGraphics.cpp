@@ -25,6 +25,7 @@
 #include "preview/qt/PreviewPanel.h"
 #include "shared/Data_Paths.h"
 #include "shell/Instant_Help.h"
+#include "shell/qt/AccessibleNames.h"
 #include "shell/qt/ConfirmationWindows.h"
 #include "shell/qt/KeyboardShortcuts.h"
 #include "shell/qt/OpenWithShell.h"
@@ -82,6 +83,7 @@ frmMainGraphics::frmMainGraphics(QWidget* parent)
   WatchPanelWidgets();
   WireHelpLine();
   InstallKeyboardShortcuts(*this);
+  NameControlsForScreenReaders(*this);
   rtttlActions_ = new RtttlEditorActions(*this);
 }
 
@@ -115,35 +117,11 @@ void frmMainGraphics::WatchPanelWidgets() {
 // and frames empty it (see PanelEvent); the controls left out here (help, play, stop, tempo,
 // reading controls, scroll buttons, the editor) keep what it shows.
 void frmMainGraphics::WireHelpLine() {
-  const struct {
-    const char* button;
-    int32_t code;
-  } table[] = {
-      {"btnCollection", 0},
-      {"btnButtonsPad", 1},
-      {"btnMelodyPreview", 2},
-      {"btnKeyPresses", 3},
-      {"btnNew", 4},
-      {"btnOpen", 5},
-      {"btnClose", 6},
-      {"btnItemUp", 7},
-      {"btnItemDown", 8},
-      {"btnRename", 9},
-      {"btnRemove", 10},
-      {"btnUpdate", 11},
-      {"btnAdd", 12},
-      {"btnPreview", 13},
-      {"btnCloseApp", 15},
-      {"btnMinApp", 16},
-      {"btnReadKeyPresses", 17},
-      {"btnSpeedUp", 18},
-      {"btnSpeedDown", 18},
-      {"btnAbout", 20},
-  };
-  for (const auto& entry : table) {
-    const int32_t code = entry.code;
-    connect(findChild<Button*>(QLatin1String(entry.button)), &Button::MouseMove, this,
-            [this, code] { SetHelpLine(code); });
+  for (const ControlText& text : ControlTexts()) {
+    auto* button = findChild<Button*>(QLatin1String(text.control));
+    if (button == nullptr || text.lngHelpIndex < 0) continue;
+    const int32_t code = text.lngHelpIndex;
+    connect(button, &Button::MouseMove, this, [this, code] { SetHelpLine(code); });
   }
   for (int i = 0; i < ButtonsPadPanel::kPadButtonCount; ++i) {
     connect(findChild<Button*>(QString("btnButtonsPadButton%1").arg(i)), &Button::MouseMove, this,

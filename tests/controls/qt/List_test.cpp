@@ -502,6 +502,26 @@ TEST_F(ListFixture, PageKeysAtTheEndsAndWhileEditingSelectNothingNew) {
   EXPECT_EQ(click.count(), 0);
 }
 
+TEST_F(ListFixture, AScreenReaderHearsTheSelectedItemWhereTheKeysAre) {
+  list.setAccessibleName("Melodies");
+  Fill(8);
+  list.SetListIndex(2);
+  EXPECT_EQ(list.FocusBox()->accessibleName(), "item 2");
+  Key(Qt::Key_Down);
+  EXPECT_EQ(list.FocusBox()->accessibleName(), "item 3");
+  Key(Qt::Key_End);
+  EXPECT_EQ(list.FocusBox()->accessibleName(), "item 7");
+  list.EditItem();
+  QTest::keyClicks(list.EditBox(), "Polka");
+  QTest::keyClick(list.EditBox(), Qt::Key_Return);
+  EXPECT_EQ(list.FocusBox()->accessibleName(), "Polka");
+  list.SetListIndex(-1);
+  EXPECT_EQ(list.FocusBox()->accessibleName(), "Melodies");
+  list.SetListIndex(7);
+  list.RemoveItem(7);  // the item before takes the selection
+  EXPECT_EQ(list.FocusBox()->accessibleName(), "item 6");
+}
+
 TEST_F(ListFixture, TheWheelScrollsTheViewAsTheArrowsDo) {
   const int lines = QApplication::wheelScrollLines();
   QApplication::setWheelScrollLines(3);
