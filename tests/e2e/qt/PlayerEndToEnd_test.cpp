@@ -131,7 +131,10 @@ class PlayerEndToEnd : public ::testing::Test {
     program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_->start(dir_ + "/tonvale", {});
     ASSERT_TRUE(program_->waitForStarted(5000));
-    for (int i = 0; i < 100 && window_.isEmpty(); ++i) {
+    // Up to twenty seconds: the program starts beside a busy test run.
+    QElapsedTimer waited;
+    waited.start();
+    while (window_.isEmpty() && waited.elapsed() < 20000) {
       Pause(100);
       for (const QString& id :
            Tool("xdotool", {"search", "--onlyvisible", "--name", "^Tonvale$"}).split('\n')) {
