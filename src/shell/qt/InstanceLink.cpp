@@ -1,6 +1,7 @@
 #include "shell/qt/InstanceLink.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -10,17 +11,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
-#include <memory>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include "shared/Data_Paths.h"
 #include "shared/Private_Folder.h"
 #include "shell/InstanceMessage.h"
+#include "shell/qt/LocalSocket.h"
 
 namespace {
 
@@ -30,23 +32,13 @@ constexpr int kIdleConnectionMs = 5000;
 constexpr int kLockTimeoutMs = 5000;
 constexpr int kLockRetryMs = 10;
 constexpr char kAcknowledge = 'K';
+constexpr size_t kReadChunk = 16 * 1024;
 
 // A folder of this user's that no one else may even enter.
 bool IsClosedFolder(const QByteArray& path) {
   struct stat info {};
   if (::lstat(path.constData(), &info) != 0) return false;
   return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
-}
-
-// True when the process at the other end of the socket runs as this user.
-bool PeerIsThisUser(qintptr descriptor) {
-  struct ucred credentials {};
-  socklen_t size = sizeof credentials;
-  if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) !=
-      0) {
-    return false;
-  }
-  return credentials.uid == ::geteuid();
 }
 
 // A relative path that names an existing file from this copy's working folder means nothing in
@@ -90,6 +82,90 @@ class FolderLock {
   int descriptor_ = -1;
 };
 
+// A descriptor closed when this object goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  ~Descriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// One accepted connection of the running copy: reads the messages as they arrive, acknowledges
+// each complete one and hands it on. Malformed or oversized input, the peer hanging up, or a
+// connection left idle too long ends the connection.
+class PeerConnection : public QObject {
+ public:
+  PeerConnection(int descriptor, std::function<void(const InstanceMessage&)> deliver,
+                 QObject* parent)
+      : QObject(parent),
+        descriptor_(descriptor),
+        deliver_(std::move(deliver)),
+        notifier_(new QSocketNotifier(descriptor, QSocketNotifier::Read, this)) {
+    connect(notifier_, &QSocketNotifier::activated, this, &PeerConnection::ReadWaiting);
+    QTimer::singleShot(kIdleConnectionMs, this, &PeerConnection::Close);
+  }
+  ~PeerConnection() override { CloseDescriptor(); }
+  PeerConnection(const PeerConnection&) = delete;
+  PeerConnection& operator=(const PeerConnection&) = delete;
+
+ private:
+  void ReadWaiting() {
+    char chunk[kReadChunk];
+    while (descriptor_ >= 0) {
+      const ssize_t count = ::read(descriptor_, chunk, sizeof chunk);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+      if (count <= 0) {
+        Close();
+        return;
+      }
+      buffer_.append(chunk, static_cast<size_t>(count));
+      TakeMessages();
+    }
+  }
+
+  void TakeMessages() {
+    while (!buffer_.empty()) {
+      const DecodedInstanceMessage decoded = DecodeInstanceMessage(buffer_);
+      if (decoded.status == DecodeStatus::Incomplete && buffer_.size() <= kMaxInstanceMessageSize) {
+        return;
+      }
+      if (decoded.status != DecodeStatus::Complete) {
+        Close();
+        return;
+      }
+      buffer_.erase(0, decoded.consumed);
+      SendByte(descriptor_, kAcknowledge);
+      deliver_(decoded.message);
+    }
+  }
+
+  void Close() {
+    CloseDescriptor();
+    deleteLater();
+  }
+
+  void CloseDescriptor() {
+    if (descriptor_ < 0) return;
+    // The notifier lets go of the descriptor before it is closed.
+    notifier_->setEnabled(false);
+    ::close(descriptor_);
+    descriptor_ = -1;
+  }
+
+  int descriptor_;
+  std::function<void(const InstanceMessage&)> deliver_;
+  QSocketNotifier* notifier_;
+  std::string buffer_;
+};
+
 }  // namespace
 
 InstanceLink::InstanceLink(QObject* parent) : InstanceLink(PrivateSocketFolder(), parent) {}
@@ -99,8 +175,13 @@ InstanceLink::InstanceLink(const QString& strFolder, QObject* parent)
   if (!folder_.isEmpty()) {
     socketPath_ = folder_ + "/Tonvale." + QString::number(::geteuid());
   }
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  connect(&server_, &QLocalServer::newConnection, this, &InstanceLink::Accept);
+}
+
+InstanceLink::~InstanceLink() {
+  if (listener_ < 0) return;
+  listenerNotifier_->setEnabled(false);
+  ::close(listener_);
+  ::unlink(QFile::encodeName(socketPath_).constData());
 }
 
 QString InstanceLink::PrivateSocketFolder() {
@@ -128,76 +209,77 @@ InstanceLink::Role InstanceLink::Claim(const QString& strCommandLine) {
 }
 
 bool InstanceLink::HandToRunningCopy(const QString& strCommandLine) {
-  QLocalSocket socket;
-  socket.connectToServer(socketPath_);
-  if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
+  const Descriptor socket(
+      ConnectLocalSocket(QFile::encodeName(socketPath_).toStdString(), kConnectTimeoutMs));
+  if (socket.Get() < 0) return false;
   // A socket served by anybody else is not a running copy of ours; ignore it, as the folder
   // is private this only happens when permissions were changed behind our back.
-  if (!PeerIsThisUser(socket.socketDescriptor())) return false;
+  if (!PeerIsThisUser(socket.Get())) return false;
 
-  QByteArray request = QByteArray::fromStdString(EncodeInstanceMessage({}));
+  std::string request = EncodeInstanceMessage({});
   int expected = 1;
   const QString text = AsSeenFromAnywhere(strCommandLine);
   if (!text.isEmpty()) {
-    request += QByteArray::fromStdString(EncodeInstanceMessage(
-        {InstanceRequest::Poke, "Main", "txtOpen", QFile::encodeName(text).toStdString()}));
+    request += EncodeInstanceMessage(
+        {InstanceRequest::Poke, "Main", "txtOpen", QFile::encodeName(text).toStdString()});
     ++expected;
   }
-  socket.write(request);
+  // Sends the request and counts the acknowledgements until every message is answered, the
+  // running copy hangs up, or the time is up.
   QElapsedTimer clock;
   clock.start();
+  size_t sent = 0;
   int answers = 0;
-  while (answers < expected && socket.state() == QLocalSocket::ConnectedState &&
-         clock.elapsed() < kAnswerTimeoutMs) {
-    if (socket.bytesToWrite() > 0) socket.waitForBytesWritten(50);
-    if (socket.waitForReadyRead(50))
-      answers += static_cast<int>(socket.readAll().count(kAcknowledge));
+  while (answers < expected && clock.elapsed() < kAnswerTimeoutMs) {
+    pollfd wait{socket.Get(), static_cast<short>(POLLIN | (sent < request.size() ? POLLOUT : 0)),
+                0};
+    const int ready = ::poll(&wait, 1, static_cast<int>(kAnswerTimeoutMs - clock.elapsed()));
+    if (ready < 0 && errno != EINTR) break;
+    if (ready <= 0) continue;
+    if ((wait.revents & POLLOUT) != 0) {
+      const ssize_t count = ::send(socket.Get(), request.data() + sent, request.size() - sent,
+                                   MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (count > 0) sent += static_cast<size_t>(count);
+    }
+    if ((wait.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      char answer[64];
+      const ssize_t count = ::read(socket.Get(), answer, sizeof answer);
+      if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) break;
+      for (ssize_t i = 0; i < count; ++i) answers += answer[i] == kAcknowledge ? 1 : 0;
+    }
   }
-  socket.disconnectFromServer();
   return true;
 }
 
 bool InstanceLink::Serve() {
-  // Whatever is left at the path answers no one (a crashed copy's socket): clear it.
-  QLocalServer::removeServer(socketPath_);
-  return server_.listen(socketPath_);
+  listener_ = ListenLocalSocket(QFile::encodeName(socketPath_).toStdString());
+  if (listener_ < 0) return false;
+  listenerNotifier_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+  connect(listenerNotifier_, &QSocketNotifier::activated, this, &InstanceLink::Accept);
+  return true;
 }
 
 void InstanceLink::Accept() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!PeerIsThisUser(socket->socketDescriptor())) {
-      socket->abort();
+  for (int descriptor = AcceptLocalSocket(listener_); descriptor >= 0;
+       descriptor = AcceptLocalSocket(listener_)) {
+    if (!PeerIsThisUser(descriptor)) {
+      ::close(descriptor);
       continue;
     }
-    QTimer::singleShot(kIdleConnectionMs, socket, &QLocalSocket::abort);
-    auto buffer = std::make_shared<std::string>();
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-      buffer->append(socket->readAll().toStdString());
-      while (!buffer->empty()) {
-        const DecodedInstanceMessage decoded = DecodeInstanceMessage(*buffer);
-        if (decoded.status == DecodeStatus::Incomplete &&
-            buffer->size() <= kMaxInstanceMessageSize) {
-          return;
-        }
-        if (decoded.status != DecodeStatus::Complete) {
-          socket->abort();
-          return;
-        }
-        buffer->erase(0, decoded.consumed);
-        socket->write(&kAcknowledge, 1);
-        const InstanceMessage message = decoded.message;
-        // Delivered from the event loop, so a question the delivery raises never runs inside
-        // this socket's handler.
-        QTimer::singleShot(0, this, [this, message] {
-          if (message.request == InstanceRequest::Activate) {
-            emit ActivateRequested();
-          } else {
-            emit Poked(QString::fromStdString(message.topic), QString::fromStdString(message.item),
-                       QFile::decodeName(QByteArray::fromStdString(message.text)));
-          }
-        });
-      }
-    });
+    new PeerConnection(
+        descriptor, [this](const InstanceMessage& message) { Deliver(message); }, this);
   }
+}
+
+void InstanceLink::Deliver(const InstanceMessage& message) {
+  // Delivered from the event loop, so a question the delivery raises never runs inside the
+  // connection's handler.
+  QTimer::singleShot(0, this, [this, message] {
+    if (message.request == InstanceRequest::Activate) {
+      emit ActivateRequested();
+    } else {
+      emit Poked(QString::fromStdString(message.topic), QString::fromStdString(message.item),
+                 QFile::decodeName(QByteArray::fromStdString(message.text)));
+    }
+  });
 }

@@ -4,9 +4,11 @@
 // topic "Main", and ends.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
+
+class QSocketNotifier;
+struct InstanceMessage;
 
 class InstanceLink : public QObject {
   Q_OBJECT
@@ -18,6 +20,10 @@ class InstanceLink : public QObject {
   explicit InstanceLink(QObject* parent = nullptr);
   // Serves in the given folder (tests).
   InstanceLink(const QString& strFolder, QObject* parent);
+  // Stops serving and removes the socket.
+  ~InstanceLink() override;
+  InstanceLink(const InstanceLink&) = delete;
+  InstanceLink& operator=(const InstanceLink&) = delete;
 
   // When another copy of this user's program answers, hands it an activation request and, for a
   // non-empty text, a poke of the text, then returns Second: the caller ends quietly, whatever
@@ -25,7 +31,7 @@ class InstanceLink : public QObject {
   // folder, or when the socket cannot be served, returns First without serving.
   Role Claim(const QString& strCommandLine);
 
-  bool IsServing() const { return server_.isListening(); }
+  bool IsServing() const { return listener_ >= 0; }
   QString SocketPath() const { return socketPath_; }
 
   // The folder that holds the socket: $XDG_RUNTIME_DIR when it is a folder of this user's that
@@ -42,8 +48,10 @@ class InstanceLink : public QObject {
   bool HandToRunningCopy(const QString& strCommandLine);
   bool Serve();
   void Accept();
+  void Deliver(const InstanceMessage& message);
 
   QString folder_;
   QString socketPath_;
-  QLocalServer server_;
+  int listener_ = -1;
+  QSocketNotifier* listenerNotifier_ = nullptr;
 };

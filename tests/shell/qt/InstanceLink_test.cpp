@@ -1,6 +1,7 @@
 #include "shell/qt/InstanceLink.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -10,11 +11,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -94,6 +95,55 @@ TEST(InstanceLink, AFirstStartServesOverWhatACrashedCopyLeft) {
   EXPECT_EQ(RunSecondStart(folder.path(), "", folder.path()), 0);
 }
 
+// A non-blocking connection to the socket at path as this user; -1 when it fails.
+int ConnectTo(const QString& socketPath) {
+  const QByteArray path = QFile::encodeName(socketPath);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Sends bytes while the running copy's event loop runs (it serves from this thread). It may hang
+// up before it has read everything: the rest is then not sent.
+void SendWhileServing(int fd, const QByteArray& bytes) {
+  qsizetype sent = 0;
+  for (int i = 0; i < 100 && sent < bytes.size(); ++i) {
+    const ssize_t count = ::send(fd, bytes.constData() + sent,
+                                 static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+    if (count > 0) {
+      sent += count;
+    } else if (errno != EAGAIN) {
+      return;
+    } else {
+      QTest::qWait(10);
+    }
+  }
+}
+
+// What the other end sends until it hangs up, read while the running copy's event loop runs;
+// "(still connected)" when it has not hung up within a second.
+std::string ReadUntilHangUp(int fd) {
+  std::string received;
+  for (int i = 0; i < 100; ++i) {
+    pollfd wait{fd, POLLIN, 0};
+    if (::poll(&wait, 1, 0) == 1) {
+      char bytes[256];
+      const ssize_t count = ::read(fd, bytes, sizeof bytes);
+      if (count <= 0) return received;  // hung up (or reset)
+      received.append(bytes, static_cast<size_t>(count));
+      continue;
+    }
+    QTest::qWait(10);
+  }
+  return received + "(still connected)";
+}
+
 TEST(InstanceLink, MalformedAndOversizedMessagesAreDroppedUnanswered) {
   QTemporaryDir folder;
   InstanceLink first(folder.path(), nullptr);
@@ -108,16 +158,11 @@ TEST(InstanceLink, MalformedAndOversizedMessagesAreDroppedUnanswered) {
   const QByteArray sendings[] = {"hello, who is there?\n", QByteArray(100000, 'T'),
                                  QByteArray::fromStdString(growing)};
   for (const QByteArray& bytes : sendings) {
-    QLocalSocket socket;
-    socket.connectToServer(first.SocketPath());
-    ASSERT_TRUE(socket.waitForConnected(1000));
-    socket.write(bytes);
-    socket.flush();
-    for (int i = 0; i < 100 && socket.state() == QLocalSocket::ConnectedState; ++i) {
-      QTest::qWait(10);
-    }
-    EXPECT_EQ(socket.state(), QLocalSocket::UnconnectedState) << bytes.left(20).toStdString();
-    EXPECT_EQ(socket.readAll(), QByteArray());
+    const int fd = ConnectTo(first.SocketPath());
+    ASSERT_GE(fd, 0);
+    SendWhileServing(fd, bytes);
+    EXPECT_EQ(ReadUntilHangUp(fd), "") << bytes.left(20).toStdString();
+    ::close(fd);
   }
   EXPECT_EQ(activated.count(), 0);
   EXPECT_EQ(poked.count(), 0);
