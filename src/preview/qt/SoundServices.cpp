@@ -3,15 +3,15 @@
 #include <QCoreApplication>
 
 #include "preview/MciInterpreter.h"
-#include "preview/qt/QtWaveDevice.h"
-#include "preview/qt/SinkStream.h"
+#include "preview/qt/ModuleSoundOutput.h"
+#include "preview/qt/SoundModule.h"
 
 namespace {
 
 bool gblnInstalled = false;
 
-QtWaveDeviceFactory& WaveDevices() {
-  static QtWaveDeviceFactory factory;
+ModuleWaveDeviceFactory& WaveDevices() {
+  static ModuleWaveDeviceFactory factory(ProgramSoundModule());
   return factory;
 }
 
@@ -19,7 +19,7 @@ QtWaveDeviceFactory& WaveDevices() {
 void ReleaseSoundServices() {
   DefaultMciInterpreter().CloseAll();
   DefaultMciInterpreter().SetFactory(nullptr);
-  ReleaseRetiredStreams();
+  if (ISoundModule* module = ProgramSoundModule().Loaded()) module->ReleaseStreams();
   gblnInstalled = false;
 }
 
@@ -35,4 +35,13 @@ void InstallSoundServices() {
 
 bool SoundServicesInstalled() {
   return gblnInstalled;
+}
+
+ISystemSoundPlayer& ProgramSystemSounds() {
+  static ModuleSystemSounds sounds(ProgramSoundModule());
+  return sounds;
+}
+
+void StopProgramSystemSounds() {
+  if (ISoundModule* module = ProgramSoundModule().Loaded()) module->StopSystemSounds();
 }

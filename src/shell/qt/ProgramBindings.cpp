@@ -7,7 +7,6 @@
 #include "shared/Interface_Forms.h"
 #include "shared/MessageBox.h"
 #include "shared/SystemSound.h"
-#include "shell/qt/CanberraSoundPlayer.h"
 #include "shell/qt/QtMessageBox.h"
 
 ProgramBindings::ProgramBindings() : ProgramBindings(Services{}) {}
@@ -22,7 +21,7 @@ ProgramBindings::ProgramBindings(const Services& services)
   if (!services.messageBox) ownMessageBox_ = std::make_unique<QtMessageBox>();
   gMessageBox = services.messageBox ? services.messageBox : ownMessageBox_.get();
   ownSounds_ = services.systemSounds == nullptr;
-  gSystemSoundPlayer = ownSounds_ ? &CanberraSoundPlayer::Instance() : services.systemSounds;
+  gSystemSoundPlayer = ownSounds_ ? &ProgramSystemSounds() : services.systemSounds;
   if (services.waveDevices) {
     DefaultMciInterpreter().CloseAll();
     DefaultMciInterpreter().SetFactory(services.waveDevices);
@@ -35,7 +34,7 @@ ProgramBindings::~ProgramBindings() {
   UnbindWindows();
   DefaultMciInterpreter().CloseAll();
   DefaultMciInterpreter().SetFactory(previousDevices_);
-  if (ownSounds_) CanberraSoundPlayer::Instance().Shutdown();
+  if (ownSounds_) StopProgramSystemSounds();
   gSystemSoundPlayer = previousSounds_;
   gMessageBox = previousMessageBox_;
 }

@@ -19,8 +19,8 @@ class ProgramBindings {
   // What to bind; an empty place gets the program's own service.
   struct Services {
     IMessageBox* messageBox = nullptr;           // else QtMessageBox
-    ISystemSoundPlayer* systemSounds = nullptr;  // else libcanberra
-    IWaveDeviceFactory* waveDevices = nullptr;   // else Qt Multimedia devices
+    ISystemSoundPlayer* systemSounds = nullptr;  // else the sound output library's
+    IWaveDeviceFactory* waveDevices = nullptr;   // else the sound output library's
   };
 
   ProgramBindings();

@@ -110,7 +110,8 @@ class PlayerEndToEnd : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(folder_.path() + "/run"));
     QFile::setPermissions(folder_.path() + "/run",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const char* name : {"tonvale", "tones.dat", "melody.dat", "help.htm"})
+    for (const char* name :
+         {"tonvale", "libtonvale-sound.so", "tones.dat", "melody.dat", "help.htm"})
       ASSERT_TRUE(QFile::copy(bin + "/" + name, dir_ + "/" + name)) << name;
     for (const QFileInfo& clip : QDir(bin + "/keys").entryInfoList({"*.wav"}, QDir::Files))
       ASSERT_TRUE(QFile::copy(clip.filePath(), dir_ + "/keys/" + clip.fileName()));

@@ -18,8 +18,8 @@
 #include "preview/qt/AMovie.h"
 #include "preview/qt/MonitorRecorder.h"
 #include "preview/qt/PrivateSink.h"
-#include "preview/qt/QtWaveDevice.h"
 #include "preview/qt/SoundServices.h"
+#include "sound/qt/QtWaveDevice.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // System sounds through libcanberra, heard at a null sink of the test's own on the private
 // PulseAudio daemon that scripts/test starts.
-#include "shell/qt/CanberraSoundPlayer.h"
+#include "sound/qt/CanberraSoundPlayer.h"
 
 #include <canberra.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "preview/qt/MonitorRecorder.h"
 #include "preview/qt/PrivateSink.h"
+#include "preview/qt/SoundServices.h"
 #include "shared/SystemSound.h"
 #include "shell/qt/ProgramBindings.h"
 
@@ -54,7 +55,8 @@ class SystemSoundAtTheSinkTest : public testing::Test {
 };
 
 TEST_F(SystemSoundAtTheSinkTest, EverySoundIsHeardAndTheQuestionFallsBackToInformation) {
-  ASSERT_EQ(gSystemSoundPlayer, &CanberraSoundPlayer::Instance());
+  // The program's system sounds load the sound output library, whose player this test watches.
+  ASSERT_EQ(gSystemSoundPlayer, &ProgramSystemSounds());
   MonitorRecorder rec(sink->Monitor(), 44100, 2, clock);
   ASSERT_TRUE(rec.WaitUntilRecording(5000)) << "parec delivered nothing";
   for (int32_t code = 0; code <= 4; ++code) {

@@ -77,6 +77,16 @@ TEST(EndToEnd, TheProgramShowsItsRoundedWindowAndItsCloseButtonEndsIt) {
   }
   QThread::msleep(1500);  // let it paint
 
+  // A start that has played nothing has loaded no sound output, sound-server or network library:
+  // the sound output is loaded at the first sound.
+  QFile maps(QString("/proc/%1/maps").arg(program.processId()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  for (const char* library :
+       {"libtonvale-sound", "libQt6Multimedia", "libQt6Network", "libcanberra", "libpulse"}) {
+    EXPECT_FALSE(mapped.contains(library)) << library << " is loaded at start";
+  }
+
   const QString geometry = RunTool(display, "xdotool", {"getwindowgeometry", id});
   const QRegularExpressionMatch place =
       QRegularExpression(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))",

@@ -44,10 +44,11 @@ TEST(Install, PutsTheProgramItsDataAndTheDesktopFilesInPlace) {
 
   const QDir root(prefix.path());
   for (const char* path :
-       {"lib/tonvale/tonvale", "lib/tonvale/tonvale-cli", "lib/tonvale/tones.dat",
-        "lib/tonvale/melody.dat", "lib/tonvale/help.htm", "lib/tonvale/keys/1l.wav",
-        "lib/tonvale/keys/finish.wav", "share/applications/tonvale.desktop",
-        "share/mime/packages/tonvale.xml", "share/icons/hicolor/scalable/apps/tonvale.svg",
+       {"lib/tonvale/tonvale", "lib/tonvale/tonvale-cli", "lib/tonvale/libtonvale-sound.so",
+        "lib/tonvale/tones.dat", "lib/tonvale/melody.dat", "lib/tonvale/help.htm",
+        "lib/tonvale/keys/1l.wav", "lib/tonvale/keys/finish.wav",
+        "share/applications/tonvale.desktop", "share/mime/packages/tonvale.xml",
+        "share/icons/hicolor/scalable/apps/tonvale.svg",
         "share/icons/hicolor/scalable/mimetypes/application-x-tonvale-collection.svg",
         "share/metainfo/org.example.tonvale.metainfo.xml", "share/man/man1/tonvale.1.gz",
         "share/man/man1/tonvale-cli.1.gz", "share/bash-completion/completions/tonvale-cli"}) {

@@ -1,4 +1,4 @@
-#include "preview/qt/QtWaveDevice.h"
+#include "sound/qt/QtWaveDevice.h"
 
 #include <QMediaDevices>
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "preview/ClockWaveDevice.h"
-#include "preview/qt/SinkStream.h"
+#include "sound/qt/SinkStream.h"
 
 class QtWaveDevice : public IWaveDevice {
  public:

@@ -7,7 +7,7 @@
 #include <QAudioFormat>
 #include <memory>
 
-#include "preview/qt/PcmSource.h"
+#include "sound/qt/PcmSource.h"
 
 class QAudioSink;
 

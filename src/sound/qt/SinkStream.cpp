@@ -1,4 +1,4 @@
-#include "preview/qt/SinkStream.h"
+#include "sound/qt/SinkStream.h"
 
 #include <QAudio>
 #include <QAudioSink>

@@ -1,4 +1,4 @@
-#include "preview/qt/PcmSource.h"
+#include "sound/qt/PcmSource.h"
 
 #include <algorithm>
 #include <array>

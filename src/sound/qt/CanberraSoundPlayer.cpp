@@ -1,4 +1,4 @@
-#include "shell/qt/CanberraSoundPlayer.h"
+#include "sound/qt/CanberraSoundPlayer.h"
 
 #include <canberra.h>
 

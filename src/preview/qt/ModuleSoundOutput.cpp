@@ -1,0 +1,31 @@
+#include "preview/qt/ModuleSoundOutput.h"
+
+#include <iostream>
+
+#include "preview/ClockWaveDevice.h"
+#include "preview/qt/SoundModule.h"
+#include "shared/MessageBox.h"
+
+std::string SoundOutputMissingText(const std::string& strReason) {
+  return "Tonvale cannot load its sound output, so melodies and key presses play silently.\n\n" +
+         strReason;
+}
+
+std::unique_ptr<IWaveDevice> ModuleWaveDeviceFactory::Create(WaveSound sound) {
+  if (ISoundModule* module = loader_.Get()) return module->WaveDevices().Create(std::move(sound));
+  if (!reported_) {
+    reported_ = true;
+    ShowMessage(MessageIcon::Error, "Sound Output", SoundOutputMissingText(loader_.Error()));
+  }
+  return ClockWaveDeviceFactory().Create(std::move(sound));
+}
+
+void ModuleSystemSounds::Play(int32_t lngCode) {
+  if (ISoundModule* module = loader_.Get()) {
+    module->SystemSounds().Play(lngCode);
+    return;
+  }
+  if (reported_) return;
+  reported_ = true;
+  std::cerr << "tonvale: system sounds are silent: " << loader_.Error() << '\n';
+}
