@@ -18,12 +18,30 @@ Button::Button(QWidget* parent) : QWidget(parent) {
 void Button::SetEnabled(bool blnEnabled) {
   if (blnEnabled == m_Enabled) return;
   m_Enabled = blnEnabled;
-  Show(m_Enabled ? Shown::Up : Shown::Disabled);
+  Show(LooksDisabled() ? Shown::Disabled : Shown::Up);
   if (QAccessible::isActive()) {
     QAccessible::State changed;
     changed.disabled = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+  }
+}
+
+void Button::SetLocked(bool blnLocked) {
+  m_Locked = blnLocked;
+  ShowRestingLook();
+}
+
+bool Button::LooksDisabled() const {
+  if (!m_Enabled || !isEnabled()) return true;
+  return m_Locked && !(m_Toggle && blnLatched);
+}
+
+void Button::ShowRestingLook() {
+  if (LooksDisabled()) {
+    if (m_Shown != Shown::Disabled) Show(Shown::Disabled);
+  } else if (m_Shown == Shown::Disabled) {
+    Show(blnPressed ? Shown::Down : Shown::Up);
   }
 }
 
@@ -40,8 +58,8 @@ bool Button::Clickable() const {
 void Button::SetPictureUp(const QPixmap& picture) {
   imgUp = picture;
   resize(imgUp.size());
-  // A disabled button keeps its disabled look when its pictures are given.
-  if (!m_Enabled) {
+  // A button that does not respond keeps its disabled look when its pictures are given.
+  if (LooksDisabled()) {
     Show(Shown::Disabled);
     return;
   }
@@ -128,7 +146,8 @@ void Button::Press(short intButton, short intShift, float X, float Y) {
 void Button::Release(short intButton, short intShift, float X, float Y) {
   if (!m_Enabled || m_Locked || !blnPressed || intButton != 1) return;
   if (blnLatched && m_Toggle) return;  // a toggle button stays down after its first click
-  Show(Shown::Up);
+  // A release made by the program may come while a widget the button sits in is off.
+  Show(isEnabled() ? Shown::Up : Shown::Disabled);
   blnLatched = false;
   m_ButtonDown = false;
   blnPressed = false;
@@ -208,6 +227,12 @@ void Button::mouseMoveEvent(QMouseEvent* event) {
   const auto Y = static_cast<float>(p.y());
   if (IsOverPicture(X, Y))
     emit MouseMove(MouseButtonsCode(event->buttons()), ShiftCode(event->modifiers()), X, Y);
+}
+
+// A widget the button sits in was switched off or on: the look follows whether presses arrive.
+void Button::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) ShowRestingLook();
+  QWidget::changeEvent(event);
 }
 
 short MouseButtonCode(Qt::MouseButton button) {

@@ -9,6 +9,10 @@
 // The control's Enabled property is its own: a disabled Button still receives the mouse (so
 // MouseMove keeps reaching the host) but ignores presses and shows its disabled picture. Calling
 // setEnabled on a Button pointer sets this property; QWidget's own enabled state is left alone.
+//
+// The look always tells whether the button responds: it shows its disabled picture also while it
+// is locked at rest, and while a widget it sits in is switched off. A locked toggle button that
+// is latched down keeps its down picture: it shows the mode that is selected.
 #pragma once
 
 #include <QColor>
@@ -43,7 +47,7 @@ class Button : public QWidget {
   bool ButtonDown() const { return m_ButtonDown; }
   void SetButtonDown(bool blnDown) { m_ButtonDown = blnDown; }
   bool Locked() const { return m_Locked; }
-  void SetLocked(bool blnLocked) { m_Locked = blnLocked; }
+  void SetLocked(bool blnLocked);
 
   QColor MaskColor() const { return m_MaskColor; }
   void SetMaskColor(const QColor& color);
@@ -92,8 +96,14 @@ class Button : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // True when the button would ignore a press at rest, so that it shows its disabled picture.
+  bool LooksDisabled() const;
+  // Shows the disabled picture while the button looks disabled, and the picture of its state
+  // once it no longer does.
+  void ShowRestingLook();
   void Press(short intButton, short intShift, float X, float Y);
   void Release(short intButton, short intShift, float X, float Y);
   void PlatformClick();

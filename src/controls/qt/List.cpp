@@ -32,6 +32,15 @@ int Pixels(long lngTwips) {
   return static_cast<int>(lngTwips / kTwipsPerPixel);
 }
 
+// A colour of a switched-off list: most of its brightness and colour gone, so that the rows
+// read as resting while the host has the list off.
+QColor Dimmed(const QColor& color) {
+  const QColor grey(95, 100, 115);
+  const auto mix = [](int c, int g) { return (c * 35 + g * 65) / 100; };
+  return {mix(color.red(), grey.red()), mix(color.green(), grey.green()),
+          mix(color.blue(), grey.blue())};
+}
+
 // The list only reads what is dropped: it takes a copy (or a link), never a move, so that a file
 // manager never deletes a file dragged onto it.
 bool AcceptAsCopy(QDropEvent* event) {
@@ -316,8 +325,12 @@ void List::SetRowLook(int i, bool blnHighlighted) {
   QLabel* row = m_Rows[static_cast<size_t>(i)];
   m_Highlighted[static_cast<size_t>(i)] = blnHighlighted;
   QPalette palette = row->palette();
-  palette.setColor(QPalette::WindowText, blnHighlighted ? m_HighlightTextColor : m_ForeColor);
+  const QColor text = blnHighlighted ? m_HighlightTextColor : m_ForeColor;
+  palette.setColor(QPalette::WindowText, text);
   palette.setColor(QPalette::Window, m_HighlightColor);
+  // While the list is off (its panel rests) the rows and the highlight show dimmed.
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, Dimmed(text));
+  palette.setColor(QPalette::Disabled, QPalette::Window, Dimmed(m_HighlightColor));
   row->setPalette(palette);
   row->setAutoFillBackground(blnHighlighted);
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -151,6 +152,58 @@ TEST_F(ButtonFixture, ButtonDownSetFromOutsideMovesNothing) {
   ClickAt(face);
   EXPECT_EQ(down.count(), 1);
   EXPECT_EQ(click.count(), 1);
+}
+
+// The look tells whether a press would be taken: locked at rest, or inside a switched-off widget,
+// the button shows its disabled picture; a locked toggle button latched down shows it is down.
+TEST_F(ButtonFixture, TheLookTellsWhetherAPressWouldBeTaken) {
+  QWidget frame;
+  button.setParent(&frame);
+  frame.show();
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    Button::Shown shown;
+  } steps[] = {
+      {"locked", [&] { button.SetLocked(true); }, Button::Shown::Disabled},
+      {"unlocked", [&] { button.SetLocked(false); }, Button::Shown::Up},
+      {"frame off", [&] { frame.setEnabled(false); }, Button::Shown::Disabled},
+      {"pictures given again", [&] { button.SetPictureUp(Picture(Qt::white)); },
+       Button::Shown::Disabled},
+      {"frame on", [&] { frame.setEnabled(true); }, Button::Shown::Up},
+      {"disabled, frame off and on",
+       [&] {
+         button.SetEnabled(false);
+         frame.setEnabled(false);
+         frame.setEnabled(true);
+       },
+       Button::Shown::Disabled},
+      {"enabled while locked",
+       [&] {
+         button.SetLocked(true);
+         button.SetEnabled(true);
+       },
+       Button::Shown::Disabled},
+      {"toggle latched, then locked",
+       [&] {
+         button.SetLocked(false);
+         button.SetToggle(true);
+         ClickAt(face);
+         button.SetLocked(true);
+       },
+       Button::Shown::Down},
+      {"unlocked and released",
+       [&] {
+         button.SetLocked(false);
+         ClickAt(face);
+       },
+       Button::Shown::Up},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    EXPECT_EQ(button.ShownPicture(), s.shown) << s.step;
+  }
+  button.setParent(nullptr);
 }
 
 }  // namespace

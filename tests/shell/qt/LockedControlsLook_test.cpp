@@ -1,0 +1,113 @@
+// Controls that rest while a preview plays or the keys are read look it: the pad, the tempo and
+// speed buttons, the collection panel and the modes that cannot be chosen show their disabled
+// pictures (the list its rows dimmed), and their usual look comes back when the rest ends.
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <vector>
+
+#include "controls/qt/List.h"
+#include "notation/qt/ButtonsPadPanel.h"
+#include "support/MainWindowFixture.h"
+#include "support/PlayerPanelsFixture.h"
+
+namespace {
+
+using Shown = Button::Shown;
+
+std::vector<const Button*> PadButtons(const frmMainGraphics& w) {
+  std::vector<const Button*> pad;
+  for (int i = 0; i < ButtonsPadPanel::kPadButtonCount; ++i) {
+    const QByteArray name = QStringLiteral("btnButtonsPadButton%1").arg(i).toLatin1();
+    pad.push_back(FindIn<Button>(w, name.constData()));
+  }
+  return pad;
+}
+
+void ExpectPadLooks(const frmMainGraphics& w, Shown shown) {
+  for (const Button* key : PadButtons(w))
+    EXPECT_EQ(key->ShownPicture(), shown) << key->objectName().toStdString();
+}
+
+// The strongest green of the list's green text as painted: 255 at full strength.
+int BrightestGreen(QWidget* row) {
+  const QImage image = row->grab().toImage();
+  int brightest = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() == 255 && c.red() < 120 && c.blue() < 120)
+        brightest = std::max(brightest, c.green());
+    }
+  }
+  return brightest;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, TheTempoAndSpeedButtonsLookDisabledWhileThereIsNoMelody) {
+  const char* const arrows[] = {"btnTempoUp", "btnTempoDown", "btnSpeedUp", "btnSpeedDown"};
+  const auto expectArrows = [&](Shown shown) {
+    for (const char* name : arrows) EXPECT_EQ(Find<Button>(name)->ShownPicture(), shown) << name;
+  };
+  expectArrows(Shown::Disabled);
+  QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
+  expectArrows(Shown::Up);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(Find<QPlainTextEdit>("txtMelody"), Qt::Key_Backspace);
+  expectArrows(Shown::Disabled);
+}
+
+TEST_F(PlayerPanelsTest, WhileAPreviewPlaysThePadTheTempoAndKeyPressesLookDisabled) {
+  Type("4c1 4d1 4e1 4f1 4g1 4a1");
+  Click(Find<Button>("btnPreview"));
+  ExpectPadLooks(*window, Shown::Up);
+  Click(Find<Button>("btnPlayMelody"));
+  ExpectPadLooks(*window, Shown::Disabled);
+  EXPECT_EQ(Find<Button>("btnTempoUp")->ShownPicture(), Shown::Disabled);
+  EXPECT_EQ(Find<Button>("btnTempoDown")->ShownPicture(), Shown::Disabled);
+  EXPECT_EQ(Find<Button>("btnKeyPresses")->ShownPicture(), Shown::Disabled);
+  // The selected modes stay down; the collection still answers while a preview plays.
+  EXPECT_EQ(Find<Button>("btnMelodyPreview")->ShownPicture(), Shown::Down);
+  EXPECT_EQ(Find<Button>("btnButtonsPad")->ShownPicture(), Shown::Down);
+  EXPECT_EQ(Find<Button>("btnCollection")->ShownPicture(), Shown::Up);
+
+  Click(Find<Button>("btnStopMelody"));
+  ExpectPadLooks(*window, Shown::Up);
+  EXPECT_EQ(Find<Button>("btnTempoUp")->ShownPicture(), Shown::Up);
+  EXPECT_EQ(Find<Button>("btnTempoDown")->ShownPicture(), Shown::Up);
+  EXPECT_EQ(Find<Button>("btnKeyPresses")->ShownPicture(), Shown::Up);
+  EXPECT_EQ(Find<Button>("btnMelodyPreview")->ShownPicture(), Shown::Down);
+}
+
+TEST_F(PlayerPanelsTest, WhileTheKeysAreReadTheLowerPanelsAndTheOtherModesLookDisabled) {
+  window->IntrfcCollectionMode();
+  auto* list = Find<List>("lstCollection");
+  for (const char* name : {"One", "Two", "Three", "Four", "Five", "Six", "Seven"})
+    list->AddItem(name);
+  list->PositionToListTop();
+  Type("8#f1 16- 4.b2");
+  Click(Find<Button>("btnKeyPresses"));
+  ASSERT_EQ(Find<Button>("btnNew")->ShownPicture(), Shown::Up);
+  ASSERT_EQ(list->DownArrow()->ShownPicture(), Shown::Up);
+  ASSERT_GE(BrightestGreen(list->ListItem(0)), 250);
+
+  Click(Find<Button>("btnReadKeyPresses"));
+  ASSERT_FALSE(Find<Button>("btnReadKeyPresses")->isVisible()) << "the reading runs";
+  for (const char* name : {"btnNew", "btnOpen", "btnClose", "btnMelodyPreview", "btnButtonsPad"})
+    EXPECT_EQ(Find<Button>(name)->ShownPicture(), Shown::Disabled) << name;
+  EXPECT_EQ(list->DownArrow()->ShownPicture(), Shown::Disabled);
+  EXPECT_LT(BrightestGreen(list->ListItem(0)), 200) << "the rows show dimmed";
+  ExpectPadLooks(*window, Shown::Disabled);
+  EXPECT_EQ(Find<Button>("btnKeyPresses")->ShownPicture(), Shown::Down);
+  EXPECT_EQ(Find<Button>("btnCollection")->ShownPicture(), Shown::Down);
+
+  Click(Find<Button>("btnStopReading"));
+  ASSERT_TRUE(Find<Button>("btnReadKeyPresses")->isVisible()) << "the reading has ended";
+  for (const char* name : {"btnNew", "btnOpen", "btnMelodyPreview", "btnButtonsPad"})
+    EXPECT_EQ(Find<Button>(name)->ShownPicture(), Shown::Up) << name;
+  EXPECT_EQ(Find<Button>("btnClose")->ShownPicture(), Shown::Disabled) << "no collection is open";
+  EXPECT_EQ(list->DownArrow()->ShownPicture(), Shown::Up);
+  EXPECT_GE(BrightestGreen(list->ListItem(0)), 250);
+  ExpectPadLooks(*window, Shown::Up);
+  EXPECT_EQ(Find<Button>("btnKeyPresses")->ShownPicture(), Shown::Down);
+}
