@@ -124,8 +124,10 @@ CollectionPanel::CollectionPanel(QWidget* window, IMelodyEditor& editor, ICollec
   btnUpdate = NewButton(f, "btnUpdate", 825, 1650, 780, 480);
   btnRename = NewButton(f, "btnRename", 1665, 1650, 780, 480);
   btnRemove = NewButton(f, "btnRemove", 2505, 1650, 780, 480);
-  btnItemUp = NewButton(f, "btnItemUp", 3345, 1650, 780, 480, false);
-  btnItemDown = NewButton(f, "btnItemDown", 4185, 1650, 780, 480, false);
+  // Blue marks what is not the button in every picture of the skin, these two included: with
+  // any other mask colour their corners would show as blue fringes.
+  btnItemUp = NewButton(f, "btnItemUp", 3345, 1650, 780, 480);
+  btnItemDown = NewButton(f, "btnItemDown", 4185, 1650, 780, 480);
   for (Button* button : {btnAdd, btnUpdate, btnRename, btnRemove, btnItemUp, btnItemDown}) {
     button->SetEnabled(false);
   }

@@ -294,7 +294,7 @@ void List::AlignArrowsRight() {
 
 void List::ResetItems() {
   for (int i = 0; i < kRows; ++i) {
-    m_Rows[static_cast<size_t>(i)]->clear();
+    ShowRowText(i, QString());
     SetRowLook(i, false);
   }
   btnUpArrow->SetEnabled(false);
@@ -308,12 +308,17 @@ void List::ResetItems() {
 void List::ShowItems() {
   const int n = std::min(kRows, ListCount() - intTopItem);
   for (int i = 0; i < kRows; ++i) {
-    QLabel* row = m_Rows[static_cast<size_t>(i)];
-    if (i < n)
-      row->setText(ItemsList.at(intTopItem + i));
-    else
-      row->clear();
+    ShowRowText(i, i < n ? ItemsList.at(intTopItem + i) : QString());
   }
+}
+
+// A name longer than its row ends with "…" instead of being cut through a letter; the whole name
+// shows as the row's tooltip.
+void List::ShowRowText(int i, const QString& strItem) {
+  QLabel* row = m_Rows[static_cast<size_t>(i)];
+  const QString shown = row->fontMetrics().elidedText(strItem, Qt::ElideRight, row->width());
+  row->setText(shown);
+  row->setToolTip(shown == strItem ? QString() : strItem);
 }
 
 void List::UpdateArrows() {
@@ -564,7 +569,7 @@ void List::EditItemInPlace(bool finish) {
     txtEdit->setFont(font());
     txtEdit->show();
     txtEdit->raise();
-    txtEdit->setText(row->text());
+    txtEdit->setText(ItemsList.at(intTopItem + intSelectedRow));
     txtEdit->selectAll();
     txtEdit->setFocus();
     txtEdit->update();
@@ -580,8 +585,8 @@ void List::EditItemInPlace(bool finish) {
   }
   const int item = intTopItem + intSelectedRow;
   if (item >= 0 && item < ListCount() && intSelectedRow >= 0 && intSelectedRow < kRows) {
-    m_Rows[static_cast<size_t>(intSelectedRow)]->setText(txtEdit->text());
     ItemsList[item] = txtEdit->text();
+    ShowRowText(intSelectedRow, txtEdit->text());
   }
   txtEdit->hide();
   txtEdit->setEnabled(false);

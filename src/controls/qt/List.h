@@ -158,6 +158,7 @@ class List : public QWidget {
   void AlignArrowsRight();
   void ResetItems();
   void ShowItems();
+  void ShowRowText(int i, const QString& strItem);
   void UpdateArrows();
   void RowPress(int i, short intButton);
   void RowRelease(int i, short intButton);

@@ -1,4 +1,5 @@
 // Button pictures: window jewels, handset keys, mode tabs, round action buttons and plates.
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -201,12 +202,20 @@ Draw PlateArt(QSize size, QString strWord, int intPixels, int intArrow = 0) {
     Plate(p, QRectF(0, 0, size.width(), size.height()), state);
     const QPointF offset = PressOffset(state);
     const QColor glyph = KeyGlyphColor(state);
-    QRectF text = QRectF(0, 0, size.width(), size.height() - 1).translated(offset);
-    if (intArrow != 0) {
-      Arrow(p, QPointF(10, size.height() / 2.0) + offset, 9, 8, intArrow > 0, glyph);
-      text.adjust(15, 0, -1, 0);
+    const QRectF face = QRectF(0, 0, size.width(), size.height() - 1).translated(offset);
+    if (intArrow == 0) {
+      Text(p, face, strWord, Bold(intPixels), glyph);
+      return;
     }
-    Text(p, text, strWord, Bold(intPixels), glyph);
+    // The arrow and the word as one group, centred, with the same gap whatever the word.
+    constexpr qreal kArrowWidth = 9;
+    constexpr qreal kGap = 3;
+    const qreal wordWidth = QFontMetricsF(Bold(intPixels)).horizontalAdvance(strWord);
+    const qreal left = face.left() + (face.width() - (kArrowWidth + kGap + wordWidth)) / 2;
+    Arrow(p, QPointF(left + kArrowWidth / 2, face.center().y() + 0.5), kArrowWidth, 8, intArrow > 0,
+          glyph);
+    Text(p, QRectF(left + kArrowWidth + kGap, face.top(), wordWidth + 1, face.height()), strWord,
+         Bold(intPixels), glyph, Qt::AlignLeft | Qt::AlignVCenter);
   };
 }
 

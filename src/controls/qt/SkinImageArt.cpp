@@ -65,7 +65,8 @@ void AddImageArt(std::vector<SkinArt>& catalog) {
     Note(p, QPointF(27, 44), 34, QColor(255, 225, 60));
   });
   Add(catalog, QStringLiteral("lstCollection"), QSize(319, 114), [](QPainter& p) {
-    // The display the rows sit on; the arrows stand on the right, outside it.
-    Display(p, QRectF(3, 3, 278, 108), 10);
+    // The display the rows sit on, wide enough for the rows (12 to 283) with their highlight
+    // and name box; the arrows stand on the right, outside it.
+    Display(p, QRectF(2, 5, 283, 106), 8);
   });
 }

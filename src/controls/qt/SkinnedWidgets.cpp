@@ -15,11 +15,10 @@ QFont BoldFont(const char* family, double points) {
   return font;
 }
 
-Button* NewButton(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  bool blnMaskBlue) {
+Button* NewButton(QWidget* parent, const char* name, int left, int top, int width, int height) {
   auto* button = new Button(parent);
   button->setObjectName(QString::fromLatin1(name));
-  if (blnMaskBlue) button->SetMaskColor(kMaskBlue);
+  button->SetMaskColor(kMaskBlue);
   ApplyButtonSkin(button, QString::fromLatin1(name), QSize(Px(width), Px(height)));
   button->move(Px(left), Px(top));
   button->setMouseTracking(true);

@@ -23,9 +23,9 @@ inline const QColor kHelpCyan(0, 255, 255);
 // A bold font of the family at the size in points.
 QFont BoldFont(const char* family, double points);
 
-// A picture button at its place; its pictures come from the skin under its name.
-Button* NewButton(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  bool blnMaskBlue = true);
+// A picture button at its place; its pictures come from the skin under its name, and blue
+// marks what does not belong to it.
+Button* NewButton(QWidget* parent, const char* name, int left, int top, int width, int height);
 
 // A borderless panel frame. Its blue back colour is the colour the pictures on it mask out: the
 // frame itself lets the window's painted body show through.

@@ -70,6 +70,7 @@ frmMainGraphics::frmMainGraphics(QWidget* parent)
   preview_ = new PreviewPanel(this, *editor_, *this);  // lies over the Key Presses panel
   pad_ = new ButtonsPadPanel(this, editor_->TextBox());
   collection_ = new CollectionPanel(this, *editor_, *this);
+  RaiseButtonsAboveFrames();
 
   connect(btnAbout, &Button::Click, this, &frmMainGraphics::btnAbout_Click);
   connect(btnHelp, &Button::Click, this, &frmMainGraphics::btnHelp_Click);
@@ -104,6 +105,16 @@ void frmMainGraphics::CreateWindowControls() {
       NewLabel(this, "lblInstantHelp", TwipsRect(315, 5520, 6825, 210), kHelpCyan, 8.25);
   lblInstantHelp->setToolTip(KeyboardShortcutsText());
   tmrHideSplash = NewTimer(this, "tmrHideSplash", 1000);
+}
+
+// The panels' frames reach a few pixels under the buttons placed around them (the scroll
+// buttons, the mode buttons): those buttons stand above the frames, so that no frame cuts into
+// them. Their order among themselves stays as it was.
+void frmMainGraphics::RaiseButtonsAboveFrames() {
+  const QObjectList stacked = children();
+  for (QObject* child : stacked) {
+    if (auto* button = qobject_cast<Button*>(child)) button->raise();
+  }
 }
 
 void frmMainGraphics::WatchPanelWidgets() {

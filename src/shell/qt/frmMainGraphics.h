@@ -116,6 +116,7 @@ class frmMainGraphics : public QWidget,
   void CreateWindowControls();
   void WireHelpLine();
   void WatchPanelWidgets();
+  void RaiseButtonsAboveFrames();
   void AdjustColors();
   void Form_Activate();
   void btnAbout_Click();

@@ -369,6 +369,36 @@ TEST_F(ListFixture, EditOfAnItemOutOfViewBringsItOntoTheRows) {
   EXPECT_EQ(list.Text(), "item 9");
 }
 
+// A name wider than its row ends with "…" within the row, never cut through a letter; the
+// whole name stays the item, shows as the tooltip and is what an edit starts from.
+TEST_F(ListFixture, ALongNameEndsWithAnEllipsisAndStaysWholeInTheStore) {
+  const QString longName = QString(48, QLatin1Char('W'));
+  list.AddItem("Short");
+  list.AddItem(longName);
+  const QLabel* row = list.ListItem(1);
+  const QString shown = row->text();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(longName.startsWith(shown.chopped(1)));
+  EXPECT_LE(row->fontMetrics().horizontalAdvance(shown), row->width());
+  EXPECT_EQ(row->toolTip(), longName);
+  EXPECT_EQ(list.ListItem(0)->text(), "Short");
+  EXPECT_TRUE(list.ListItem(0)->toolTip().isEmpty());
+
+  list.SetListIndex(1);
+  EXPECT_EQ(list.Text(), longName);
+  list.EditItem();
+  EXPECT_EQ(list.EditBox()->text(), longName);
+  QTest::keyClick(list.EditBox(), Qt::Key_End);
+  QTest::keyClick(list.EditBox(), Qt::Key_Backspace);
+  QTest::keyClick(list.EditBox(), Qt::Key_Return);
+  EXPECT_EQ(list.Text(), longName.chopped(1));
+  EXPECT_TRUE(row->text().endsWith(QChar(0x2026)));
+
+  list.RemoveItem(1);
+  EXPECT_TRUE(list.ListItem(1)->text().isEmpty());
+  EXPECT_TRUE(list.ListItem(1)->toolTip().isEmpty()) << "an empty row names nothing";
+}
+
 TEST_F(ListFixture, EnterAndMovesReachTheHost) {
   Fill(2);
   QSignalSpy keyPress(&list, &List::KeyPress);

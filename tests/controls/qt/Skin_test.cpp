@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <vector>
 
 #include "controls/qt/WindowRegions.h"
 
@@ -92,6 +93,45 @@ TEST(Skin, ControlEdgesAreCrisp) {
       }
     }
   }
+}
+
+// The collection's Up and Down plates: the arrow and the word stand as one group, centred, with
+// the same gap between arrow and word on both ("Up" is not pushed away from its arrow).
+TEST(Skin, UpAndDownPlatesSpaceArrowAndWordAlike) {
+  struct Ink {
+    int arrowLeft, arrowRight, wordLeft, wordRight;
+  };
+  const auto ink = [](const char* name) {
+    const QImage image = Skin::Image(name);
+    // Columns holding the dark glyph ink, inside the plate's rim.
+    std::vector<bool> inked(static_cast<size_t>(image.width()), false);
+    for (int x = 3; x < image.width() - 3; ++x)
+      for (int y = 6; y < image.height() - 6; ++y)
+        if (image.pixelColor(x, y).lightness() < 120) inked[static_cast<size_t>(x)] = true;
+    // The first run of inked columns is the arrow; the word runs from the next to the last.
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+      if (inked[static_cast<size_t>(x)]) columns.push_back(x);
+    Ink found{-1, -1, -1, -1};
+    if (columns.empty()) return found;
+    found.arrowLeft = found.arrowRight = columns.front();
+    for (const int x : columns) {
+      if (found.wordLeft < 0 && x > found.arrowRight + 1) found.wordLeft = x;
+      if (found.wordLeft < 0) found.arrowRight = x;
+    }
+    found.wordRight = columns.back();
+    return found;
+  };
+  const Ink up = ink("btnItemUp");
+  const Ink down = ink("btnItemDown");
+  for (const Ink& i : {up, down}) {
+    ASSERT_GE(i.arrowLeft, 0);
+    ASSERT_GT(i.wordLeft, i.arrowRight) << "an arrow, then a word";
+    const int width = Skin::Size("btnItemUp").width();
+    EXPECT_NEAR(i.arrowLeft, width - 1 - i.wordRight, 2) << "the group is centred";
+  }
+  EXPECT_NEAR(up.wordLeft - up.arrowRight, down.wordLeft - down.arrowRight, 1);
+  EXPECT_LE(up.wordLeft - up.arrowRight, 6);
 }
 
 // The contact sheet: every picture in its three states, for a person to look at. Pictures are
