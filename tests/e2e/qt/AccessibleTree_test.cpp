@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramCopy.h"
+
 namespace {
 
 constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
@@ -82,17 +84,11 @@ class AccessibleTree : public ::testing::Test {
   }
 
   void PrepareProgramFolder() {
-    const QString bin = TONVALE_BIN_DIR;
     dir_ = folder_.path() + "/prog";
-    ASSERT_TRUE(QDir().mkpath(dir_ + "/keys"));
+    ASSERT_NO_FATAL_FAILURE(CopyProgramWithItsData(dir_));
     ASSERT_TRUE(QDir().mkpath(folder_.path() + "/run"));
     QFile::setPermissions(folder_.path() + "/run",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const char* name :
-         {"tonvale", "libtonvale-sound.so", "tones.dat", "melody.dat", "help.htm"})
-      ASSERT_TRUE(QFile::copy(bin + "/" + name, dir_ + "/" + name)) << name;
-    for (const QFileInfo& clip : QDir(bin + "/keys").entryInfoList({"*.wav"}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(clip.filePath(), dir_ + "/keys/" + clip.fileName()));
   }
 
   QDBusMessage Call(const Node& node, const char* interface, const char* method,

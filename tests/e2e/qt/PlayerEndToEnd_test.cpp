@@ -28,6 +28,7 @@
 #include "notation/Tones_And_Lengths.h"
 #include "preview/qt/MonitorRecorder.h"
 #include "support/AudioAnalysis.h"
+#include "support/ProgramCopy.h"
 
 namespace {
 
@@ -104,17 +105,11 @@ class PlayerEndToEnd : public ::testing::Test {
   // A copy of the program with its data in a folder of its own, so that its melody.wav and its
   // single-instance socket are this test's alone.
   void PrepareProgramFolder() {
-    const QString bin = TONVALE_BIN_DIR;
     dir_ = folder_.path() + "/prog";
-    ASSERT_TRUE(QDir().mkpath(dir_ + "/keys"));
+    ASSERT_NO_FATAL_FAILURE(CopyProgramWithItsData(dir_));
     ASSERT_TRUE(QDir().mkpath(folder_.path() + "/run"));
     QFile::setPermissions(folder_.path() + "/run",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const char* name :
-         {"tonvale", "libtonvale-sound.so", "tones.dat", "melody.dat", "help.htm"})
-      ASSERT_TRUE(QFile::copy(bin + "/" + name, dir_ + "/" + name)) << name;
-    for (const QFileInfo& clip : QDir(bin + "/keys").entryInfoList({"*.wav"}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(clip.filePath(), dir_ + "/keys/" + clip.fileName()));
   }
 
   void StartRecorder() {

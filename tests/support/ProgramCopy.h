@@ -1,0 +1,20 @@
+// A copy of the built program with its data (sound library, tone bank, template, help page and
+// key clips) in a folder of one test's own, so that its melody.wav is that test's alone.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+// Copies into `folder` (made with a keys/ folder inside); fails the test on any missing file.
+inline void CopyProgramWithItsData(const QString& folder) {
+  const QString bin = TONVALE_BIN_DIR;
+  ASSERT_TRUE(QDir().mkpath(folder + "/keys"));
+  for (const char* name : {"tonvale", "libtonvale-sound.so", "tones.dat", "melody.dat", "help.htm"})
+    ASSERT_TRUE(QFile::copy(bin + "/" + name, folder + "/" + name)) << name;
+  for (const QFileInfo& clip : QDir(bin + "/keys").entryInfoList({"*.wav"}, QDir::Files))
+    ASSERT_TRUE(QFile::copy(clip.filePath(), folder + "/keys/" + clip.fileName()));
+}
