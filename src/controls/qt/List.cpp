@@ -588,19 +588,21 @@ void List::EditItemInPlace(bool finish) {
     ItemsList[item] = txtEdit->text();
     ShowRowText(intSelectedRow, txtEdit->text());
   }
-  txtEdit->hide();
-  txtEdit->setEnabled(false);
-  btnUpArrow->SetEnabled(intTopItem > 0);
-  btnDownArrow->SetEnabled(ListCount() - intTopItem > kRows);
+  CloseEditBox();
   NameFocusBoxAfterSelection();
   emit EditComplete();
 }
 
-void List::CancelEdit() {
+// Hides the name box; the arrows come back as the list's place allows.
+void List::CloseEditBox() {
   txtEdit->hide();
   txtEdit->setEnabled(false);
   btnUpArrow->SetEnabled(intTopItem > 0);
   btnDownArrow->SetEnabled(ListCount() - intTopItem > kRows);
+}
+
+void List::CancelEdit() {
+  CloseEditBox();
   SetFocus();
   emit EditCancelled();
 }

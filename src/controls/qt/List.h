@@ -147,6 +147,7 @@ class List : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  void CloseEditBox();
   void CancelEdit();
   // The focus box carries the selected item's text as its accessible name, so that a screen
   // reader says each melody the keys select; with nothing selected, the list's own name.
