@@ -1,5 +1,5 @@
-// A copy of the built program with its data (sound library, tone bank, template, help page and
-// key clips) in a folder of one test's own, so that its melody.wav is that test's alone.
+// A copy of the built program with its data (sound library, skin, tone bank, template, help page
+// and key clips) in a folder of one test's own, so that its melody.wav is that test's alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@
 inline void CopyProgramWithItsData(const QString& folder) {
   const QString bin = TONVALE_BIN_DIR;
   ASSERT_TRUE(QDir().mkpath(folder + "/keys"));
-  for (const char* name : {"tonvale", "libtonvale-sound.so", "tones.dat", "melody.dat", "help.htm"})
+  for (const char* name :
+       {"tonvale", "libtonvale-sound.so", "skin.dat", "tones.dat", "melody.dat", "help.htm"})
     ASSERT_TRUE(QFile::copy(bin + "/" + name, folder + "/" + name)) << name;
   for (const QFileInfo& clip : QDir(bin + "/keys").entryInfoList({"*.wav"}, QDir::Files))
     ASSERT_TRUE(QFile::copy(clip.filePath(), folder + "/keys/" + clip.fileName()));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/qt/SkinArt.h"
+#include "controls/qt/SkinFile.h"
 
 namespace Skin {
 
@@ -42,9 +43,9 @@ std::vector<bool> ShapeCover(const QRegion& shape, QSize size) {
 
 // Turns a painted picture into one with crisp edges and the exact mask colour outside: inside a
 // window's region every pixel is made opaque over the rim colour; for controls, a pixel at least
-// half covered keeps its own colour and the rest becomes the mask colour.
+// half covered keeps its own colour and the rest becomes the mask colour. Every pixel ends
+// opaque, so the picture is handed out as RGB32, the format a pixmap of the screen takes as it is.
 void Finish(QImage& image, const QRegion& shape) {
-  image = image.convertToFormat(QImage::Format_ARGB32);
   const QRgb mask = kMaskColor.rgb();
   const QColor rim(0, 10, 60);
   const bool blnShaped = !shape.isEmpty();
@@ -77,33 +78,41 @@ void Finish(QImage& image, const QRegion& shape) {
       line[x] = colour | 0xff000000u;
     }
   }
+  image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
-QImage Render(const SkinArt& art, State state) {
+}  // namespace
+
+}  // namespace Skin
+
+QImage PaintArt(const SkinArt& art, Skin::State state) {
   QImage image(art.size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    art.draw(painter, art.blnStates ? state : Up);
+    art.draw(painter, art.blnStates ? state : Skin::Up);
   }
   // Un-premultiply before finishing, so half-covered pixels keep their true colour.
   image = image.convertToFormat(QImage::Format_ARGB32);
-  Finish(image, art.shape);
+  Skin::Finish(image, art.shape);
   return image;
 }
 
-}  // namespace
+namespace Skin {
 
 QImage Image(const QString& strName, State state) {
   static QHash<QString, QImage> cache;
   const SkinArt* art = Find(strName);
   if (art == nullptr) return {};
   const State used = art->blnStates ? state : Up;
+  // The pictures of the skin file, when one is in use, are shown as they lie in the file.
+  QImage ready = SkinFile::Find(art->strName, used);
+  if (!ready.isNull()) return ready;
   const QString key = art->strName + QLatin1Char('/') + QString::number(used);
   auto it = cache.find(key);
-  if (it == cache.end()) it = cache.insert(key, Render(*art, used));
+  if (it == cache.end()) it = cache.insert(key, PaintArt(*art, used));
   return *it;
 }
 

@@ -24,6 +24,10 @@ struct SkinArt {
 
 const std::vector<SkinArt>& SkinCatalog();
 
+// Paints an art in a state (the up state for arts without states) and finishes it: crisp edges,
+// exactly the mask colour outside, every pixel opaque, format RGB32.
+QImage PaintArt(const SkinArt& art, Skin::State state);
+
 // Each adds its part of the catalogue.
 void AddWindowArt(std::vector<SkinArt>& catalog);
 void AddButtonArt(std::vector<SkinArt>& catalog);

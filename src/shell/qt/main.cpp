@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/qt/SkinFile.h"
 #include "shared/CommandLine.h"
 #include "shell/qt/Initialization.h"
 #include "shell/qt/InstanceLink.h"
@@ -33,6 +34,13 @@ int main(int argc, char** argv) {
   InstanceLink link;
   if (frmSplashScreenGraphics::ProcessPrevInstance(link, QString::fromStdString(strCommandLine)))
     return 0;
+
+  // The skin's pictures, painted when the program was built, lie ready beside the program;
+  // without them each picture is painted when it is first shown.
+  QString strSkinError;
+  if (!SkinFile::Use(QApplication::applicationDirPath() + QLatin1Char('/') + SkinFile::kFileName,
+                     strSkinError))
+    qWarning("%s The skin is painted instead.", qPrintable(strSkinError));
 
   // The main window unloads the splash (deletes it) one second after its first activation.
   auto* splash = new frmSplashScreenGraphics;

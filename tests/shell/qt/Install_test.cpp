@@ -46,7 +46,7 @@ TEST(Install, PutsTheProgramItsDataAndTheDesktopFilesInPlace) {
   for (const char* path :
        {"lib/tonvale/tonvale", "lib/tonvale/tonvale-cli", "lib/tonvale/libtonvale-sound.so",
         "lib/tonvale/tones.dat", "lib/tonvale/melody.dat", "lib/tonvale/help.htm",
-        "lib/tonvale/keys/1l.wav", "lib/tonvale/keys/finish.wav",
+        "lib/tonvale/skin.dat", "lib/tonvale/keys/1l.wav", "lib/tonvale/keys/finish.wav",
         "share/applications/tonvale.desktop", "share/mime/packages/tonvale.xml",
         "share/icons/hicolor/scalable/apps/tonvale.svg",
         "share/icons/hicolor/scalable/mimetypes/application-x-tonvale-collection.svg",
