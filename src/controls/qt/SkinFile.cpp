@@ -13,13 +13,14 @@
 #include <cstring>
 #include <vector>
 
+#include "controls/qt/MaskedPicture.h"
 #include "controls/qt/SkinArt.h"
 
 namespace SkinFile {
 
 namespace {
 
-constexpr char kMark[8] = {'T', 'V', 'S', 'K', 'I', 'N', '1', '\n'};
+constexpr char kMark[8] = {'T', 'V', 'S', 'K', 'I', 'N', '2', '\n'};
 constexpr uint32_t kByteOrder = 0x01020304;
 constexpr uint32_t kOtherByteOrder = 0x04030201;
 constexpr size_t kAlign = 64;
@@ -37,19 +38,26 @@ struct Entry {
   uint32_t height;
   uint32_t reserved;
   uint64_t offset;
+  uint64_t seeThroughOffset;
 };
-static_assert(sizeof(Header) == 16 && sizeof(Entry) == 72);
+static_assert(sizeof(Header) == 16 && sizeof(Entry) == 80);
 
 struct Picture {
   const uchar* pixels;
+  const uchar* seeThrough;
   int width;
   int height;
 };
 
-// The pictures of the file in use, by "name/state". A file once mapped stays mapped for the life
-// of the process: pictures handed out, and pixmaps made from them, show its pixels in place.
-QHash<QString, Picture>& InUse() {
-  static QHash<QString, Picture> pictures;
+// The pictures of the file in use, by "name/state", and the same by where their pixels lie. A
+// file once mapped stays mapped for the life of the process: pictures handed out, and pixmaps
+// made from them, show its pixels in place.
+struct Pictures {
+  QHash<QString, Picture> byName;
+  QHash<const uchar*, Picture> byPixels;
+};
+Pictures& InUse() {
+  static Pictures pictures;
   return pictures;
 }
 
@@ -84,7 +92,7 @@ const SkinArt* ArtNamed(const QString& strName) {
 
 // Checks a mapped file against the skin's catalogue and, when it fits, lists its pictures. The
 // reason it does not fit otherwise.
-QString Check(const uchar* data, size_t size, QHash<QString, Picture>& pictures) {
+QString Check(const uchar* data, size_t size, Pictures& pictures) {
   Header header;
   if (size < sizeof header) return QStringLiteral("it is too short");
   std::memcpy(&header, data, sizeof header);
@@ -120,12 +128,16 @@ QString Check(const uchar* data, size_t size, QHash<QString, Picture>& pictures)
           .arg(art->size.width())
           .arg(art->size.height());
     const uint64_t bytes = uint64_t{entry.width} * entry.height * 4;
-    if (entry.offset % 4 != 0 || entry.offset < tableEnd || entry.offset > size ||
-        bytes > size - entry.offset)
-      return QStringLiteral("the pixels of %1 lie outside the file").arg(name);
+    for (const uint64_t offset : {entry.offset, entry.seeThroughOffset}) {
+      if (offset % 4 != 0 || offset < tableEnd || offset > size || bytes > size - offset)
+        return QStringLiteral("the pixels of %1 lie outside the file").arg(name);
+    }
     const QString key = Key(name, static_cast<int>(entry.state));
-    if (pictures.contains(key)) return QStringLiteral("%1 is in it twice").arg(key);
-    pictures.insert(key, {data + entry.offset, art->size.width(), art->size.height()});
+    if (pictures.byName.contains(key)) return QStringLiteral("%1 is in it twice").arg(key);
+    const Picture picture{data + entry.offset, data + entry.seeThroughOffset, art->size.width(),
+                          art->size.height()};
+    pictures.byName.insert(key, picture);
+    pictures.byPixels.insert(picture.pixels, picture);
   }
   return {};
 }
@@ -136,6 +148,7 @@ bool Write(const QString& strPath, QString& strError) {
   const std::vector<Wanted> wanted = AllPictures();
   std::vector<Entry> entries(wanted.size());
   std::vector<QImage> images;
+  std::vector<QImage> seeThrough;
   size_t offset = AlignUp(sizeof(Header) + entries.size() * sizeof(Entry));
   for (size_t i = 0; i < wanted.size(); ++i) {
     const QByteArray name = wanted[i].art->strName.toLatin1();
@@ -151,8 +164,11 @@ bool Write(const QString& strPath, QString& strError) {
     entry.state = static_cast<uint32_t>(wanted[i].state);
     entry.width = static_cast<uint32_t>(images.back().width());
     entry.height = static_cast<uint32_t>(images.back().height());
+    seeThrough.push_back(SeeThroughImage(images.back(), Skin::kMaskColor));
+    const size_t bytes = AlignUp(size_t{entry.width} * entry.height * 4);
     entry.offset = offset;
-    offset += AlignUp(size_t{entry.width} * entry.height * 4);
+    entry.seeThroughOffset = offset + bytes;
+    offset += 2 * bytes;
   }
   QByteArray bytes(static_cast<qsizetype>(offset), '\0');
   Header header;
@@ -161,13 +177,14 @@ bool Write(const QString& strPath, QString& strError) {
   header.count = static_cast<uint32_t>(entries.size());
   std::memcpy(bytes.data(), &header, sizeof header);
   std::memcpy(bytes.data() + sizeof header, entries.data(), entries.size() * sizeof(Entry));
-  for (size_t i = 0; i < images.size(); ++i) {
-    const QImage& image = images[i];
+  const auto put = [&bytes](const QImage& image, uint64_t at) {
     const auto row = static_cast<size_t>(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y) {
-      std::memcpy(bytes.data() + entries[i].offset + static_cast<size_t>(y) * row,
-                  image.constScanLine(y), row);
-    }
+    for (int y = 0; y < image.height(); ++y)
+      std::memcpy(bytes.data() + at + static_cast<size_t>(y) * row, image.constScanLine(y), row);
+  };
+  for (size_t i = 0; i < images.size(); ++i) {
+    put(images[i], entries[i].offset);
+    put(seeThrough[i], entries[i].seeThroughOffset);
   }
   QSaveFile file(strPath);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -179,7 +196,7 @@ bool Write(const QString& strPath, QString& strError) {
 }
 
 bool Use(const QString& strPath, QString& strError) {
-  InUse().clear();
+  InUse() = Pictures{};
   const auto refuse = [&](const QString& strReason) {
     strError = QStringLiteral("The skin file %1 cannot be used: %2.").arg(strPath, strReason);
     return false;
@@ -196,7 +213,7 @@ bool Use(const QString& strPath, QString& strError) {
   const int mapError = errno;
   ::close(fd);
   if (mapped == MAP_FAILED) return refuse(QString::fromLocal8Bit(std::strerror(mapError)));
-  QHash<QString, Picture> pictures;
+  Pictures pictures;
   const QString reason = Check(static_cast<const uchar*>(mapped), size, pictures);
   if (!reason.isEmpty()) {
     munmap(mapped, size);
@@ -207,12 +224,21 @@ bool Use(const QString& strPath, QString& strError) {
 }
 
 QImage Find(const QString& strName, int intState) {
-  const QHash<QString, Picture>& pictures = InUse();
+  const QHash<QString, Picture>& pictures = InUse().byName;
   if (pictures.isEmpty()) return {};
   const auto it = pictures.constFind(Key(strName, intState));
   if (it == pictures.constEnd()) return {};
   // Read-only pixels: whoever paints on the picture gets a copy of its own.
   return QImage(it->pixels, it->width, it->height, it->width * 4, QImage::Format_RGB32);
+}
+
+QImage SeeThrough(const QImage& picture) {
+  const QHash<const uchar*, Picture>& pictures = InUse().byPixels;
+  if (pictures.isEmpty() || picture.format() != QImage::Format_RGB32) return {};
+  const auto it = pictures.constFind(picture.constBits());
+  if (it == pictures.constEnd() || picture.size() != QSize(it->width, it->height)) return {};
+  return QImage(it->seeThrough, it->width, it->height, it->width * 4,
+                QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace SkinFile

@@ -4,8 +4,10 @@
 // of the program. Without a usable file the skin is painted as each picture is first needed.
 //
 // The file: a header (the format's mark, the writer's byte order, the number of pictures), one
-// entry per picture (name, state, width, height, where its pixels start), then the pixels, each
-// picture on a 64-byte boundary, rows of 32-bit 0xffRRGGBB values without padding.
+// entry per picture (name, state, width, height, where its pixels start, where the pixels of its
+// see-through twin start), then the pixels, each picture on a 64-byte boundary, rows of 32-bit
+// values without padding: 0xffRRGGBB for the picture, premultiplied 0xAARRGGBB for its twin (the
+// mask colour see-through, as a control shows it).
 #pragma once
 
 #include <QImage>
@@ -28,5 +30,9 @@ bool Use(const QString& strPath, QString& strError);
 // The picture named strName (a name of the skin's catalogue) in a state, from the file in use;
 // a null image when no file is in use.
 QImage Find(const QString& strName, int intState);
+
+// The see-through twin of a picture given by Find (the very pixels, not a copy of them); a null
+// image for any other picture.
+QImage SeeThrough(const QImage& picture);
 
 }  // namespace SkinFile

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 
+#include "controls/qt/MaskedPicture.h"
 #include "controls/qt/SkinArt.h"
 
 namespace {
@@ -18,7 +19,11 @@ void ExpectSkinAsPainted() {
   for (const SkinArt& art : SkinCatalog()) {
     for (int state = 0; state < (art.blnStates ? 3 : 1); ++state) {
       const auto s = static_cast<Skin::State>(state);
-      EXPECT_EQ(Skin::Image(art.strName, s), PaintArt(art, s))
+      const QImage painted = PaintArt(art, s);
+      EXPECT_EQ(Skin::Image(art.strName, s), painted)
+          << art.strName.toStdString() << " state " << state;
+      EXPECT_EQ(SeeThroughMask(Skin::Picture(art.strName, s), Skin::kMaskColor).toImage(),
+                SeeThroughImage(painted, Skin::kMaskColor))
           << art.strName.toStdString() << " state " << state;
     }
   }
@@ -49,6 +54,18 @@ TEST_F(SkinFileTest, AFileWrittenAndMappedGivesThePaintedPicturesInPlace) {
   const QImage again = Skin::Image("frmMainGraphics");
   EXPECT_EQ(image.constBits(), again.constBits());
   EXPECT_EQ(Skin::Picture("frmMainGraphics").toImage().constBits(), image.constBits());
+  // Its see-through twin, as a control shows the picture, lies in the file too; a picture that is
+  // not the file's own is made see-through afresh.
+  const QPixmap seeThrough = SeeThroughMask(Skin::Picture("btnPreview"), Skin::kMaskColor);
+  const QImage twin = seeThrough.toImage();
+  EXPECT_EQ(twin.constBits(),
+            SeeThroughMask(Skin::Picture("btnPreview"), Skin::kMaskColor).toImage().constBits());
+  QImage copy = Skin::Image("btnPreview");
+  copy.detach();
+  const QImage made = SeeThroughMask(QPixmap::fromImage(copy), Skin::kMaskColor).toImage();
+  EXPECT_NE(made.constBits(), twin.constBits());
+  EXPECT_EQ(made, twin);
+  EXPECT_EQ(twin.pixel(0, 0), 0u) << "the mask colour is see-through";
   // Painting on a picture of the file changes a copy, never the file.
   QImage changed = image;
   changed.fill(Qt::red);
@@ -66,11 +83,12 @@ TEST_F(SkinFileTest, TheBuiltSkinFileHoldsTheSkinAsItPaints) {
   ExpectSkinAsPainted();
 }
 
-// Offsets in the file: the header (mark, byte order, count), then 72-byte entries (name, state,
-// width, height, reserved, offset).
+// Offsets in the file: the header (mark, byte order, count), then 80-byte entries (name, state,
+// width, height, reserved, offset, see-through twin's offset).
 constexpr int kCount = 12;
 constexpr int kFirstEntry = 16;
-constexpr int kState = 48, kWidth = 52, kOffset = 64;
+constexpr int kEntry = 80;
+constexpr int kState = 48, kWidth = 52, kOffset = 64, kSeeThroughOffset = 72;
 
 void Put32(QByteArray& bytes, int at, uint32_t value) {
   std::memcpy(bytes.data() + at, &value, sizeof value);
@@ -84,7 +102,7 @@ TEST_F(SkinFileTest, ADamagedOrForeignFileIsRefusedWithItsReasonAndTheSkinIsPain
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray good = file.readAll();
   file.close();
-  const int second = kFirstEntry + 72;
+  const int second = kFirstEntry + kEntry;
   const struct {
     const char* what;
     std::function<void(QByteArray&)> damage;
@@ -105,10 +123,13 @@ TEST_F(SkinFileTest, ADamagedOrForeignFileIsRefusedWithItsReasonAndTheSkinIsPain
       {"pixels past the end", [](QByteArray& b) { Put64(b, kFirstEntry + kOffset, 1u << 30); },
        "outside the file"},
       {"pixels cut short", [](QByteArray& b) { b.chop(64 * 1024); }, "outside the file"},
+      {"see-through twin past the end",
+       [](QByteArray& b) { Put64(b, kFirstEntry + kSeeThroughOffset, b.size() - 8); },
+       "outside the file"},
       {"pixels over the table", [](QByteArray& b) { Put64(b, kFirstEntry + kOffset, 16); },
        "outside the file"},
       {"a picture twice",
-       [second](QByteArray& b) { std::memcpy(b.data() + second, b.data() + kFirstEntry, 72); },
+       [second](QByteArray& b) { std::memcpy(b.data() + second, b.data() + kFirstEntry, kEntry); },
        "twice"},
   };
   for (const auto& c : cases) {
