@@ -56,6 +56,9 @@ void BM_CliWavLongestPreview(benchmark::State& state) {
   const std::string copy = (BenchFolder() / "cli-block-copy.wav").string();
   const std::string bytes = std::to_string(LongestPreviewBytes());
   Comparison comparison;
+  // The command syncs the built file before it replaces OUT (OUT is whole after a crash), so it
+  // is also set beside a block copy that syncs.
+  std::vector<double> durable;
   for (auto _ : state) {
     comparison.AddProgram(Comparison::TimeMs([&] {
       if (RunProgram(bin + "/tonvale-cli", {"wav", "--tempo", "40", "-o", out, melody}) != 0) {
@@ -67,9 +70,16 @@ void BM_CliWavLongestPreview(benchmark::State& state) {
         state.SkipWithError("block_copy failed");
       }
     }));
+    durable.push_back(Comparison::TimeMs([&] {
+      if (RunProgram(std::string(TONVALE_LIMITS_DIR) + "/block_copy", {"--sync", bytes, copy}) !=
+          0) {
+        state.SkipWithError("block_copy --sync failed");
+      }
+    }));
   }
   if (fs::file_size(out) != LongestPreviewBytes()) state.SkipWithError("wrong preview size");
   comparison.Report(state, "ms", kGoalRatio);
+  Comparison::ReportOther(state, "synced_limit", "ms", comparison.ProgramMedian(), durable);
 }
 BENCHMARK(BM_CliWavLongestPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,5 +1,6 @@
 // The plain block copy that file-writing work is measured against: a fresh file of the given
-// size written from one reused block of memory, as dd does.
+// size written from one reused block of memory, as dd does; synced to the disk when asked, as
+// dd conv=fdatasync does.
 #pragma once
 
 #include <fcntl.h>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-inline bool WriteBlocks(const std::string& path, std::size_t bytes) {
+inline bool WriteBlocks(const std::string& path, std::size_t bytes, bool sync = false) {
   constexpr std::size_t kBlock = 1 << 20;
   static const std::vector<char> block(kBlock, 1);
   unlink(path.c_str());  // as the builder replaces the old file
@@ -22,5 +23,6 @@ inline bool WriteBlocks(const std::string& path, std::size_t bytes) {
     written = put > 0;
     if (written) done += static_cast<std::size_t>(put);
   }
+  if (written && sync) written = fdatasync(fd) == 0;
   return close(fd) == 0 && written;
 }

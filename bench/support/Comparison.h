@@ -33,6 +33,16 @@ class Comparison {
     state.counters["goal"] = goal;
   }
 
+  // A second limit for the same program figure, reported under its own name: name_ms and
+  // name_ratio.
+  static void ReportOther(benchmark::State& state, const std::string& name, const char* unit,
+                          double program, const std::vector<double>& limits) {
+    const double limit = Median(limits);
+    state.counters[name + "_" + unit] = limit;
+    state.counters[name + "_ratio"] = limit > 0 ? program / limit : 0;
+  }
+  double ProgramMedian() const { return Median(program_); }
+
  private:
   static double Median(std::vector<double> values) {
     if (values.empty()) return 0;
