@@ -201,7 +201,8 @@ bool Use(const QString& strPath, QString& strError) {
     strError = QStringLiteral("The skin file %1 cannot be used: %2.").arg(strPath, strReason);
     return false;
   };
-  const int fd = ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe in the file's place must be refused, not waited on.
+  const int fd = ::open(QFile::encodeName(strPath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return refuse(QString::fromLocal8Bit(std::strerror(errno)));
   struct stat status {};
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) {

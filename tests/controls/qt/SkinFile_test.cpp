@@ -1,6 +1,7 @@
 #include "controls/qt/SkinFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QPixmap>
@@ -146,6 +147,11 @@ TEST_F(SkinFileTest, ADamagedOrForeignFileIsRefusedWithItsReasonAndTheSkinIsPain
     EXPECT_TRUE(SkinFile::Find("frmMainGraphics", 0).isNull()) << c.what;
   }
   QString error;
+  // A pipe in the file's place is refused at once rather than waited on.
+  const QString pipe = folder.filePath("pipe.dat");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  EXPECT_FALSE(SkinFile::Use(pipe, error));
+  EXPECT_TRUE(error.contains("not a file with content")) << error.toStdString();
   EXPECT_FALSE(SkinFile::Use(folder.filePath("missing.dat"), error));
   EXPECT_TRUE(error.contains("No such file")) << error.toStdString();
   // A good file first, then a refused one: the refused file lets the good one go too.
