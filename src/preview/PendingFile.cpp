@@ -31,11 +31,13 @@ PendingFile::~PendingFile() {
   Discard();
 }
 
-bool PendingFile::Create(const std::string& strPath) {
+bool PendingFile::Create(const std::string& strPath, Naming naming) {
   Discard();
   strPath_ = strPath;
-  fd_ = ::open(FolderOf(strPath).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode);
-  if (fd_ >= 0) return true;
+  if (naming == Naming::UnnamedWherePossible) {
+    fd_ = ::open(FolderOf(strPath).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, kNewFileMode);
+    if (fd_ >= 0) return true;
+  }
   // A file system without unnamed files: a fresh name that no one else holds.
   std::mt19937_64 random(
       std::random_device{}() ^

@@ -13,9 +13,14 @@ class PendingFile {
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
+  enum class Naming {
+    UnnamedWherePossible,  // the normal way
+    Named,                 // as on a file system without unnamed files
+  };
+
   // Starts a new empty file, readable and writable, for strPath; false (errno set) when it
   // cannot be made there.
-  bool Create(const std::string& strPath);
+  bool Create(const std::string& strPath, Naming naming = Naming::UnnamedWherePossible);
   // The descriptor to write through; -1 before Create.
   int Descriptor() const { return fd_; }
   // Closes the file and puts it at the path given to Create. Callers clear that path first: an
