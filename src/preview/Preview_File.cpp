@@ -270,19 +270,46 @@ bool AppendTone(PreviewFiles& files, int16_t k, int32_t& lngSamples, int32_t& ln
   const std::streamoff end = static_cast<std::streamoff>(lngWrite) - 1 + bytes + kGapBytes;
   if (lngWrite < 1 || end > std::numeric_limits<int32_t>::max()) return false;
 
-  // The buffer only grows, so a melody's notes reuse the memory of its longest one.
   auto n = static_cast<std::size_t>(lngSamples);
   std::vector<int16_t>& samples = files.intSamples;
-  if (samples.size() < n) samples.resize(n);
-  if (!ReadAt(files.tones, samples.data(), 2 * n, position - 1)) return false;
-  SwapToHost(samples.data(), n);
-  if (k != kRestTone) ShapeTone(samples, lngSamples);
-  SwapToHost(samples.data(), n);
-
-  // The samples and the gap in one write; the gap is silence on every byte order.
-  if (!WriteAt(files.wav, {{samples.data(), 2 * n}, {gintGap.data(), kGapBytes}}, lngWrite - 1)) {
-    return false;
+  if (files.intSamplesTone != k || files.lngSamplesHeld < n) {
+    files.intSamplesTone = 0;
+    if (samples.size() < n) samples.resize(n);
+    if (!ReadAt(files.tones, samples.data(), 2 * n, position - 1)) return false;
+    files.intSamplesTone = k;
+    files.lngSamplesHeld = n;
   }
+
+  // Shaping changes only the first kFadeSamples and the last kMinShapedSamples samples: those
+  // are shaped in a small buffer of their own (ShapeTone gives each the factor it has in the
+  // whole tone) and written around the rest, which goes out as the bank holds it. A tone too
+  // short for the two ends to be apart is shaped whole.
+  std::vector<iovec> pieces;
+  std::vector<int16_t>& ends = files.intEnds;
+  if (k == kRestTone) {
+    pieces.push_back({samples.data(), 2 * n});
+  } else if (n < static_cast<std::size_t>(kFadeSamples + kMinShapedSamples)) {
+    ends.assign(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(n));
+    SwapToHost(ends.data(), n);
+    ShapeTone(ends, lngSamples);
+    SwapToHost(ends.data(), n);
+    pieces.push_back({ends.data(), 2 * n});
+  } else {
+    const std::size_t head = kFadeSamples;
+    const std::size_t tail = kMinShapedSamples;
+    ends.assign(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(head));
+    ends.insert(ends.end(), samples.begin() + static_cast<std::ptrdiff_t>(n - tail),
+                samples.begin() + static_cast<std::ptrdiff_t>(n));
+    SwapToHost(ends.data(), ends.size());
+    ShapeTone(ends, static_cast<int32_t>(ends.size()));
+    SwapToHost(ends.data(), ends.size());
+    pieces.push_back({ends.data(), 2 * head});
+    pieces.push_back({samples.data() + head, 2 * (n - head - tail)});
+    pieces.push_back({ends.data() + head, 2 * tail});
+  }
+  // The samples and the gap in one write; the gap is silence on every byte order.
+  pieces.push_back({gintGap.data(), kGapBytes});
+  if (!WriteAt(files.wav, std::move(pieces), lngWrite - 1)) return false;
   lngWrite += bytes + kGapBytes;
   return GrowSizeFields(files, static_cast<uint32_t>(bytes + kGapBytes));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,11 +41,17 @@ int32_t ToneSampleCount(uint8_t bytTempo, uint8_t bytDuration, bool blnDotted);
 
 // The open bank and preview of one build, and the sample buffer that every entry reuses.
 struct PreviewFiles {
-  int tones = -1;                   // tones.dat, read only
-  int wav = -1;                     // melody.wav, read and write
-  uint32_t lngDataSize = 0;         // the header's data size as last written
-  uint32_t lngRiffSize = 0;         // the header's RIFF size as last written
-  std::vector<int16_t> intSamples;  // grows to the longest entry so far, never shrinks
+  int tones = -1;            // tones.dat, read only
+  int wav = -1;              // melody.wav, read and write
+  uint32_t lngDataSize = 0;  // the header's data size as last written
+  uint32_t lngRiffSize = 0;  // the header's RIFF size as last written
+  // Tone intSamplesTone's first lngSamplesHeld samples as the bank holds them (little-endian),
+  // so a tone repeated in the melody is read once for as far as it has been used. The buffer
+  // grows to the longest entry so far and never shrinks.
+  std::vector<int16_t> intSamples;
+  int16_t intSamplesTone = 0;
+  std::size_t lngSamplesHeld = 0;
+  std::vector<int16_t> intEnds;  // a tone's first and last samples, shaped
 };
 
 // Appends tone k (lngSamples samples, fewer when the bank holds fewer) and the gap to the preview

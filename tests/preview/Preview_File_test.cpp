@@ -330,6 +330,17 @@ TEST_F(PreviewTest, PreviewBytesStayAsTheyWere) {
        {{"#f1", "8"}, {"-", "16"}, {"b2", "4."}, {"#a3", "32"}, {"d2", "1"}},
        2505911257386356053ull},
       {40, {{"c1", "1."}, {"c1", "1."}, {"#c1", "32."}}, 10536242292371193092ull},
+      // Notes so short that the fade in and the fade out meet, and one tone used again, shorter
+      // and longer than before.
+      {255,
+       {{"c1", "32"},
+        {"c1", "32"},
+        {"c1", "8"},
+        {"c1", "32"},
+        {"e1", "1."},
+        {"-", "32"},
+        {"-", "4"}},
+       5319484785978900851ull},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(BuildPreviewFile(c.tempo, c.entries));
