@@ -5,14 +5,16 @@ TONVALE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Installs every package of scripts/packages.txt that is not installed yet.
 install_packages() {
-  local wanted=() missing=() pkg
+  local wanted=() missing=() pkg status
   while read -r pkg; do
     pkg="${pkg%%#*}"
     pkg="$(echo "$pkg" | tr -d '[:space:]')"
     [ -n "$pkg" ] && wanted+=("$pkg")
   done <"$TONVALE_ROOT/scripts/packages.txt"
   for pkg in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    # The status is read whole: with pipefail, grep -q leaving early could fail the pipeline.
+    status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
+    [[ "$status" == *"install ok installed"* ]] || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
