@@ -19,3 +19,14 @@ inline void CopyProgramWithItsData(const QString& folder) {
   for (const QFileInfo& clip : QDir(bin + "/keys").entryInfoList({"*.wav"}, QDir::Files))
     ASSERT_TRUE(QFile::copy(clip.filePath(), folder + "/keys/" + clip.fileName()));
 }
+
+// The folders of one test's own copy of the program: the program with its data in root/prog
+// (returned) and an owner-only runtime folder root/run, so that its melody.wav and its
+// single-instance socket are that test's alone.
+inline void MakeProgramFolders(const QString& root, QString& program) {
+  program = root + "/prog";
+  ASSERT_NO_FATAL_FAILURE(CopyProgramWithItsData(program));
+  ASSERT_TRUE(QDir().mkpath(root + "/run"));
+  QFile::setPermissions(root + "/run",
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}

@@ -20,10 +20,7 @@ QString CatalogName(const QString& strName) {
 }
 
 const SkinArt* Find(const QString& strName) {
-  const QString name = CatalogName(strName);
-  for (const SkinArt& art : SkinCatalog())
-    if (art.strName == name) return &art;
-  return nullptr;
+  return ArtNamed(CatalogName(strName));
 }
 
 // Which pixels of a picture of the given size the shape covers, row by row: one pass over the

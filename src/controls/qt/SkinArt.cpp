@@ -1,5 +1,7 @@
 #include "controls/qt/SkinArt.h"
 
+#include <QHash>
+
 const std::vector<SkinArt>& SkinCatalog() {
   static const std::vector<SkinArt> catalog = [] {
     std::vector<SkinArt> all;
@@ -9,4 +11,13 @@ const std::vector<SkinArt>& SkinCatalog() {
     return all;
   }();
   return catalog;
+}
+
+const SkinArt* ArtNamed(const QString& strName) {
+  static const QHash<QString, const SkinArt*> byName = [] {
+    QHash<QString, const SkinArt*> all;
+    for (const SkinArt& art : SkinCatalog()) all.insert(art.strName, &art);
+    return all;
+  }();
+  return byName.value(strName, nullptr);
 }

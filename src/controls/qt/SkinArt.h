@@ -24,6 +24,9 @@ struct SkinArt {
 
 const std::vector<SkinArt>& SkinCatalog();
 
+// The art of the catalogue named exactly strName; null when there is none.
+const SkinArt* ArtNamed(const QString& strName);
+
 // Paints an art in a state (the up state for arts without states) and finishes it: crisp edges,
 // exactly the mask colour outside, every pixel opaque, format RGB32.
 QImage PaintArt(const SkinArt& art, Skin::State state);

@@ -84,12 +84,6 @@ std::vector<Wanted> AllPictures() {
   return all;
 }
 
-const SkinArt* ArtNamed(const QString& strName) {
-  for (const SkinArt& art : SkinCatalog())
-    if (art.strName == strName) return &art;
-  return nullptr;
-}
-
 // Checks a mapped file against the skin's catalogue and, when it fits, lists its pictures. The
 // reason it does not fit otherwise.
 QString Check(const uchar* data, size_t size, Pictures& pictures) {

@@ -70,9 +70,7 @@ TEST_F(SkinFileTest, AFileWrittenAndMappedGivesThePaintedPicturesInPlace) {
   // Painting on a picture of the file changes a copy, never the file.
   QImage changed = image;
   changed.fill(Qt::red);
-  const SkinArt* art = nullptr;
-  for (const SkinArt& each : SkinCatalog())
-    if (each.strName == "frmMainGraphics") art = &each;
+  const SkinArt* art = ArtNamed("frmMainGraphics");
   ASSERT_NE(art, nullptr);
   EXPECT_EQ(Skin::Image("frmMainGraphics"), PaintArt(*art, Skin::Up));
 }

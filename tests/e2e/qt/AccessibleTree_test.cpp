@@ -53,7 +53,7 @@ class AccessibleTree : public ::testing::Test {
     if (session.isEmpty() || !qEnvironmentVariableIsSet("DISPLAY"))
       GTEST_SKIP() << "needs the private X display and accessibility bus";
     ASSERT_TRUE(folder_.isValid());
-    PrepareProgramFolder();
+    ASSERT_NO_FATAL_FAILURE(MakeProgramFolders(folder_.path(), dir_));
 
     QDBusConnection sessionBus = QDBusConnection::connectToBus(session, "tonvale-test-session");
     ASSERT_TRUE(sessionBus.isConnected()) << sessionBus.lastError().message().toStdString();
@@ -81,14 +81,6 @@ class AccessibleTree : public ::testing::Test {
       program_.kill();
       program_.waitForFinished(5000);
     }
-  }
-
-  void PrepareProgramFolder() {
-    dir_ = folder_.path() + "/prog";
-    ASSERT_NO_FATAL_FAILURE(CopyProgramWithItsData(dir_));
-    ASSERT_TRUE(QDir().mkpath(folder_.path() + "/run"));
-    QFile::setPermissions(folder_.path() + "/run",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
   QDBusMessage Call(const Node& node, const char* interface, const char* method,

@@ -85,7 +85,7 @@ class PlayerEndToEnd : public ::testing::Test {
         QStandardPaths::findExecutable("parec").isEmpty())
       GTEST_SKIP() << "needs xdotool and parec";
     ASSERT_TRUE(folder_.isValid());
-    PrepareProgramFolder();
+    ASSERT_NO_FATAL_FAILURE(MakeProgramFolders(folder_.path(), dir_));
     StartRecorder();
     StartProgram();
   }
@@ -100,16 +100,6 @@ class PlayerEndToEnd : public ::testing::Test {
       program_->waitForFinished(5000);
     }
     recorder_.reset();
-  }
-
-  // A copy of the program with its data in a folder of its own, so that its melody.wav and its
-  // single-instance socket are this test's alone.
-  void PrepareProgramFolder() {
-    dir_ = folder_.path() + "/prog";
-    ASSERT_NO_FATAL_FAILURE(CopyProgramWithItsData(dir_));
-    ASSERT_TRUE(QDir().mkpath(folder_.path() + "/run"));
-    QFile::setPermissions(folder_.path() + "/run",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
   void StartRecorder() {
