@@ -14,7 +14,7 @@ int RunCheck(const cli::Args& args) {
   if (intRead < 0) return cli::kExitOk;
   if (intRead != cli::kExitOk) return intRead;
   ConsoleTextBox box(strText);
-  const bool blnValid = cli::CheckMelodyOnConsole(box);
+  const bool blnValid = cli::CheckMelodyOnConsole(box, true);
   std::cout << box.Text() << '\n';
   return blnValid ? cli::kExitOk : cli::kExitInvalid;
 }

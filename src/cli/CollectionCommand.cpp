@@ -1,5 +1,9 @@
 // tonvale-cli collection ...: creates, lists and edits collection files (*.mcf) through the same
 // operations the program's collection panel uses.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -13,10 +17,13 @@
 #include "cli/CollectionTuneFiles.h"
 #include "cli/MelodyInput.h"
 #include "cli/MelodyNames.h"
+#include "cli/OutputFile.h"
+#include "cli/TuneFileCommands.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/Melody_Entry_Codec.h"
 #include "notation/Melody_Entries.h"
+#include "shared/File_Errors.h"
 #include "shared/User_Messages.h"
 
 namespace {
@@ -47,6 +54,10 @@ struct UsageError : std::runtime_error {
 // Thrown after a file could not be written, its message already shown (exit code 3).
 struct FileSystemError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+// Thrown after a message has been shown, with the exit code that goes with it.
+struct ShownError {
+  int exitCode;
 };
 // Thrown for an argument that is well formed but not acceptable (exit code 1).
 struct InvalidError : std::runtime_error {
@@ -111,6 +122,20 @@ void ReportMissingMelodies() {
       " missing");
 }
 
+// A new collection replaces the file at the path, never a file a link there points to, nor
+// anything but a regular file. An own file that is read-only is replaced (its read-only
+// attribute is lifted); another user's that this user may not write is not.
+void New(const cli::Args& args) {
+  const std::string& strPath = args[0];
+  if (const std::string strRefusal = cli::OutputFile::Refusal(strPath, {}); !strRefusal.empty())
+    throw UsageError(strRefusal);
+  struct stat info {};
+  if (const int refusal = cli::OutputFile::WriteRefusal(strPath);
+      refusal != 0 && !(::lstat(strPath.c_str(), &info) == 0 && info.st_uid == ::geteuid()))
+    throw FileSystemError(strPath + ": " + FileErrorText(refusal));
+  CreateCollectionFile(strPath);
+}
+
 void List(const cli::Args& args) {
   Open(args[0], true);
   std::string out;
@@ -164,9 +189,24 @@ void Swap(const cli::Args& args) {
   SwapMelodies(MelodyNumber(args[1]), MelodyNumber(args[2]));
 }
 
+// The whole of an input file ("-": standard input). It is read before the collection is
+// opened, so that an input that is slow or never ends never holds the collection.
+std::string InputText(const std::string& strPath) {
+  if (strPath == "-") return cli::ReadAllStdin();
+  std::string bytes;
+  if (const int read = cli::ReadTuneInput(strPath, bytes); read != cli::kExitOk)
+    throw ShownError{read};
+  return bytes;
+}
+
 void ImportRtttl(const cli::Args& args) {
+  const std::string strSource = args.size() > 1 ? args[1] : "-";
+  const std::string strText = InputText(strSource);
+  if (!cli::HoldsAnyLine(strText))
+    throw InvalidError((strSource == "-" ? std::string("standard input") : strSource) +
+                       " holds no RTTTL tune; nothing was added");
   Open(args[0], false);
-  const int failed = cli::ImportRtttlLines(args.size() > 1 ? args[1] : "");
+  const int failed = cli::ImportRtttlLines(strText);
   if (failed > 0) {
     throw InvalidError(std::to_string(failed) + (failed == 1 ? " line was" : " lines were") +
                        " not added");
@@ -180,8 +220,11 @@ void ExportRtttl(const cli::Args& args) {
 }
 
 void ImportTunes(const cli::Args& args) {
+  const cli::Args paths(args.begin() + 1, args.end());
+  const bool blnStandardInput = std::find(paths.begin(), paths.end(), "-") != paths.end();
+  const std::string strStandardInput = blnStandardInput ? InputText("-") : std::string();
   Open(args[0], false);
-  const int failed = cli::ImportTuneFiles(cli::Args(args.begin() + 1, args.end()));
+  const int failed = cli::ImportTuneFiles(paths, strStandardInput);
   if (failed > 0) {
     throw InvalidError(std::to_string(failed) + (failed == 1 ? " tune was" : " tunes were") +
                        " not added");
@@ -221,7 +264,7 @@ struct Action {
 
 const std::map<std::string, Action>& Actions() {
   static const std::map<std::string, Action> actions{
-      {"new", {1, [](const cli::Args& args) { CreateCollectionFile(args[0]); }}},
+      {"new", {1, New}},
       {"list", {1, List}},
       {"add", {4, Add}},
       {"update", {4, Update}},
@@ -262,6 +305,8 @@ int RunCollection(const cli::Args& args) {
   } catch (const CollectionFileError& error) {
     std::cerr << "tonvale-cli: " << error.what() << '\n';
     exitCode = cli::kExitFileSystem;
+  } catch (const ShownError& error) {
+    exitCode = error.exitCode;
   }
   CloseCollection();
   return exitCode;

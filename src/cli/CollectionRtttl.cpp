@@ -1,9 +1,5 @@
 #include "cli/CollectionRtttl.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -16,22 +12,12 @@
 
 namespace cli {
 
-namespace {
-
-std::string ReadRtttlText(const std::string& strPath) {
-  if (strPath.empty()) return ReadAllStdin();
-  std::error_code error;
-  if (std::filesystem::is_directory(strPath, error))
-    throw RefusedInput(strPath + " is a folder, not an RTTTL file");
-  std::ifstream file(strPath, std::ios::binary);
-  if (!file) throw CollectionFileError(strPath, std::strerror(errno));
-  return ReadAllCapped(file, strPath);
+bool HoldsAnyLine(const std::string& strText) {
+  return strText.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
-}  // namespace
-
-int ImportRtttlLines(const std::string& strRtttlPath) {
-  std::istringstream lines(ReadRtttlText(strRtttlPath));
+int ImportRtttlLines(const std::string& strText) {
+  std::istringstream lines(strText);
   std::string line;
   int failed = 0;
   int added = 0;

@@ -7,10 +7,12 @@
 
 namespace cli {
 
-// Adds one melody per RTTTL line of strRtttlPath (standard input when empty) to the open
-// collection. Lines that are not RTTTL are reported on standard error and skipped; returns the
-// number of such lines.
-int ImportRtttlLines(const std::string& strRtttlPath);
+// Adds one melody per RTTTL line of strText to the open collection. Lines that are not RTTTL
+// are reported on standard error and skipped; returns the number of such lines.
+int ImportRtttlLines(const std::string& strText);
+
+// True when strText holds a line that is not blank.
+bool HoldsAnyLine(const std::string& strText);
 
 // Prints one RTTTL line per melody of the open collection.
 void ExportRtttlLines();

@@ -1,5 +1,8 @@
 #include "cli/CollectionTuneFiles.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -8,9 +11,11 @@
 #include <sstream>
 #include <system_error>
 
+#include "cli/CollectionRtttl.h"
 #include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
 #include "cli/MelodyNames.h"
+#include "cli/OutputFile.h"
 #include "cli/TuneFileCommands.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Collection_Format.h"
@@ -83,36 +88,77 @@ struct ExportedMelody {
   std::uint8_t bytTempo = 0;
 };
 
-// Writes one melody as a file; false when it could not be written (the reason already shown).
-bool WriteMelody(const std::string& strPath, const ExportedMelody& melody, ExportFormat format) {
+// The files an export reads, which none of its files may replace: the collection, and for
+// the WAV format the tone bank and the template.
+std::vector<std::string> ReadFiles(ExportFormat format) {
+  std::vector<std::string> files{gstrCollectionFile};
   if (format == ExportFormat::Wav) {
-    PrepareTonesAndLengths();  // from the entries the check just left
-    gstrMelodyWav = strPath;
-    return BuildPreviewFile(static_cast<int16_t>(melody.bytTempo));  // shows its own errors
+    files.push_back(gstrTonesFile);
+    files.push_back(gstrMelodyDat);
   }
-  const TuneFormat tuneFormat = format == ExportFormat::Midi  ? TuneFormat::Midi
-                                : format == ExportFormat::Ott ? TuneFormat::Ott
-                                                              : TuneFormat::Rtttl;
-  const TuneExport tune =
-      ExportTune(tuneFormat, melody.strName, melody.bytTempo, SplitMelodyText(melody.strMelody));
-  for (const std::string& change : tune.report) std::cerr << strPath << ": " << change << '\n';
-  return WriteTuneOutput(strPath, tune.bytes) == kExitOk;
+  return files;
+}
+
+// Writes one melody as a file, which replaces an old one only when complete; false when it
+// could not be written (the reason already shown).
+bool WriteMelody(const std::string& strPath, const ExportedMelody& melody, ExportFormat format) {
+  if (format != ExportFormat::Wav) {
+    const TuneFormat tuneFormat = format == ExportFormat::Midi  ? TuneFormat::Midi
+                                  : format == ExportFormat::Ott ? TuneFormat::Ott
+                                                                : TuneFormat::Rtttl;
+    const TuneExport tune =
+        ExportTune(tuneFormat, melody.strName, melody.bytTempo, SplitMelodyText(melody.strMelody));
+    for (const std::string& change : tune.report) std::cerr << strPath << ": " << change << '\n';
+    return WriteTuneOutput(strPath, tune.bytes, ReadFiles(format)) == kExitOk;
+  }
+  if (const std::string strRefusal = OutputFile::Refusal(strPath, ReadFiles(format));
+      !strRefusal.empty()) {
+    std::cerr << "tonvale-cli: " << strRefusal << '\n';
+    return false;
+  }
+  OutputFile output;
+  std::string strError;
+  PrepareTonesAndLengths();  // from the entries the check just left
+  if (output.Prepare(strPath, strError)) {
+    // The builder shows its own errors.
+    if (!WritePreview(output.Descriptor(), strPath, static_cast<int16_t>(melody.bytTempo),
+                      SplitMelodyEntries()))
+      return false;
+    if (output.Deliver(strError)) return true;
+  }
+  std::cerr << "tonvale-cli: " << strError << '\n';
+  return false;
+}
+
+// A link at the export folder that another user made could send the files anywhere: refused.
+// (A link of the user's own is the user's choice.)
+bool IsForeignLink(const std::string& strFolder) {
+  struct stat info {};
+  return ::lstat(strFolder.c_str(), &info) == 0 && S_ISLNK(info.st_mode) &&
+         info.st_uid != ::geteuid();
 }
 
 }  // namespace
 
-int ImportTuneFiles(const std::vector<std::string>& paths) {
+int ImportTuneFiles(const std::vector<std::string>& paths, const std::string& strStandardInput) {
   TuneStore store;
   int failed = 0;
   for (const std::string& strPath : paths) {
-    std::string bytes;
-    if (ReadTuneInput(strPath, bytes) != kExitOk) {
+    // A file is read only when it is a regular one: nothing here waits while the collection is
+    // held.
+    std::string bytes = strStandardInput;
+    if (strPath != "-" && ReadTuneInput(strPath, bytes) != kExitOk) {
       ++failed;
       continue;
     }
     const std::string strStem = fs::path(strPath).stem().string();
     if (DetectTuneFormat(bytes) != TuneFormat::Rtttl) {
       if (!store.Add(ImportTune(bytes), strPath + ": ", strStem)) ++failed;
+      continue;
+    }
+    if (!HoldsAnyLine(bytes)) {
+      std::cerr << strPath << ": holds no tune\n";
+      ++failed;
       continue;
     }
     std::istringstream lines(bytes);
@@ -129,6 +175,12 @@ int ImportTuneFiles(const std::vector<std::string>& paths) {
 ExportCounts ExportTuneFiles(const std::string& strFolder, ExportFormat format) {
   ExportCounts counts;
   std::error_code error;
+  if (IsForeignLink(strFolder)) {
+    std::cerr << "tonvale-cli: " << strFolder
+              << " is a symbolic link that another user made; give the path of the folder itself\n";
+    counts.blnNoFolder = true;
+    return counts;
+  }
   fs::create_directories(strFolder, error);
   if (error) {
     std::cerr << "tonvale-cli: cannot make the folder " << strFolder << ": " << error.message()

@@ -10,10 +10,11 @@
 namespace cli {
 
 // Adds the tunes of the files to the open collection: a MIDI file's first track with notes, a
-// ringing tone, or each line of an RTTTL file. A tune without a name takes its file's name.
-// Files and lines that are not tunes are reported on standard error and skipped; returns how
-// many were skipped.
-int ImportTuneFiles(const std::vector<std::string>& paths);
+// ringing tone, or each line of an RTTTL file; a path "-" stands for strStandardInput (read
+// before the collection was opened). A tune without a name takes its file's name. Files and
+// lines that are not tunes, and files that hold none, are reported on standard error and
+// skipped; returns how many were skipped.
+int ImportTuneFiles(const std::vector<std::string>& paths, const std::string& strStandardInput);
 
 // The formats of "collection export": the tune formats, and the preview as a WAV file.
 enum class ExportFormat { Rtttl, Midi, Ott, Wav };

@@ -20,11 +20,15 @@ int ReadMelodyArgument(const Args& args, const char* usage, std::string& strText
   return kExitOk;
 }
 
-bool CheckMelodyOnConsole(ConsoleTextBox& box) {
+bool CheckMelodyOnConsole(ConsoleTextBox& box, bool blnQuietEmpty) {
   const bool blnValid = CheckMelody(box, "");
-  // Only a bad entry is selected and focused; an empty or too long melody is not.
+  // Only a bad entry is selected and focused; an empty or too long melody is not. The checker
+  // says nothing of an empty melody.
   if (!blnValid && box.HasFocus()) {
     std::cerr << "selection " << box.SelStart() << ' ' << box.SelLength() << '\n';
+  } else if (!blnValid && !blnQuietEmpty &&
+             box.Text().find_first_not_of(' ') == std::string::npos) {
+    std::cerr << "tonvale-cli: the melody is empty\n";
   }
   return blnValid;
 }

@@ -15,6 +15,8 @@ int ReadMelodyArgument(const Args& args, const char* usage, std::string& strText
 
 // Runs the melody check with the default separators on box. The error message reaches standard
 // error through the console main window; a bad entry adds "selection START LENGTH" (0-based).
-bool CheckMelodyOnConsole(ConsoleTextBox& box);
+// An empty melody, of which the checker says nothing, is said to be empty unless blnQuietEmpty
+// (the check command, whose empty output line says it).
+bool CheckMelodyOnConsole(ConsoleTextBox& box, bool blnQuietEmpty = false);
 
 }  // namespace cli

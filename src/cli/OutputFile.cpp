@@ -1,14 +1,16 @@
 #include "cli/OutputFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <vector>
+
+#include "shared/File_Errors.h"
 
 namespace cli {
 
@@ -16,133 +18,156 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kOldBuildFolder = ".tonvale-out-";
+constexpr std::size_t kOldBuildFolderSuffix = 6;  // mkdtemp's XXXXXX
+
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string Cause(const std::string& strWhat) {
-  return strWhat + ": " + std::strerror(errno);
+std::string Cause(const std::string& strWhat, int errorNumber) {
+  return strWhat + ": " + FileErrorText(errorNumber);
 }
 
-// Streams a file into an open descriptor.
-bool CopyInto(const std::string& strFrom, int out, const std::string& strTo,
-              std::string& strError) {
-  const int in = ::open(strFrom.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) {
-    strError = Cause("could not read the built file");
-    return false;
+std::string FolderOf(const std::string& strPath) {
+  const std::string folder = fs::path(strPath).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// Earlier versions built the file in a folder ".tonvale-out-XXXXXX" beside OUT, which a kill
+// left behind. Such a folder of this user's that holds nothing but what they put there goes.
+void ClearOldBuildFolders(const std::string& strFolder) {
+  DIR* dir = ::opendir(strFolder.c_str());
+  if (!dir) return;
+  std::vector<std::string> found;
+  const std::string prefix = kOldBuildFolder;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() == prefix.size() + kOldBuildFolderSuffix && name.rfind(prefix, 0) == 0)
+      found.push_back(strFolder + "/" + name);
   }
-  std::vector<char> buffer(1 << 20);
-  bool blnOk = true;
-  for (;;) {
-    const ssize_t n = ::read(in, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      blnOk = n == 0;
-      if (!blnOk) strError = Cause("could not read the built file");
-      break;
+  ::closedir(dir);
+  for (const std::string& folder : found) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+      continue;
+    std::error_code error;
+    bool blnOurs = true;
+    for (const fs::directory_entry& inside : fs::directory_iterator(folder, error)) {
+      const std::string name = inside.path().filename().string();
+      blnOurs = blnOurs && inside.is_regular_file(error) && !inside.is_symlink(error) &&
+                (name == "built" || name.rfind(".built.", 0) == 0);
     }
-    for (ssize_t done = 0; blnOk && done < n;) {
-      const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+    if (!error && blnOurs) fs::remove_all(folder, error);
+  }
+}
+
+// Streams the built file into standard output.
+bool CopyToStandardOutput(int in, std::string& strError) {
+  std::vector<char> buffer(1 << 20);
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(in, buffer.data(), buffer.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      strError = Cause("could not read the built file", errno);
+      return false;
+    }
+    if (n == 0) return true;
+    at += n;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w =
+          ::write(STDOUT_FILENO, buffer.data() + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
-      blnOk = w > 0;
-      if (!blnOk) strError = Cause("could not write " + strTo);
+      if (w <= 0) {
+        strError = Cause("could not write standard output", w < 0 ? errno : EIO);
+        return false;
+      }
       done += w;
     }
-    if (!blnOk) break;
   }
-  ::close(in);
-  return blnOk;
 }
 
 }  // namespace
 
-OutputFile::~OutputFile() {
-  if (strFolder_.empty()) return;
-  std::error_code error;
-  fs::remove_all(strFolder_, error);
-}
-
 std::string OutputFile::Refusal(const std::string& strOut,
-                                const std::vector<std::string>& strDataFiles) {
+                                const std::vector<std::string>& strReadFiles) {
   if (strOut == "-") return {};
   struct stat out {};
-  if (::stat(strOut.c_str(), &out) != 0) return {};
+  if (::lstat(strOut.c_str(), &out) != 0) return {};
+  if (S_ISLNK(out.st_mode)) return strOut + " is a symbolic link; give the path of the file itself";
   if (S_ISDIR(out.st_mode)) return strOut + " is a folder";
-  for (const std::string& strData : strDataFiles) {
-    struct stat data {};
-    if (::stat(strData.c_str(), &data) == 0 && SameFile(out, data))
-      return strOut + " is the data file " + strData + "; the WAV may not replace it";
+  if (!S_ISREG(out.st_mode))
+    return strOut + " is not a regular file (a FIFO, a device or a socket); use -o - to write " +
+           "to standard output";
+  for (const std::string& strRead : strReadFiles) {
+    struct stat read {};
+    if (::stat(strRead.c_str(), &read) == 0 && SameFile(out, read))
+      return strOut + " is " + strRead + ", which this command reads; it may not replace it";
   }
   return {};
 }
 
+int OutputFile::WriteRefusal(const std::string& strOut) {
+  struct stat info {};
+  if (::lstat(strOut.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  if (::faccessat(AT_FDCWD, strOut.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  // Root, whom the system lets write anything, is refused a file that nobody may write too.
+  return ::geteuid() == 0 && (info.st_mode & 0222) == 0 ? EACCES : 0;
+}
+
 bool OutputFile::Prepare(const std::string& strOut, std::string& strError) {
   strOut_ = strOut;
-  struct stat out {};
-  const bool blnExists = strOut != "-" && ::stat(strOut.c_str(), &out) == 0;
-  std::string strFolder;
-  if (strOut == "-" || (blnExists && !S_ISREG(out.st_mode))) {
-    // Streamed: built wherever temporary files go.
+  if (strOut == "-") {
+    // Built wherever temporary files go, unnamed, and streamed out when complete.
     const char* tmp = std::getenv("TMPDIR");
-    strFolder = tmp && *tmp == '/' ? tmp : "/tmp";
-  } else {
-    char* real = blnExists ? ::realpath(strOut.c_str(), nullptr) : nullptr;
-    strTarget_ = real ? real : strOut;
-    std::free(real);
-    strFolder = fs::path(strTarget_).parent_path().string();
-    if (strFolder.empty()) strFolder = ".";
-  }
-  std::string strTemplate = strFolder + "/.tonvale-out-XXXXXX";
-  if (!::mkdtemp(strTemplate.data())) {
-    strError = Cause("could not write in " + strFolder);
+    const std::string folder = tmp && *tmp == '/' ? tmp : "/tmp";
+    if (file_.Create(folder + "/tonvale-cli-output")) return true;
+    strError = Cause("could not write in " + folder, errno);
     return false;
   }
-  strFolder_ = strTemplate;
-  strBuildPath_ = strFolder_ + "/built";
-  return true;
+  if (const int refusal = WriteRefusal(strOut); refusal != 0) {
+    strError = Cause("could not write " + strOut, refusal);
+    return false;
+  }
+  PendingFile::ClearStale(strOut);
+  ClearOldBuildFolders(FolderOf(strOut));
+  if (file_.Create(strOut)) return true;
+  strError = Cause("could not write in " + FolderOf(strOut), errno);
+  return false;
 }
 
 bool OutputFile::Build(const std::string& bytes, std::string& strError) {
-  const int fd =
-      ::open(strBuildPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  bool blnOk = fd >= 0;
-  for (std::size_t done = 0; blnOk && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(Descriptor(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    blnOk = n > 0;
-    if (blnOk) done += static_cast<std::size_t>(n);
+    if (n <= 0) {
+      strError = Cause("could not write " + strOut_, n < 0 ? errno : EIO);
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
   }
-  if (!blnOk) strError = std::strerror(errno);
-  if (fd >= 0) ::close(fd);
-  return blnOk;
+  return true;
 }
 
 bool OutputFile::Deliver(std::string& strError) {
-  if (strTarget_.empty()) {
-    if (strOut_ == "-") return CopyInto(strBuildPath_, STDOUT_FILENO, "standard output", strError);
-    const int out = ::open(strOut_.c_str(), O_WRONLY | O_CLOEXEC);
-    if (out < 0) {
-      strError = Cause("could not open " + strOut_);
-      return false;
-    }
-    const bool blnOk = CopyInto(strBuildPath_, out, strOut_, strError);
-    ::close(out);
-    return blnOk;
-  }
-  // Synced before the rename, so that OUT holds the whole file even after a crash.
-  const int built = ::open(strBuildPath_.c_str(), O_RDONLY | O_CLOEXEC);
-  const bool blnSynced = built >= 0 && ::fdatasync(built) == 0;
-  if (built >= 0) ::close(built);
-  if (!blnSynced) {
-    strError = Cause("could not write " + strOut_);
+  if (strOut_ == "-") return CopyToStandardOutput(Descriptor(), strError);
+  // Synced before it takes OUT's place, so that OUT holds the whole file even after a crash.
+  if (::fdatasync(Descriptor()) != 0) {
+    strError = Cause("could not write " + strOut_, errno);
     return false;
   }
   struct stat old {};
-  if (::stat(strTarget_.c_str(), &old) == 0) ::chmod(strBuildPath_.c_str(), old.st_mode & 07777);
-  if (::rename(strBuildPath_.c_str(), strTarget_.c_str()) != 0) {
-    strError = Cause("could not replace " + strOut_);
+  if (::lstat(strOut_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    ::fchmod(Descriptor(), old.st_mode & 07777);
+  if (!file_.Replace()) {
+    strError = Cause("could not replace " + strOut_, errno);
     return false;
+  }
+  // The rename itself is made lasting too.
+  const int folder = ::open(FolderOf(strOut_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
   }
   return true;
 }

@@ -1,15 +1,17 @@
-// tonvale-cli rtttl-export [--name N] [--tempo T] MELODY: a checked melody as RTTTL.
+// tonvale-cli rtttl-export [--name N] [--tempo T] [-o OUT] MELODY: a checked melody as RTTTL,
+// on standard output or in the file OUT.
 #include <iostream>
 
 #include "cli/CliCommand.h"
 #include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
+#include "cli/TuneFileCommands.h"
 #include "notation/Melody_Entries.h"
 #include "notation/Rtttl.h"
 
 namespace {
 
-constexpr const char* kUsage = "rtttl-export [--name N] [--tempo T] MELODY";
+constexpr const char* kUsage = "rtttl-export [--name N] [--tempo T] [-o OUT] MELODY";
 
 int Usage(const std::string& problem) {
   std::cerr << "tonvale-cli: " << problem << "\nUsage: tonvale-cli " << kUsage << '\n';
@@ -18,13 +20,16 @@ int Usage(const std::string& problem) {
 
 int RunRtttlExport(const cli::Args& args) {
   std::string strName;
+  std::string strOutput = "-";
   int intTempo = 100;
   cli::Args melody;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--name" || args[i] == "--tempo") {
+    if (args[i] == "--name" || args[i] == "--tempo" || args[i] == "-o") {
       if (i + 1 >= args.size()) return Usage(args[i] + " needs a value");
       if (args[i] == "--name") {
         strName = args[++i];
+      } else if (args[i] == "-o") {
+        strOutput = args[++i];
       } else if ((intTempo = cli::ParseTempo(args[++i])) < 0) {
         return Usage("the tempo must be a whole number from 1 to 255");
       }
@@ -40,8 +45,7 @@ int RunRtttlExport(const cli::Args& args) {
   if (!cli::CheckMelodyOnConsole(box)) return cli::kExitInvalid;
   const std::vector<std::string> entries(gstrEntries.begin() + 1,
                                          gstrEntries.begin() + 1 + gbytEntriesCount);
-  std::cout << ExportRtttl(strName, intTempo, entries) << '\n';
-  return cli::kExitOk;
+  return cli::WriteTuneOutput(strOutput, ExportRtttl(strName, intTempo, entries) + '\n');
 }
 
 }  // namespace

@@ -29,26 +29,27 @@ int ReadTuneInput(const std::string& strPath, std::string& bytes) {
   TuneFileRead file = ReadTuneFile(strPath);
   if (!file.ok) {
     std::cerr << "tonvale-cli: " << file.error << '\n';
-    return file.tooLarge ? kExitUsage : kExitFileSystem;
+    return file.tooLarge || file.notAFile ? kExitUsage : kExitFileSystem;
   }
   bytes = std::move(file.bytes);
   return kExitOk;
 }
 
-int WriteTuneOutput(const std::string& strPath, const std::string& bytes) {
-  if (strPath == "-") {
-    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    std::cout.flush();
-    return kExitOk;
+int WriteTuneOutput(const std::string& strPath, const std::string& bytes,
+                    const std::vector<std::string>& strReadFiles) {
+  if (const std::string strRefusal = OutputFile::Refusal(strPath, strReadFiles);
+      !strRefusal.empty()) {
+    std::cerr << "tonvale-cli: " << strRefusal << '\n';
+    return kExitUsage;
   }
   // Built beside OUT and renamed over it: a full disk or a kill leaves the old file whole.
-  std::string strError = OutputFile::Refusal(strPath, {});
   OutputFile output;
-  if (strError.empty() && output.Prepare(strPath, strError) && output.Build(bytes, strError) &&
+  std::string strError;
+  if (output.Prepare(strPath, strError) && output.Build(bytes, strError) &&
       output.Deliver(strError)) {
     return kExitOk;
   }
-  std::cerr << "tonvale-cli: cannot write " << strPath << ": " << strError << '\n';
+  std::cerr << "tonvale-cli: " << strError << '\n';
   return kExitFileSystem;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/CliCommand.h"
 #include "notation/TuneFormats.h"
@@ -10,12 +11,15 @@
 namespace cli {
 
 // Reads the file of an import command ("-" for standard input) into bytes. Returns kExitOk, or
-// after a message on standard error kExitUsage (larger than 4 MB) or kExitFileSystem.
+// after a message on standard error kExitUsage (larger than 4 MB, or not a regular file) or
+// kExitFileSystem.
 int ReadTuneInput(const std::string& strPath, std::string& bytes);
 
-// Writes bytes to strPath ("-" for standard output); kExitOk or, after a message,
+// Writes bytes to strPath ("-" for standard output), never over one of strReadFiles; kExitOk
+// or, after a message, kExitUsage (strPath may not be written: a link, a FIFO ...) or
 // kExitFileSystem.
-int WriteTuneOutput(const std::string& strPath, const std::string& bytes);
+int WriteTuneOutput(const std::string& strPath, const std::string& bytes,
+                    const std::vector<std::string>& strReadFiles = {});
 
 // Prints an imported tune as rtttl-import does: the melody and the tempo on standard output,
 // each change on standard error. A file that is not a tune gets its error and kExitInvalid.

@@ -58,10 +58,7 @@ int RunWav(const cli::Args& args) {
   if (intRead != cli::kExitOk) return intRead;
 
   ConsoleTextBox box(strText);
-  if (!cli::CheckMelodyOnConsole(box)) {
-    if (box.Text().empty()) std::cerr << "tonvale-cli wav: the melody is empty\n";
-    return cli::kExitInvalid;
-  }
+  if (!cli::CheckMelodyOnConsole(box)) return cli::kExitInvalid;
   PrepareTonesAndLengths();
 
   BuildDataPaths(strDataFolder.empty() ? cli::ExecutableFolder() : strDataFolder, true,
@@ -75,9 +72,10 @@ int RunWav(const cli::Args& args) {
     std::cerr << "tonvale-cli wav: " << strError << '\n';
     return cli::kExitFileSystem;
   }
-  gstrMelodyWav = output.BuildPath();
   // The builder has shown (on standard error) why it could not build the file.
-  if (!BuildPreviewFile(static_cast<int16_t>(intTempo))) return cli::kExitFileSystem;
+  if (!WritePreview(output.Descriptor(), strOutput, static_cast<int16_t>(intTempo),
+                    SplitMelodyEntries()))
+    return cli::kExitFileSystem;
   if (!output.Deliver(strError)) {
     std::cerr << "tonvale-cli wav: " << strError << '\n';
     return cli::kExitFileSystem;

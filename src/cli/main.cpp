@@ -1,5 +1,6 @@
 // tonvale-cli: the program's core units behind a command line, for scripting and batch work.
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <iterator>
@@ -49,6 +50,9 @@ void PrintHelp(std::ostream& out) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // Under a file size limit a write past it fails with EFBIG, which the commands report as
+  // "file too large", instead of the signal ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2) {
     PrintHelp(std::cerr);
     return cli::kExitUsage;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "collections/CollectionFileError.h"
+#include "shared/File_Errors.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void SetFileChangeHook(FileChangeHook hook) {
 }
 
 std::string ErrorText(int errorNumber) {
-  return std::strerror(errorNumber);
+  return FileErrorText(errorNumber);
 }
 
 void CheckFileChange(FileChange change, const std::string& strPath) {

@@ -10,6 +10,7 @@
 #include "notation/Midi.h"
 #include "notation/Ott.h"
 #include "notation/Rtttl.h"
+#include "shared/File_Errors.h"
 
 TuneFormat DetectTuneFormat(std::string_view bytes) {
   if (bytes.substr(0, 4) == "MThd") return TuneFormat::Midi;
@@ -35,17 +36,21 @@ TuneImport ImportTune(std::string_view bytes) {
 
 TuneFileRead ReadTuneFile(const std::string& path) {
   TuneFileRead result;
-  // Opened without waiting (a FIFO nobody writes reads as empty), read at most one byte past the
-  // cap, so that neither /dev/zero nor a pipe that never ends can make the reader run on.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Opened without waiting and read only when it is a regular file, at most one byte past the
+  // cap: neither a FIFO whose writer never ends nor a device can make the reader wait or run on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    result.error = "Cannot read " + path + ": " + std::strerror(errno) + ".";
+    result.error = "Cannot read " + path + ": " + FileErrorText(errno) + ".";
     return result;
   }
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    result.error = "Cannot read " + path + ": it is a folder.";
+    result.notAFile = true;
+    result.error = "Cannot read " + path +
+                   (S_ISDIR(info.st_mode) ? ": it is a folder."
+                                          : ": it is not a regular file (a FIFO, a device or a "
+                                            "socket); pass it on standard input with -.");
     return result;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -55,7 +60,7 @@ TuneFileRead ReadTuneFile(const std::string& path) {
     const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      result.error = "Cannot read " + path + ": " + std::strerror(errno) + ".";
+      result.error = "Cannot read " + path + ": " + FileErrorText(errno) + ".";
       ::close(fd);
       return result;
     }

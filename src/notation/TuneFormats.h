@@ -25,10 +25,12 @@ struct TuneFileRead {
   std::string bytes;
   std::string error;  // a sentence naming the file: not readable, or too large
   bool tooLarge = false;
+  bool notAFile = false;  // a folder, a FIFO, a device or a socket
 };
 
-// The whole file, or why not; refuses folders and files over kLargestTuneFile (reading no more
-// than one byte past it). A FIFO is read as far as its writer writes; one nobody writes is empty.
+// The whole file, or why not; refuses anything but a regular file (without waiting on a FIFO or
+// opening a device for more than a look) and files over kLargestTuneFile (reading no more than
+// one byte past it).
 TuneFileRead ReadTuneFile(const std::string& path);
 
 struct TuneExport {

@@ -18,6 +18,7 @@
 #include "preview/Regular_File.h"
 #include "preview/WaveFile.h"
 #include "shared/Data_Paths.h"
+#include "shared/File_Errors.h"
 #include "shared/LittleEndian.h"
 #include "shared/MessageBox.h"
 #include "shared/User_Messages.h"
@@ -41,9 +42,21 @@ constexpr int32_t kFirstSamplePosition = 45;  // 1-based: right after the 44-byt
 constexpr off_t kIndexEntryBytes = 8;
 constexpr std::size_t kCopyBlockBytes = 1 << 16;
 
-void ShowUnexpectedError() {
-  ShowMessage(MessageIcon::Error, "Unexpected Error",
-              "Melody Preview can't be generated due to an unexpected file error.");
+void ShowUnexpectedError(const std::string& strCause) {
+  ShowMessage(MessageIcon::Error, "Unexpected Error", PreviewFailureText(strCause));
+}
+
+std::string DamagedBank() {
+  return "The tone bank (" + gstrTonesFile + ") is damaged.";
+}
+
+std::string NotAFile(const char* strWhat, const std::string& strPath) {
+  return std::string(strWhat) + " (" + strPath + ") is not a regular file.";
+}
+
+// The preview could not be made, written or put in place.
+std::string PreviewCause(const std::string& strName, const char* strAction, int errorNumber) {
+  return "The preview (" + strName + ") " + strAction + ": " + FileErrorText(errorNumber) + ".";
 }
 
 // Rounds to the nearest integer, halves to the even neighbour.
@@ -145,12 +158,19 @@ bool ReadHeader(PreviewFiles& files) {
 
 bool AppendEntries(PreviewFiles& files, uint8_t bytTempo,
                    const std::vector<ToneAndLength>& entries) {
-  if (!ReadHeader(files)) return false;
+  if (!ReadHeader(files)) {
+    files.strCause = PreviewCause(files.strPreviewName, "could not be read back", errno);
+    return false;
+  }
   int32_t write = kFirstSamplePosition;
   for (const ToneAndLength& entry : entries) {
     const int duration = DurationValue(entry.strLength);
     const int16_t k = ToneNumber(entry.strTone);
-    if (duration < 0 || k == 0) return false;
+    if (duration < 0 || k == 0) {
+      files.strCause = "The melody holds an entry the preview cannot play (" + entry.strLength +
+                       entry.strTone + ").";
+      return false;
+    }
     int32_t samples =
         ToneSampleCount(bytTempo, static_cast<uint8_t>(duration), IsDotted(entry.strLength));
     if (!AppendTone(files, k, samples, write)) return false;
@@ -179,12 +199,36 @@ bool CopyAll(int from, int to) {
   }
 }
 
+// Copies the template into fd; false after a message when it is missing or is not one, or the
+// copy fails.
+bool CopyTemplateInto(int fd, const std::string& strName) {
+  std::error_code error;
+  if (!fs::exists(gstrMelodyDat, error)) {
+    MsgFileNotFound(gstrMelodyDat);
+    return false;
+  }
+  const int dat = OpenRegularFileToRead(gstrMelodyDat);
+  std::string strCause;
+  if (dat < 0) {
+    strCause = errno == EINVAL ? NotAFile("The template", gstrMelodyDat)
+                               : "The template (" + gstrMelodyDat +
+                                     ") could not be read: " + FileErrorText(errno) + ".";
+  } else if (!IsPreviewTemplate(dat)) {
+    strCause = "The template (" + gstrMelodyDat + ") is not an empty 16-bit mono wave file.";
+  } else if (!CopyAll(dat, fd)) {
+    strCause = PreviewCause(strName, "could not be written", errno);
+  }
+  if (dat >= 0) close(dat);
+  if (!strCause.empty()) ShowUnexpectedError(strCause);
+  return strCause.empty();
+}
+
 // Deletes the previous preview and starts the new one, not yet visible, as a copy of the
 // template. False after a message when the template is missing, is not one, or the copy fails.
 bool StartFromTemplate(PendingFile& wav) {
   // unlink removes a link planted at the path, never what it points to.
   if (::unlink(gstrMelodyWav.c_str()) != 0 && errno != ENOENT) {
-    ShowUnexpectedError();
+    ShowUnexpectedError(PreviewCause(gstrMelodyWav, "could not be replaced", errno));
     return false;
   }
   std::error_code error;
@@ -192,15 +236,44 @@ bool StartFromTemplate(PendingFile& wav) {
     MsgFileNotFound(gstrMelodyDat);
     return false;
   }
-  const int dat = OpenRegularFileToRead(gstrMelodyDat);
-  const bool copied = dat >= 0 && IsPreviewTemplate(dat) && wav.Create(gstrMelodyWav) &&
-                      CopyAll(dat, wav.Descriptor());
-  if (dat >= 0) close(dat);
-  if (!copied) {
-    wav.Discard();
-    ShowUnexpectedError();
+  if (!wav.Create(gstrMelodyWav)) {
+    ShowUnexpectedError(PreviewCause(gstrMelodyWav, "could not be made", errno));
+    return false;
   }
-  return copied;
+  if (CopyTemplateInto(wav.Descriptor(), gstrMelodyWav)) return true;
+  wav.Discard();
+  return false;
+}
+
+// Appends the melody to the copied template in fd; false after the messages when the tone bank
+// is missing or damaged or the preview cannot be written. blnMissingBank tells the first case.
+bool AppendMelody(int fd, const std::string& strName, int16_t intTempo,
+                  const std::vector<ToneAndLength>& entries, bool& blnMissingBank) {
+  std::error_code error;
+  blnMissingBank = !fs::exists(gstrTonesFile, error);
+  if (blnMissingBank) {
+    MsgFileNotFound(gstrTonesFile);
+    MsgPreviewInterrupted();
+    return false;
+  }
+  if (intTempo < 1 || intTempo > std::numeric_limits<uint8_t>::max()) {
+    ShowUnexpectedError("The tempo " + std::to_string(intTempo) + " is not one from 1 to 255.");
+    return false;
+  }
+  PreviewFiles files;
+  files.strPreviewName = strName;
+  files.tones = OpenRegularFileToRead(gstrTonesFile);
+  files.wav = fd;
+  if (files.tones < 0) {
+    files.strCause = errno == EINVAL ? NotAFile("The tone bank", gstrTonesFile)
+                                     : "The tone bank (" + gstrTonesFile +
+                                           ") could not be read: " + FileErrorText(errno) + ".";
+  }
+  const bool built =
+      files.tones >= 0 && AppendEntries(files, static_cast<uint8_t>(intTempo), entries);
+  if (files.tones >= 0) close(files.tones);
+  if (!built) ShowUnexpectedError(files.strCause);
+  return built;
 }
 
 }  // namespace
@@ -248,6 +321,7 @@ void ShapeTone(std::vector<int16_t>& x, int32_t n) {
 }
 
 bool AppendTone(PreviewFiles& files, int16_t k, int32_t& lngSamples, int32_t& lngWrite) {
+  files.strCause = DamagedBank();
   if (k < 1 || k > kRestTone) return false;
   uint32_t rawPosition = 0;
   uint32_t rawLength = 0;
@@ -309,52 +383,67 @@ bool AppendTone(PreviewFiles& files, int16_t k, int32_t& lngSamples, int32_t& ln
   }
   // The samples and the gap in one write; the gap is silence on every byte order.
   pieces.push_back({gintGap.data(), kGapBytes});
-  if (!WriteAt(files.wav, std::move(pieces), lngWrite - 1)) return false;
+  const bool written = WriteAt(files.wav, std::move(pieces), lngWrite - 1) &&
+                       GrowSizeFields(files, static_cast<uint32_t>(bytes + kGapBytes));
+  if (!written) {
+    files.strCause = PreviewCause(files.strPreviewName, "could not be written", errno);
+    return false;
+  }
   lngWrite += bytes + kGapBytes;
-  return GrowSizeFields(files, static_cast<uint32_t>(bytes + kGapBytes));
+  files.strCause.clear();
+  return true;
+}
+
+std::string PreviewFailureText(const std::string& strCause) {
+  return "Melody Preview can't be generated due to an unexpected file error." +
+         (strCause.empty() ? std::string() : "\r" + strCause);
 }
 
 bool CopyPreviewTemplate() {
   PendingFile wav;
   if (!StartFromTemplate(wav)) return false;
   if (!wav.Publish()) {
-    ShowUnexpectedError();
+    ShowUnexpectedError(PreviewCause(gstrMelodyWav, "could not be put in place", errno));
     return false;
   }
   return true;
+}
+
+bool WritePreview(int fd, const std::string& strName, int16_t intTempo,
+                  const std::vector<ToneAndLength>& entries) {
+  ClearGapBuffer();
+  bool blnMissingBank = false;
+  return CopyTemplateInto(fd, strName) &&
+         AppendMelody(fd, strName, intTempo, entries, blnMissingBank);
 }
 
 bool BuildPreviewFile(int16_t intTempo, const std::vector<ToneAndLength>& entries) {
   ClearGapBuffer();
   PendingFile wav;
   if (!StartFromTemplate(wav)) return false;
-  std::error_code error;
-  if (!fs::exists(gstrTonesFile, error)) {
-    MsgFileNotFound(gstrTonesFile);
-    MsgPreviewInterrupted();
-    wav.Publish();  // melody.wav is left a copy of the template
+  bool blnMissingBank = false;
+  if (!AppendMelody(wav.Descriptor(), gstrMelodyWav, intTempo, entries, blnMissingBank)) {
+    if (blnMissingBank) wav.Publish();  // melody.wav is left a copy of the template
     return false;
   }
-  bool built = false;
-  if (intTempo >= 1 && intTempo <= std::numeric_limits<uint8_t>::max()) {
-    PreviewFiles files;
-    files.tones = OpenRegularFileToRead(gstrTonesFile);
-    files.wav = wav.Descriptor();
-    built = files.tones >= 0 && AppendEntries(files, static_cast<uint8_t>(intTempo), entries);
-    if (files.tones >= 0) close(files.tones);
-  }
   // Only a complete preview takes the place of the one deleted at the start.
-  built = built && wav.Publish();
-  if (!built) ShowUnexpectedError();
-  return built;
+  if (!wav.Publish()) {
+    ShowUnexpectedError(PreviewCause(gstrMelodyWav, "could not be put in place", errno));
+    return false;
+  }
+  return true;
 }
 
-bool BuildPreviewFile(int16_t intTempo) {
+std::vector<ToneAndLength> SplitMelodyEntries() {
   std::vector<ToneAndLength> entries;
   const int count = std::min<int>(gbytEntriesCount, kMaxEntries);
   for (int i = 1; i <= count; ++i) {
     entries.push_back(
         {gstrTones[static_cast<std::size_t>(i)], gstrLengths[static_cast<std::size_t>(i)]});
   }
-  return BuildPreviewFile(intTempo, entries);
+  return entries;
+}
+
+bool BuildPreviewFile(int16_t intTempo) {
+  return BuildPreviewFile(intTempo, SplitMelodyEntries());
 }

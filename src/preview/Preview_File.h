@@ -28,9 +28,22 @@ bool BuildPreviewFile(int16_t intTempo);
 // The same for entries given directly.
 bool BuildPreviewFile(int16_t intTempo, const std::vector<ToneAndLength>& entries);
 
+// The last split melody (gstrTones and gstrLengths, 1 to gbytEntriesCount) as entries.
+std::vector<ToneAndLength> SplitMelodyEntries();
+
+// Writes the same preview into fd, an empty file open for reading and writing, instead of
+// gstrMelodyWav; strName names it in messages. True when written; false after the user has seen
+// why not.
+bool WritePreview(int fd, const std::string& strName, int16_t intTempo,
+                  const std::vector<ToneAndLength>& entries);
+
 // Replaces gstrMelodyWav by a copy of gstrMelodyDat. False (after a message) when the template
 // is missing or the copy fails.
 bool CopyPreviewTemplate();
+
+// The text of the message that ends a failed build: the fixed sentence, then on a line of its
+// own the cause (a damaged tone bank, a full disk, a folder in the way).
+std::string PreviewFailureText(const std::string& strCause);
 
 // 1 for "c1" up to 36 for "b3", 37 for the rest "-"; 0 for a text that names no tone.
 int16_t ToneNumber(const std::string& strTone);
@@ -52,13 +65,15 @@ struct PreviewFiles {
   int16_t intSamplesTone = 0;
   std::size_t lngSamplesHeld = 0;
   std::vector<int16_t> intEnds;  // a tone's first and last samples, shaped
+  std::string strPreviewName;    // the preview as messages name it
+  std::string strCause;          // why the last AppendTone failed, for the message
 };
 
 // Appends tone k (lngSamples samples, fewer when the bank holds fewer) and the gap to the preview
 // at the 1-based byte position lngWrite, then grows the header's two size fields. lngSamples ends
 // as the count written and lngWrite as the position after the gap. False when the bank or the
-// preview cannot be read or written or holds a damaged entry; nothing is then written outside
-// the tone's place in the file.
+// preview cannot be read or written or holds a damaged entry (files.strCause then says which);
+// nothing is then written outside the tone's place in the file.
 bool AppendTone(PreviewFiles& files, int16_t k, int32_t& lngSamples, int32_t& lngWrite);
 
 // Linear fade over the first and the last 200 samples of x[0..n); needs at least 201 samples.

@@ -119,12 +119,12 @@ TEST_F(CollectionCommand, FileSystemFailuresExitWithThreeNamingFileAndCause) {
   const CliResult result = Run({"list", missing});
   EXPECT_EQ(result.exitCode, 3);
   EXPECT_EQ(result.err,
-            "tonvale-cli: " + missing + ": could not open the file: No such file or directory\n");
+            "tonvale-cli: " + missing + ": could not open the file: no such file or folder\n");
   EXPECT_FALSE(fs::exists(missing));
 
   const CliResult noFolder = Run({"new", (folder_ / "no" / "such.mcf").string()});
   EXPECT_EQ(noFolder.exitCode, 3);
-  EXPECT_NE(noFolder.err.find("could not create the file: No such file or directory"),
+  EXPECT_NE(noFolder.err.find("could not create the file: no such file or folder"),
             std::string::npos);
 
   // Another program editing the file holds its lock: reading works, editing is refused.

@@ -63,7 +63,7 @@ TEST_F(CollectionTuneFiles, ImportSkipsWhatIsNotATuneAndReportsChanges) {
   EXPECT_NE(imported.err.find(Path("tune.rtttl") + " line 2: Not a valid RTTTL text"),
             std::string::npos)
       << imported.err;
-  EXPECT_NE(imported.err.find("No such file or directory"), std::string::npos) << imported.err;
+  EXPECT_NE(imported.err.find("no such file or folder"), std::string::npos) << imported.err;
   EXPECT_NE(imported.err.find("3 tunes were not added"), std::string::npos) << imported.err;
   EXPECT_EQ(List(), "1\tT\t125\t4c1\n");
 }

@@ -85,10 +85,12 @@ TEST(CappedInput, OversizedMelodiesAndRtttlFilesAndFoldersAreRefused) {
   ASSERT_EQ(RunCli({"collection", "new", file}).exitCode, 0);
   const CliResult endless = RunCli({"collection", "import-rtttl", file, "/dev/zero"});
   EXPECT_EQ(endless.exitCode, 2);
-  EXPECT_EQ(endless.err, "tonvale-cli: /dev/zero holds more than 4 MB; nothing was read\n");
+  EXPECT_EQ(endless.err,
+            "tonvale-cli: Cannot read /dev/zero: it is not a regular file (a FIFO, a device or a "
+            "socket); pass it on standard input with -.\n");
   const CliResult fromFolder = RunCli({"collection", "import-rtttl", file, folder});
   EXPECT_EQ(fromFolder.exitCode, 2);
-  EXPECT_EQ(fromFolder.err, "tonvale-cli: " + folder + " is a folder, not an RTTTL file\n");
+  EXPECT_EQ(fromFolder.err, "tonvale-cli: Cannot read " + folder + ": it is a folder.\n");
   EXPECT_EQ(RunCli({"collection", "list", file}).out, "");
   std::filesystem::remove_all(folder);
 }

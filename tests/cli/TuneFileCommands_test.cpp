@@ -96,12 +96,12 @@ TEST_F(TuneFileCommands, ExitCodesForBadFilesMelodiesAndArguments) {
   } cases[] = {
       {{"midi-import", Path("text.mid")}, 1, "Not a valid MIDI file: at byte 0"},
       {{"ott-import", Path("text.ott")}, 1, "Not a valid Smart Messaging ringing tone"},
-      {{"midi-import", Path("missing.mid")}, 3, "No such file or directory"},
-      {{"ott-import", folder_.string()}, 3, "it is a folder"},
+      {{"midi-import", Path("missing.mid")}, 3, "no such file or folder"},
+      {{"ott-import", folder_.string()}, 2, "it is a folder"},
       {{"midi-import", Path("big.mid")}, 2, "larger than 4 MB"},
       {{"ott-import", Path("big.mid")}, 2, "larger than 4 MB"},
-      {{"midi-import", "/dev/zero"}, 2, "larger than 4 MB"},          // a file that never ends
-      {{"ott-import", Path("nobody-writes.ott")}, 1, "Not a valid"},  // read as empty, no wait
+      {{"midi-import", "/dev/zero"}, 2, "not a regular file"},  // a file that never ends
+      {{"ott-import", Path("nobody-writes.ott")}, 2, "not a regular file"},  // never waited on
       {{"midi-import"}, 2, "no FILE"},
       {{"midi-import", "--track", "0", Path("text.mid")}, 2, "the track must be"},
       {{"midi-import", "--track", "x", Path("text.mid")}, 2, "the track must be"},
@@ -109,7 +109,7 @@ TEST_F(TuneFileCommands, ExitCodesForBadFilesMelodiesAndArguments) {
       {{"midi-export", "4c1"}, 2, "no output file"},
       {{"ott-export", "--tempo", "0", "-o", "-", "4c1"}, 2, "from 1 to 255"},
       {{"ott-export", "-o", "-", "4c1 x"}, 1, "Correct The Highlighted Tone\nselection 4 1"},
-      {{"midi-export", "-o", Path("no/such/folder.mid"), "4c1"}, 3, "cannot write"},
+      {{"midi-export", "-o", Path("no/such/folder.mid"), "4c1"}, 3, "could not write in"},
   };
   for (const auto& c : cases) {
     const CliResult result = RunCli(c.args);

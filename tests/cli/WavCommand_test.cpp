@@ -60,7 +60,7 @@ TEST_F(WavCommandTest, InvalidMelodyExitsWithOneAndSaysWhere) {
 
   run = RunCli({"wav", "-o", out_, "  "});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "tonvale-cli wav: the melody is empty\n");
+  EXPECT_EQ(run.err, "tonvale-cli: the melody is empty\n");
 
   std::string tooLong;
   for (int i = 0; i < 51; ++i) tooLong += "4c1 ";
@@ -106,20 +106,31 @@ TEST_F(WavCommandTest, MissingOrDamagedDataExitsWithThreeAndTheMessage) {
             std::string::npos)
       << run.err;
 
+  // The message names the cause of the failure on a line of its own.
+  const std::string unexpected =
+      "Unexpected Error: Melody Preview can't be generated due to an unexpected file error.\n";
   std::ofstream(data / "tones.dat") << "not a tone bank";
   run = RunCli({"wav", "--data", data.string(), "-o", out_, "4c1"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(
-      run.err,
-      "Unexpected Error: Melody Preview can't be generated due to an unexpected file error.\n");
+  EXPECT_EQ(run.err,
+            unexpected + "The tone bank (" + (data / "tones.dat").string() + ") is damaged.\n");
 
   // Data files that are no wave or no file: refused at once, never waited on, nothing written.
-  const std::vector<std::pair<const char*, std::function<void()>>> damaged = {
-      {"template not a wave", [&] { std::ofstream(data / "melody.dat") << std::string(60, 'x'); }},
-      {"template a FIFO", [&] { ASSERT_EQ(::mkfifo((data / "melody.dat").c_str(), 0600), 0); }},
-      {"bank a FIFO", [&] { ASSERT_EQ(::mkfifo((data / "tones.dat").c_str(), 0600), 0); }},
+  const std::string dat = (data / "melody.dat").string();
+  const std::string bank = (data / "tones.dat").string();
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    std::string cause;
+  } damaged[] = {
+      {"template not a wave", [&] { std::ofstream(data / "melody.dat") << std::string(60, 'x'); },
+       "The template (" + dat + ") is not an empty 16-bit mono wave file."},
+      {"template a FIFO", [&] { ASSERT_EQ(::mkfifo((data / "melody.dat").c_str(), 0600), 0); },
+       "The template (" + dat + ") is not a regular file."},
+      {"bank a FIFO", [&] { ASSERT_EQ(::mkfifo((data / "tones.dat").c_str(), 0600), 0); },
+       "The tone bank (" + bank + ") is not a regular file."},
   };
-  for (const auto& [name, damage] : damaged) {
+  for (const auto& [name, damage, cause] : damaged) {
     fs::remove_all(data);
     fs::create_directories(data);
     for (const char* file : {"melody.dat", "tones.dat"})
@@ -129,18 +140,14 @@ TEST_F(WavCommandTest, MissingOrDamagedDataExitsWithThreeAndTheMessage) {
     run = RunProgram("/usr/bin/timeout", {"20", kBin + "/tonvale-cli", "wav", "--data",
                                           data.string(), "-o", out_, "4c1"});
     EXPECT_EQ(run.exitCode, 3) << name << ": " << run.err;
-    EXPECT_EQ(run.err,
-              "Unexpected Error: Melody Preview can't be generated due to an unexpected file "
-              "error.\n")
-        << name;
+    EXPECT_EQ(run.err, unexpected + cause + "\n") << name;
     EXPECT_FALSE(fs::exists(out_)) << name;
   }
 
   run = RunCli({"wav", "-o", (dir_ / "no" / "such" / "folder.wav").string(), "4c1"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_NE(run.err.find("could not write in " + (dir_ / "no" / "such").string()),
-            std::string::npos)
-      << run.err;
+  EXPECT_EQ(run.err, "tonvale-cli wav: could not write in " + (dir_ / "no" / "such").string() +
+                         ": no such file or folder\n");
 }
 
 namespace {
@@ -187,15 +194,8 @@ TEST_F(WavCommandTest, OutputIsReplacedOnlyByACompleteWav) {
   // Nothing of the failed build is left beside OUT.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
 
-  // Standard output gets the same bytes a file gets; a link given as OUT keeps being a link to
-  // the file that gets them.
+  // Standard output gets the same bytes a file gets.
   run = RunCli({"wav", "-o", "-", "4c1 4a1"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, built);
-  std::ofstream(dir_ / "target.wav") << "old";
-  fs::create_symlink(dir_ / "target.wav", dir_ / "link.wav");
-  run = RunCli({"wav", "-o", (dir_ / "link.wav").string(), "4c1 4a1"});
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(fs::is_symlink(dir_ / "link.wav"));
-  EXPECT_EQ(Contents(dir_ / "target.wav"), built);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,48 @@ TEST_P(PendingFileTest, AFolderThatIsNotThereIsReported) {
   EXPECT_FALSE(file.Create(folder / "missing" / "melody.wav", GetParam()));
   EXPECT_EQ(errno, ENOENT);
   EXPECT_EQ(file.Descriptor(), -1);
+}
+
+// Replace takes the place of the file at the path, or of a link there (never of what the link
+// points to), and leaves nothing else behind.
+TEST_P(PendingFileTest, ReplaceTakesThePlaceOfAFileOrOfALinkItself) {
+  const fs::path path = folder / "out.mid";
+  { std::ofstream(path) << "old"; }
+  PendingFile file;
+  ASSERT_TRUE(file.Create(path, GetParam()));
+  Write(file, "new");
+  ASSERT_TRUE(file.Replace());
+  EXPECT_EQ(Read(path), "new");
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"out.mid"});
+
+  const fs::path victim = folder / "victim";
+  { std::ofstream(victim) << "keep me"; }
+  fs::remove(path);
+  fs::create_symlink(victim, path);
+  ASSERT_TRUE(file.Create(path, GetParam()));
+  Write(file, "newer");
+  ASSERT_TRUE(file.Replace());
+  EXPECT_FALSE(fs::is_symlink(path));
+  EXPECT_EQ(Read(path), "newer");
+  EXPECT_EQ(Read(victim), "keep me");
+  EXPECT_EQ(Names(folder).size(), 2u);
+}
+
+// Only hidden files under the names Create gives, of this user, that nobody holds, are cleared:
+// one still being written by a running program stays, and so do other names.
+TEST_P(PendingFileTest, ClearStaleRemovesOnlyAbandonedPendingFiles) {
+  const fs::path path = folder / "out.mid";
+  const std::vector<std::string> kept = {".out.mid.tonvale", ".out.mid.0123456789AB",
+                                         ".other.0123456789ab", "out.mid.0123456789ab"};
+  for (const std::string& name : kept) std::ofstream(folder / name) << "not ours";
+  std::ofstream(folder / ".out.mid.0123456789ab") << "left by a killed program";
+  PendingFile running;
+  ASSERT_TRUE(running.Create(path, Naming::Named));
+  PendingFile::ClearStale(path.string());
+  std::vector<std::string> names = Names(folder);
+  EXPECT_EQ(names.size(), kept.size() + 1) << "the abandoned one went, the others stayed";
+  EXPECT_EQ(std::count(names.begin(), names.end(), ".out.mid.0123456789ab"), 0);
+  running.Discard();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, PendingFileTest,

@@ -202,8 +202,9 @@ TEST_F(PreviewTest, MissingToneBank) {
 }
 
 // Every damaged input and impossible request ends in the one "Unexpected Error" box and false,
-// without reading or writing outside the buffers (the sanitizer build checks that).
-TEST_F(PreviewTest, DamagedInputsGiveTheUnexpectedError) {
+// without reading or writing outside the buffers (the sanitizer build checks that). The box
+// names the cause on a line of its own.
+TEST_F(PreviewTest, DamagedInputsGiveTheUnexpectedErrorWithTheirCause) {
   struct Case {
     const char* name;
     std::function<void(PreviewTest&)> damage;
@@ -279,6 +280,23 @@ TEST_F(PreviewTest, DamagedInputsGiveTheUnexpectedError) {
        },
        100, note},
   };
+  // The cause each kind of damage is told by; the paths are those of the fixture's files.
+  const auto causeOf = [](const Case& c) -> std::string {
+    const std::string name = c.name;
+    const auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
+    if (has("tempo")) return "The tempo " + std::to_string(c.tempo) + " is not one from 1 to 255.";
+    if (name == "tone text" || name == "length text")
+      return "The melody holds an entry the preview cannot play (" + c.entries[0].strLength +
+             c.entries[0].strTone + ").";
+    if (has("bank is a")) return "The tone bank (" + gstrTonesFile + ") is not a regular file.";
+    if (has("template is a FIFO"))
+      return "The template (" + gstrMelodyDat + ") is not a regular file.";
+    if (has("template"))
+      return "The template (" + gstrMelodyDat + ") is not an empty 16-bit mono wave file.";
+    if (has("preview folder missing"))
+      return "The preview (" + gstrMelodyWav + ") could not be made: no such file or folder.";
+    return "The tone bank (" + gstrTonesFile + ") is damaged.";
+  };
   for (const Case& c : cases) {
     TearDown();
     SetUp();
@@ -290,7 +308,10 @@ TEST_F(PreviewTest, DamagedInputsGiveTheUnexpectedError) {
     EXPECT_FALSE(std::filesystem::exists(gstrMelodyWav)) << c.name << ": a failed build was left";
     ASSERT_EQ(messages_.shown.size(), 1u) << c.name;
     EXPECT_EQ(messages_.shown[0].title, "Unexpected Error") << c.name;
-    EXPECT_EQ(messages_.shown[0].text, kUnexpected) << c.name;
+    const std::string text = messages_.shown[0].text;
+    EXPECT_EQ(text.substr(0, text.find('\r')), kUnexpected) << c.name;
+    EXPECT_EQ(text.find(std::string("\r") + causeOf(c)), std::string(kUnexpected).size())
+        << c.name << ": " << text;
     EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error) << c.name;
   }
 }
