@@ -9,7 +9,7 @@ bool IsPrivateFolder(const std::string& strFolder);
 
 // strFolder when it is, or can be made, the user's own private folder (created with its parents
 // when missing; a folder of the user's that others may write in is closed to them); otherwise the
-// user's own "tonvale-cache-UID" in the temporary folder, or a fresh private folder there when
-// another user holds that name. strFolder itself when not even that can be made, so that writing
-// there fails visibly.
+// user's own "tonvale-cache-UID" in the temporary folder, or, when another user holds that name,
+// the user's own "tonvale-UID-XXXXXX" there, made once and found again on every start.
+// strFolder itself when not even that can be made, so that writing there fails visibly.
 std::string PrivateFolder(const std::string& strFolder);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "shared/Private_Folder.h"
@@ -176,6 +177,40 @@ TEST(PrivateFolder, IsTheSameOnEveryStartAndClosesTheUsersOwnOpenFolder) {
   fs::permissions(open, fs::perms::all);
   EXPECT_EQ(PrivateFolder(open.string()), open.string());
   EXPECT_EQ(fs::status(open).permissions(), fs::perms::owner_all);
+  fs::remove_all(temp);
+}
+
+// When another user squats the user's folder in the shared temporary folder, every start falls
+// back to the same one private folder instead of making a new one each time; folders that
+// earlier versions left on every start are cleared, and the other user's folders kept.
+TEST(PrivateFolder, AnotherUsersFolderGivesOneFallbackFoundOnEveryStart) {
+  if (::getuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  namespace fs = std::filesystem;
+  const fs::path temp = fs::temp_directory_path() / ("tonvale-squat-" + std::to_string(getpid()));
+  fs::remove_all(temp);
+  fs::create_directories(temp);
+  fs::permissions(temp, fs::perms::all | fs::perms::sticky_bit);
+  ScopedEnvironment env;
+  env.Set("TMPDIR", temp.string());
+  const std::string uid = std::to_string(::geteuid());
+  const std::set<std::string> squatted = {"tonvale-cache-" + uid, "tonvale-" + uid + "-AAAAAA"};
+  ASSERT_TRUE(RunAs(65534, [&] {
+    for (const std::string& name : squatted) {
+      if (::mkdir((temp / name).c_str(), 0777) != 0) return false;
+    }
+    return true;
+  }));
+  fs::create_directory(temp / "tonvale-Ab12Cd");  // an empty one an earlier start left
+  ::chmod((temp / "tonvale-Ab12Cd").c_str(), 0700);
+
+  const std::string first = PrivateFolder("");
+  EXPECT_TRUE(IsPrivateFolder(first)) << first;
+  for (int start = 0; start < 3; ++start) EXPECT_EQ(PrivateFolder(""), first);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(temp)) names.insert(entry.path().filename());
+  std::set<std::string> expected = squatted;
+  expected.insert(fs::path(first).filename());
+  EXPECT_EQ(names, expected);
   fs::remove_all(temp);
 }
 
