@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "cli/CliMessages.h"
 #include "cli/CollectionRtttl.h"
 #include "cli/CollectionTuneFiles.h"
 #include "cli/MelodyInput.h"
@@ -104,9 +105,17 @@ void CheckedMelody(const std::string& strText) {
   if (!cli::CheckMelodyOnConsole(box)) throw InvalidError("");
 }
 
-// Opens the collection or ends the command: a file that is not a collection gets the program's
-// "File Error" message and the invalid exit code.
+// Opens the collection or ends the command: a folder, a FIFO or a device is refused as wrong use
+// (never opened to wait on), a file that is not a collection gets the program's "File Error"
+// message and the invalid exit code.
 void Open(const std::string& strPath, bool blnReadOnly) {
+  struct stat info {};
+  if (::stat(strPath.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    const cli::Cause cause =
+        S_ISDIR(info.st_mode) ? cli::Cause::InputIsFolder : cli::Cause::CollectionNotRegular;
+    std::cerr << "tonvale-cli: " << cli::Message(cause, {strPath}) << '\n';
+    throw ShownError{cli::ExitCodeOf(cause)};
+  }
   if (!OpenCollection(strPath, blnReadOnly)) {
     MsgCollectionFormatError(strPath);
     throw InvalidError("");
@@ -203,13 +212,14 @@ void ImportRtttl(const cli::Args& args) {
   const std::string strSource = args.size() > 1 ? args[1] : "-";
   const std::string strText = InputText(strSource);
   if (!cli::HoldsAnyLine(strText))
-    throw InvalidError((strSource == "-" ? std::string("standard input") : strSource) +
-                       " holds no RTTTL tune; nothing was added");
+    throw InvalidError(cli::Message(
+        cli::Cause::NoRtttlTune, {strSource == "-" ? std::string("standard input") : strSource}));
   Open(args[0], false);
   const int failed = cli::ImportRtttlLines(strText);
   if (failed > 0) {
-    throw InvalidError(std::to_string(failed) + (failed == 1 ? " line was" : " lines were") +
-                       " not added");
+    throw InvalidError(
+        cli::Message(cli::Cause::LinesNotAdded,
+                     {std::to_string(failed) + (failed == 1 ? " line was" : " lines were")}));
   }
 }
 
@@ -226,8 +236,9 @@ void ImportTunes(const cli::Args& args) {
   Open(args[0], false);
   const int failed = cli::ImportTuneFiles(paths, strStandardInput);
   if (failed > 0) {
-    throw InvalidError(std::to_string(failed) + (failed == 1 ? " tune was" : " tunes were") +
-                       " not added");
+    throw InvalidError(
+        cli::Message(cli::Cause::TunesNotAdded,
+                     {std::to_string(failed) + (failed == 1 ? " tune was" : " tunes were")}));
   }
 }
 
@@ -247,7 +258,8 @@ void ExportTunes(const cli::Args& args) {
   const cli::ExportCounts left = cli::ExportTuneFiles(args[option == 1 ? 3 : 1], format->second);
   if (left.blnNoFolder) throw FileSystemError("");
   const auto notWritten = [](int count) {
-    return std::to_string(count) + (count == 1 ? " melody was" : " melodies were") + " not written";
+    return cli::Message(cli::Cause::MelodiesNotWritten,
+                        {std::to_string(count) + (count == 1 ? " melody was" : " melodies were")});
   };
   if (left.unwritten > 0) throw FileSystemError(notWritten(left.unwritten + left.invalid));
   if (left.invalid > 0) throw InvalidError(notWritten(left.invalid));

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "cli/CliMessages.h"
 #include "cli/CollectionRtttl.h"
 #include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
@@ -25,6 +26,7 @@
 #include "notation/Tones_And_Lengths.h"
 #include "preview/Preview_File.h"
 #include "shared/Data_Paths.h"
+#include "shared/File_Errors.h"
 
 namespace cli {
 
@@ -157,7 +159,7 @@ int ImportTuneFiles(const std::vector<std::string>& paths, const std::string& st
       continue;
     }
     if (!HoldsAnyLine(bytes)) {
-      std::cerr << strPath << ": holds no tune\n";
+      std::cerr << Message(Cause::NoTune, {strPath}) << '\n';
       ++failed;
       continue;
     }
@@ -176,14 +178,14 @@ ExportCounts ExportTuneFiles(const std::string& strFolder, ExportFormat format) 
   ExportCounts counts;
   std::error_code error;
   if (IsForeignLink(strFolder)) {
-    std::cerr << "tonvale-cli: " << strFolder
-              << " is a symbolic link that another user made; give the path of the folder itself\n";
+    std::cerr << "tonvale-cli: " << Message(Cause::FolderLinkOfAnotherUser, {strFolder}) << '\n';
     counts.blnNoFolder = true;
     return counts;
   }
   fs::create_directories(strFolder, error);
   if (error) {
-    std::cerr << "tonvale-cli: cannot make the folder " << strFolder << ": " << error.message()
+    std::cerr << "tonvale-cli: "
+              << Message(Cause::CannotMakeFolder, {strFolder, FileErrorText(error.value())})
               << '\n';
     counts.blnNoFolder = true;
     return counts;
@@ -208,8 +210,7 @@ ExportCounts ExportTuneFiles(const std::string& strFolder, ExportFormat format) 
     const std::string strPath = (fs::path(strFolder) / fileName).string();
     ConsoleTextBox box(melody.strMelody);
     if (!CheckMelodyOnConsole(box)) {  // a damaged record: say which and go on with the rest
-      std::cerr << strPath << ": not written, the melody \"" << melody.strName
-                << "\" is not valid\n";
+      std::cerr << Message(Cause::DamagedMelodyNotWritten, {strPath, melody.strName}) << '\n';
       ++counts.invalid;
     } else if (!WriteMelody(strPath, melody, format)) {
       ++counts.unwritten;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/CliMessages.h"
 #include "notation/Checking_Melody_Validity.h"
 
 namespace cli {
@@ -12,7 +13,7 @@ int ReadMelodyArgument(const Args& args, const char* usage, std::string& strText
     return -1;
   }
   if (args.size() > 1) {
-    std::cerr << "tonvale-cli: too many arguments; quote the melody to pass it as one TEXT\n"
+    std::cerr << "tonvale-cli: " << Message(Cause::TooManyMelodyArguments) << '\n'
               << "Usage: tonvale-cli " << usage << '\n';
     return kExitUsage;
   }
@@ -28,7 +29,7 @@ bool CheckMelodyOnConsole(ConsoleTextBox& box, bool blnQuietEmpty) {
     std::cerr << "selection " << box.SelStart() << ' ' << box.SelLength() << '\n';
   } else if (!blnValid && !blnQuietEmpty &&
              box.Text().find_first_not_of(' ') == std::string::npos) {
-    std::cerr << "tonvale-cli: the melody is empty\n";
+    std::cerr << "tonvale-cli: " << Message(Cause::EmptyMelody) << '\n';
   }
   return blnValid;
 }

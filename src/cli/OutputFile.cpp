@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "cli/CliMessages.h"
 #include "shared/File_Errors.h"
 
 namespace cli {
@@ -25,8 +26,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string Cause(const std::string& strWhat, int errorNumber) {
-  return strWhat + ": " + FileErrorText(errorNumber);
+std::string Failure(Cause cause, const std::string& strWhat, int errorNumber) {
+  return Message(cause, {strWhat, FileErrorText(errorNumber)});
 }
 
 std::string FolderOf(const std::string& strPath) {
@@ -69,7 +70,7 @@ bool CopyToStandardOutput(int in, std::string& strError) {
     const ssize_t n = ::pread(in, buffer.data(), buffer.size(), at);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      strError = Cause("could not read the built file", errno);
+      strError = Failure(Cause::CannotWrite, "standard output", errno);
       return false;
     }
     if (n == 0) return true;
@@ -79,7 +80,7 @@ bool CopyToStandardOutput(int in, std::string& strError) {
           ::write(STDOUT_FILENO, buffer.data() + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) {
-        strError = Cause("could not write standard output", w < 0 ? errno : EIO);
+        strError = Failure(Cause::CannotWrite, "standard output", w < 0 ? errno : EIO);
         return false;
       }
       done += w;
@@ -94,15 +95,13 @@ std::string OutputFile::Refusal(const std::string& strOut,
   if (strOut == "-") return {};
   struct stat out {};
   if (::lstat(strOut.c_str(), &out) != 0) return {};
-  if (S_ISLNK(out.st_mode)) return strOut + " is a symbolic link; give the path of the file itself";
-  if (S_ISDIR(out.st_mode)) return strOut + " is a folder";
-  if (!S_ISREG(out.st_mode))
-    return strOut + " is not a regular file (a FIFO, a device or a socket); use -o - to write " +
-           "to standard output";
+  if (S_ISLNK(out.st_mode)) return Message(Cause::OutputIsLink, {strOut});
+  if (S_ISDIR(out.st_mode)) return Message(Cause::OutputIsFolder, {strOut});
+  if (!S_ISREG(out.st_mode)) return Message(Cause::OutputNotRegular, {strOut});
   for (const std::string& strRead : strReadFiles) {
     struct stat read {};
     if (::stat(strRead.c_str(), &read) == 0 && SameFile(out, read))
-      return strOut + " is " + strRead + ", which this command reads; it may not replace it";
+      return Message(Cause::OutputIsRead, {strOut, strRead});
   }
   return {};
 }
@@ -122,17 +121,17 @@ bool OutputFile::Prepare(const std::string& strOut, std::string& strError) {
     const char* tmp = std::getenv("TMPDIR");
     const std::string folder = tmp && *tmp == '/' ? tmp : "/tmp";
     if (file_.Create(folder + "/tonvale-cli-output")) return true;
-    strError = Cause("could not write in " + folder, errno);
+    strError = Failure(Cause::CannotWriteIn, folder, errno);
     return false;
   }
   if (const int refusal = WriteRefusal(strOut); refusal != 0) {
-    strError = Cause("could not write " + strOut, refusal);
+    strError = Failure(Cause::CannotWrite, strOut, refusal);
     return false;
   }
   PendingFile::ClearStale(strOut);
   ClearOldBuildFolders(FolderOf(strOut));
   if (file_.Create(strOut)) return true;
-  strError = Cause("could not write in " + FolderOf(strOut), errno);
+  strError = Failure(Cause::CannotWriteIn, FolderOf(strOut), errno);
   return false;
 }
 
@@ -141,7 +140,7 @@ bool OutputFile::Build(const std::string& bytes, std::string& strError) {
     const ssize_t n = ::write(Descriptor(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      strError = Cause("could not write " + strOut_, n < 0 ? errno : EIO);
+      strError = Failure(Cause::CannotWrite, strOut_, n < 0 ? errno : EIO);
       return false;
     }
     done += static_cast<std::size_t>(n);
@@ -153,14 +152,14 @@ bool OutputFile::Deliver(std::string& strError) {
   if (strOut_ == "-") return CopyToStandardOutput(Descriptor(), strError);
   // Synced before it takes OUT's place, so that OUT holds the whole file even after a crash.
   if (::fdatasync(Descriptor()) != 0) {
-    strError = Cause("could not write " + strOut_, errno);
+    strError = Failure(Cause::CannotWrite, strOut_, errno);
     return false;
   }
   struct stat old {};
   if (::lstat(strOut_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
     ::fchmod(Descriptor(), old.st_mode & 07777);
   if (!file_.Replace()) {
-    strError = Cause("could not replace " + strOut_, errno);
+    strError = Failure(Cause::CannotReplace, strOut_, errno);
     return false;
   }
   // The rename itself is made lasting too.

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "cli/CliMessages.h"
 #include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
 #include "cli/OutputFile.h"
@@ -27,6 +29,15 @@ int ReadTuneInput(const std::string& strPath, std::string& bytes) {
     return kExitOk;
   }
   TuneFileRead file = ReadTuneFile(strPath);
+  if (file.notAFile) {
+    std::error_code error;
+    std::cerr << "tonvale-cli: "
+              << Message(std::filesystem::is_directory(strPath, error) ? Cause::InputIsFolder
+                                                                       : Cause::InputNotRegular,
+                         {strPath})
+              << '\n';
+    return ExitCodeOf(Cause::InputNotRegular);
+  }
   if (!file.ok) {
     std::cerr << "tonvale-cli: " << file.error << '\n';
     return file.tooLarge || file.notAFile ? kExitUsage : kExitFileSystem;

@@ -36,6 +36,8 @@ RecordFile gCollection;
 std::string gstrEditPath;
 // Why the open collection may only be read, for the message of a refused edit.
 std::string gstrReadOnlyCause;
+// Why the last collection opened could not be opened for writing (an error number), or 0.
+int gintWriteRefusal = 0;
 
 constexpr const char* kBusy = "the file is busy: another program is reading or changing it";
 
@@ -251,6 +253,11 @@ void RemoveStaleTemporary(const std::string& strTemp) {
 RecordFile CreateTemporary(const std::string& strTemp, mode_t mode) {
   RemoveStaleTemporary(strTemp);
   const int fd = ::open(strTemp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST)
+    throw CollectionFileError(gstrCollectionFile,
+                              "the temporary file " + strTemp +
+                                  " is in the way; it is not one this program left (it belongs to "
+                                  "another user or another program), so it was not removed");
   if (fd < 0)
     throw CollectionFileError(gstrCollectionFile, "could not create the file: " + ErrorText(errno));
   ::flock(fd, LOCK_EX | LOCK_NB);
@@ -342,9 +349,11 @@ mode_t NewFileMode() {
 
 // Opens the path for editing when the user may write it, otherwise (or when asked) for reading.
 RecordFile OpenRecordFile(const std::string& strPath, bool blnReadOnly) {
+  gintWriteRefusal = 0;
   if (!blnReadOnly) {
     const int fd = ::open(strPath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) return RecordFile(fd, strPath, false);
+    gintWriteRefusal = errno;
     if (errno != EACCES && errno != EPERM && errno != EROFS && errno != EISDIR && errno != ETXTBSY)
       throw CollectionFileError(strPath, "could not open the file: " + ErrorText(errno));
   }
@@ -489,7 +498,8 @@ bool OpenCollection(const std::string& strPath, bool blnReadOnly) {
   } else if (blnReadOnly) {
     gstrReadOnlyCause = "the collection was opened for reading only";
   } else {
-    gstrReadOnlyCause = "you have no permission to write the file";
+    gstrReadOnlyCause = gintWriteRefusal == EROFS ? "the file system is read-only"
+                                                  : "you have no permission to write the file";
   }
   gblnCollectionReadOnly = gCollection.IsReadOnly();
   return true;

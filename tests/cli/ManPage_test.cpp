@@ -2,6 +2,7 @@
 // code that the program itself knows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -10,6 +11,8 @@
 
 #include "CliRunner.h"
 #include "cli/CliCommand.h"
+#include "cli/CliMessages.h"
+#include "shared/File_Errors.h"
 
 namespace {
 
@@ -78,6 +81,33 @@ TEST(ManPage, ListsEveryExitCode) {
   ASSERT_NE(status, "");
   for (int code : {cli::kExitOk, cli::kExitInvalid, cli::kExitUsage, cli::kExitFileSystem}) {
     EXPECT_NE(status.find(".B " + std::to_string(code) + "\n"), std::string::npos) << code;
+  }
+}
+
+// The paragraph of the EXIT STATUS section for one exit code, with its lines joined by spaces.
+std::string ExitStatusOf(int code) {
+  const std::string status = Section(ManPageText(), "EXIT STATUS");
+  const std::string start = ".B " + std::to_string(code) + "\n";
+  const std::size_t at = status.find(start);
+  if (at == std::string::npos) return "";
+  const std::size_t end = status.find("\n.TP", at);
+  std::string text = status.substr(at + start.size(), end - at - start.size());
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+// Every cause a command stops for, and every file failure it names, is listed under the exit
+// code the command ends with for it.
+TEST(ManPage, ListsEveryCauseUnderItsExitCode) {
+  for (std::size_t i = 0; i < cli::kCauseCount; ++i) {
+    const cli::CauseText& cause = cli::kCauses[i];
+    EXPECT_NE(ExitStatusOf(cause.exitCode).find(cause.strManual), std::string::npos)
+        << "\"" << cause.strManual << "\" is not listed under exit status " << cause.exitCode;
+  }
+  for (std::size_t i = 0; i < kFileErrorCauseCount; ++i) {
+    EXPECT_NE(ExitStatusOf(cli::kExitFileSystem).find(kFileErrorCauses[i].strCause),
+              std::string::npos)
+        << "\"" << kFileErrorCauses[i].strCause << "\" is not listed under exit status 3";
   }
 }
 

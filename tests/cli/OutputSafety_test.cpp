@@ -419,4 +419,47 @@ TEST_F(OutputSafety, AFileSizeLimitIsReportedAsFileTooLarge) {
   }
 }
 
+// Every failure says what went wrong: an empty melody, a read-only file system (not "no
+// permission"), a temporary file that someone else put in the way; rtttl-export takes -o as the
+// other exports do.
+TEST_F(OutputSafety, MessagesNameTheCause) {
+  MakeCollection({"Alpha"});
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"midi-export", "-o", Path("e.mid"), "  "},
+           {"ott-export", "-o", Path("e.ott"), ""},
+           {"rtttl-export", "  "},
+           {"collection", "add", collection_, "Empty", "100", " "}}) {
+    const CliResult run = RunCli(args);
+    EXPECT_EQ(run.exitCode, 1) << args[0];
+    EXPECT_EQ(run.err, "tonvale-cli: the melody is empty\n") << args[0];
+  }
+
+  const CliResult rtttl = RunCli({"rtttl-export", "--name", "Up", "-o", Path("up.txt"), "8c1 4g1"});
+  EXPECT_EQ(rtttl.exitCode, 0) << rtttl.err;
+  EXPECT_EQ(Contents(Path("up.txt")), "Up:d=4,o=5,b=100:8c,g\n");
+
+  // Another user's link at the name of the temporary file a new collection is built in.
+  const std::string temporary = Path(".songs.mcf.tonvale-new");
+  fs::create_symlink(Path("elsewhere"), temporary);
+  const CliResult planted = RunCli({"collection", "new", collection_});
+  EXPECT_EQ(planted.exitCode, 3);
+  EXPECT_NE(planted.err.find("the temporary file " + temporary + " is in the way"),
+            std::string::npos)
+      << planted.err;
+  EXPECT_EQ(RunCli({"collection", "list", collection_}).out,
+            std::string("1\tAlpha\t100\t") + kMelody + "\n");
+
+  if (!IsRoot() || !MountSmallFolder("read-only", "1m")) GTEST_SKIP() << "needs root to mount";
+  const std::string onReadOnly = Path("read-only/c.mcf");
+  ASSERT_EQ(RunCli({"collection", "new", onReadOnly}).exitCode, 0);
+  ASSERT_EQ(::mount("tmpfs", mounted_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  const CliResult add = RunCli({"collection", "add", onReadOnly, "Beta", "100", "4c1"});
+  EXPECT_EQ(add.exitCode, 3);
+  EXPECT_EQ(add.err, "tonvale-cli: " + onReadOnly + ": the file system is read-only\n");
+  const CliResult wav = RunCli({"wav", "-o", Path("read-only/out.wav"), "4c1"});
+  EXPECT_EQ(wav.exitCode, 3);
+  EXPECT_EQ(wav.err, "tonvale-cli wav: could not write in " + Path("read-only") +
+                         ": the file system is read-only\n");
+}
+
 }  // namespace
