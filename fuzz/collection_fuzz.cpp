@@ -1,5 +1,9 @@
 // libFuzzer target for the collection reader: any file must be opened (or refused) and read
 // without a crash, a hang or undefined behaviour, and never show more melodies than it holds.
+// Every melody goes down the export paths of "collection export" and "export-rtttl": a record the
+// record check passes must become a file of each tune format that reads back as a tune, and its
+// entries must split into the tones and lengths a WAV preview is built from; a record it refuses
+// is not exported.
 // The same bytes, taken as a rollback journal, must be refused or read back exactly.
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +18,12 @@
 #include "collections/Collection_Journal.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/Melody_Entry_Codec.h"
+#include "notation/Checking_Melody_Validity.h"
+#include "notation/ConsoleTextBox.h"
+#include "notation/Melody_Entries.h"
+#include "notation/Rtttl.h"
+#include "notation/Tones_And_Lengths.h"
+#include "notation/TuneFormats.h"
 
 namespace {
 
@@ -33,6 +43,23 @@ void WriteFile(const std::string& strPath, std::span<const std::uint8_t> bytes) 
   ::close(fd);
 }
 
+// The export paths of one melody given as its record's bytes.
+void ExportMelody(std::span<const std::uint8_t> bytes, const std::string& strName) {
+  std::string text;
+  AppendRecordMelody(bytes, text);
+  if (!RecordProblem(bytes).empty()) return;
+  ConsoleTextBox box(text);
+  if (!CheckMelody(box)) std::abort();  // a sound record is a valid melody
+  const std::vector<std::string> entries = SplitMelodyText(text);
+  for (const TuneFormat format : {TuneFormat::Rtttl, TuneFormat::Midi, TuneFormat::Ott}) {
+    const TuneExport exported = ExportTune(format, strName, bytes[kTempoOffset], entries);
+    if (!entries.empty() && !ImportTune(exported.bytes).ok) std::abort();
+  }
+  PrepareTonesAndLengths();  // what the WAV export builds its samples from
+  for (int i = 1; i <= gbytEntriesCount; ++i)
+    if (gstrTones[i].empty() || gstrLengths[i].empty()) std::abort();
+}
+
 void ReadCollection(std::size_t size) {
   if (!OpenCollection(CollectionPath(), true)) return;
   const std::int64_t records = (static_cast<std::int64_t>(size) - kHeaderSize) / kRecordSize;
@@ -42,7 +69,7 @@ void ReadCollection(std::size_t size) {
     if (n != ++seen || bytes.size() != kRecordSize) std::abort();
     const MelodyRecord record = RecordFromBytes(bytes.first<kRecordSize>());
     JoinEntries(FormatEntries(DecodeEntries(record, record.bytEntriesCount)));
-    TrimmedRecordName(record);
+    ExportMelody(bytes, TrimmedRecordName(record));
   });
   if (seen != glngMelodiesCount) std::abort();
   if (glngMelodiesCount > 0) ReadMelody(glngMelodiesCount);

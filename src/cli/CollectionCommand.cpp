@@ -19,6 +19,7 @@
 #include "cli/MelodyInput.h"
 #include "cli/MelodyNames.h"
 #include "cli/OutputFile.h"
+#include "cli/RecordCheck.h"
 #include "cli/TuneFileCommands.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
@@ -148,10 +149,12 @@ void New(const cli::Args& args) {
 void List(const cli::Args& args) {
   Open(args[0], true);
   std::string out;
+  cli::RecordCheck check;
   ForEachMelody([&](std::int32_t n, std::span<const std::uint8_t> record) {
+    if (!check.Sound(n, record)) return;
     out += std::to_string(n);
     out += '\t';
-    out += TrimmedRecordName(record);
+    out += check.Name(n, record);
     out += '\t';
     out += std::to_string(int{record[kTempoOffset]});
     out += '\t';
@@ -164,6 +167,7 @@ void List(const cli::Args& args) {
   });
   std::cout << out << std::flush;
   ReportMissingMelodies();
+  if (check.Damaged() > 0) throw InvalidError(check.Summary());
 }
 
 void Add(const cli::Args& args) {
@@ -225,8 +229,9 @@ void ImportRtttl(const cli::Args& args) {
 
 void ExportRtttl(const cli::Args& args) {
   Open(args[0], true);
-  cli::ExportRtttlLines();
+  const std::string strDamaged = cli::ExportRtttlLines();
   ReportMissingMelodies();
+  if (!strDamaged.empty()) throw InvalidError(strDamaged);
 }
 
 void ImportTunes(const cli::Args& args) {

@@ -4,7 +4,8 @@
 #include <sstream>
 
 #include "cli/MelodyInput.h"
-#include "cli/MelodyNames.h"
+#include "cli/RecordCheck.h"
+#include "cli/TuneStore.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/Melody_Entry_Codec.h"
@@ -20,44 +21,29 @@ int ImportRtttlLines(const std::string& strText) {
   std::istringstream lines(strText);
   std::string line;
   int failed = 0;
-  int added = 0;
+  TuneStore store;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    const RtttlImport tune = ImportRtttl(line);
-    const std::string where = "line " + std::to_string(number) + ": ";
-    if (!tune.ok) {
-      std::cerr << where << tune.error << '\n';
+    // A tune without a name is stored as "Untitled", like a melody added in the program.
+    if (!store.Add(ImportRtttl(line), "line " + std::to_string(number) + ": ", "Untitled"))
       ++failed;
-      continue;
-    }
-    ConsoleTextBox box(tune.melody);
-    if (!CheckMelodyOnConsole(box)) {  // cannot happen for a converted tune; guard the file
-      ++failed;
-      continue;
-    }
-    for (const std::string& change : tune.report) std::cerr << where << change << '\n';
-    try {
-      // A tune without a name is stored as "Untitled", like a melody added in the program.
-      AddMelody(gstrEntries, gbytEntriesCount, ImportedName(tune.name, "Untitled", where),
-                tune.tempo);
-    } catch (const CollectionFileError&) {
-      std::cerr << where << "not added; " << added << (added == 1 ? " tune was" : " tunes were")
-                << " added before it\n";
-      throw;
-    }
-    ++added;
   }
+  store.Store();
   return failed;
 }
 
-void ExportRtttlLines() {
-  ForEachMelody([](std::int32_t, std::span<const std::uint8_t> bytes) {
+std::string ExportRtttlLines() {
+  RecordCheck check;
+  ForEachMelody([&](std::int32_t n, std::span<const std::uint8_t> bytes) {
+    if (!check.Sound(n, bytes)) return;
     const MelodyRecord record = RecordFromBytes(bytes.first<kRecordSize>());
     const std::string strMelody =
         JoinEntries(FormatEntries(DecodeEntries(record, record.bytEntriesCount)));
-    std::cout << ExportRtttl(TrimmedRecordName(record), record.bytTempo, SplitMelodyText(strMelody))
+    std::cout << ExportRtttl(check.Name(n, bytes), record.bytTempo, SplitMelodyText(strMelody))
               << '\n';
   });
+  std::cout << std::flush;
+  return check.Summary();
 }
 
 }  // namespace cli

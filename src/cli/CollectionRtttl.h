@@ -7,14 +7,15 @@
 
 namespace cli {
 
-// Adds one melody per RTTTL line of strText to the open collection. Lines that are not RTTTL
-// are reported on standard error and skipped; returns the number of such lines.
+// Adds one melody per RTTTL line of strText to the open collection, all as one edit. Lines that
+// are not RTTTL are reported on standard error and skipped; returns the number of such lines.
 int ImportRtttlLines(const std::string& strText);
 
 // True when strText holds a line that is not blank.
 bool HoldsAnyLine(const std::string& strText);
 
-// Prints one RTTTL line per melody of the open collection.
-void ExportRtttlLines();
+// Prints one RTTTL line per melody of the open collection; a damaged record is reported and
+// left out. Returns what to say at the end about damaged melodies (empty when none was).
+std::string ExportRtttlLines();
 
 }  // namespace cli

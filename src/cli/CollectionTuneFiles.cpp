@@ -17,7 +17,9 @@
 #include "cli/MelodyInput.h"
 #include "cli/MelodyNames.h"
 #include "cli/OutputFile.h"
+#include "cli/RecordCheck.h"
 #include "cli/TuneFileCommands.h"
+#include "cli/TuneStore.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Collection_Format.h"
 #include "collections/Melodies_Collection_File.h"
@@ -33,33 +35,6 @@ namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Stores converted tunes in the open collection, counting those that went in.
-struct TuneStore {
-  int added = 0;
-
-  // Stores a converted tune; false when it is not a tune (its error already shown). A collection
-  // that cannot take it any more ends the import, saying how many went in before it.
-  bool Add(const TuneImport& tune, const std::string& strWhere, const std::string& strFallback) {
-    if (!tune.ok) {
-      std::cerr << strWhere << tune.error << '\n';
-      return false;
-    }
-    ConsoleTextBox box(tune.melody);
-    if (!CheckMelodyOnConsole(box)) return false;  // cannot happen for a converted tune
-    for (const std::string& change : tune.report) std::cerr << strWhere << change << '\n';
-    try {
-      AddMelody(gstrEntries, gbytEntriesCount, ImportedName(tune.name, strFallback, strWhere),
-                tune.tempo);
-    } catch (const CollectionFileError&) {
-      std::cerr << strWhere << "not added; " << added << (added == 1 ? " tune was" : " tunes were")
-                << " added before it\n";
-      throw;
-    }
-    ++added;
-    return true;
-  }
-};
 
 // A file name from a melody name: no folder separators, no leading dot, never empty.
 std::string FileStem(const std::string& strName) {
@@ -171,6 +146,7 @@ int ImportTuneFiles(const std::vector<std::string>& paths, const std::string& st
       if (!store.Add(ImportRtttl(line), where, strStem)) ++failed;
     }
   }
+  store.Store();
   return failed;
 }
 
@@ -195,11 +171,14 @@ ExportCounts ExportTuneFiles(const std::string& strFolder, ExportFormat format) 
   }
   // Every melody in one pass over the file, under one lock: names and melodies of one state.
   std::vector<ExportedMelody> melodies;
-  ForEachMelody([&](std::int32_t, std::span<const std::uint8_t> record) {
-    ExportedMelody melody{TrimmedRecordName(record), "", record[kTempoOffset]};
+  RecordCheck check;
+  ForEachMelody([&](std::int32_t n, std::span<const std::uint8_t> record) {
+    if (!check.Sound(n, record)) return;
+    ExportedMelody melody{check.Name(n, record), "", record[kTempoOffset]};
     AppendRecordMelody(record, melody.strMelody);
     melodies.push_back(std::move(melody));
   });
+  counts.invalid += check.LeftOut();
   std::set<std::string> used;
   for (const ExportedMelody& melody : melodies) {
     const std::string stem = FileStem(melody.strName);

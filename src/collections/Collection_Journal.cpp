@@ -1,6 +1,8 @@
 #include "collections/Collection_Journal.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,7 +100,19 @@ std::optional<CollectionJournal> JournalFromBytes(std::span<const std::uint8_t> 
   return journal;
 }
 
-JournalFile ReadJournalFile(const std::string& strPath, unsigned collectionOwner) {
+bool MayWriteCollection(unsigned user, const struct stat& collection) {
+  if (user == 0 || user == collection.st_uid || (collection.st_mode & S_IWOTH) != 0) return true;
+  if ((collection.st_mode & S_IWGRP) == 0) return false;
+  const passwd* account = ::getpwuid(user);
+  if (account == nullptr) return false;
+  if (account->pw_gid == collection.st_gid) return true;
+  const group* members = ::getgrgid(collection.st_gid);
+  for (char** name = members ? members->gr_mem : nullptr; name && *name; ++name)
+    if (std::strcmp(*name, account->pw_name) == 0) return true;
+  return false;
+}
+
+JournalFile ReadJournalFile(const std::string& strPath, const struct stat& collection) {
   JournalFile found;
   struct stat info {};
   if (::lstat(strPath.c_str(), &info) != 0) return found;
@@ -107,7 +121,7 @@ JournalFile ReadJournalFile(const std::string& strPath, unsigned collectionOwner
   if (fd < 0) return found;
   std::vector<std::uint8_t> bytes;
   bool blnRead = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                 (info.st_uid == ::geteuid() || info.st_uid == collectionOwner) &&
+                 (info.st_uid == ::geteuid() || MayWriteCollection(info.st_uid, collection)) &&
                  info.st_size >= 0 && info.st_size <= kMaxFileSize;
   if (blnRead) {
     bytes.resize(static_cast<std::size_t>(info.st_size));

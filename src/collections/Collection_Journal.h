@@ -9,6 +9,8 @@
 // A journal cut short or damaged fails the checksum and is not a journal.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,15 +37,20 @@ std::optional<CollectionJournal> JournalFromBytes(std::span<const std::uint8_t> 
 struct JournalFile {
   bool blnPresent = false;  // something is there
   // A regular file this program may take as its own journal: empty or beginning as a journal
-  // does, and owned by the user running the program or by the collection's owner. Anything else
-  // is somebody else's file, never read as a journal, never removed or overwritten.
+  // does, and owned by a user who may write the collection (the user running the program, the
+  // collection's owner, or anyone the collection's mode lets write it: such a user could have
+  // written those bytes into the collection itself). Anything else is somebody else's file,
+  // never read as a journal, never removed or overwritten.
   bool blnOurs = false;
   std::optional<CollectionJournal> journal;  // when it is ours, complete and undamaged
 };
 
-// Looks at the journal place strPath of a collection owned by collectionOwner. Never follows a
+// Whether the user may write a collection with the given state, by its owner and mode.
+bool MayWriteCollection(unsigned user, const struct stat& collection);
+
+// Looks at the journal place strPath of the collection whose state is given. Never follows a
 // symbolic link, never opens anything but a regular file, never waits on a FIFO.
-JournalFile ReadJournalFile(const std::string& strPath, unsigned collectionOwner);
+JournalFile ReadJournalFile(const std::string& strPath, const struct stat& collection);
 
 // Lays the former bytes over bytes read from the file at the offset, as the collection was
 // before the edit.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 enum class LockKind { Read, Write };
 
@@ -16,3 +17,11 @@ inline constexpr std::chrono::milliseconds kLockPatience{2000};
 // such locks counts as locked by nobody.
 bool WaitForLock(int fd, LockKind kind);
 void ReleaseLock(int fd);
+
+// Waits up to kLockPatience for the exclusive flock that keeps other editors out, as a busy
+// database waits for its writer; false when another program still holds it.
+bool WaitForEditorLock(int fd);
+
+// Who holds the editor lock of the open file fd, as "tonvale-cli (process 1234 of user ann)";
+// empty when that cannot be seen (another process namespace, no /proc).
+std::string EditorLockHolder(int fd);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ std::string gstrCollectionFile;
 std::int32_t glngMelodiesCount = 0;
 bool gblnCollectionReadOnly = false;
 std::int32_t glngMissingMelodies = 0;
+ReadOnlyReason gReadOnlyReason = ReadOnlyReason::None;
 
 namespace {
 
@@ -34,12 +36,20 @@ RecordFile gCollection;
 // The file itself (links resolved): its journal and temporary file lie beside it, and a
 // rewrite replaces it.
 std::string gstrEditPath;
-// Why the open collection may only be read, for the message of a refused edit.
-std::string gstrReadOnlyCause;
+// Who held the file when it opened for reading only because it was busy, and why an edit could
+// not be made safely beside it.
+std::string gstrBusyHolder;
+std::string gstrUnsafeCause;
 // Why the last collection opened could not be opened for writing (an error number), or 0.
 int gintWriteRefusal = 0;
 
 constexpr const char* kBusy = "the file is busy: another program is reading or changing it";
+constexpr const char* kGone =
+    "the file is no longer the one that was opened: another program replaced, moved or deleted "
+    "it; open it again to see what is there now";
+constexpr const char* kPlaceTaken =
+    "the collection cannot be changed safely: a file that is not this program's lies beside it "
+    "where an edit keeps the copy it needs to undo itself";
 
 // Records read or copied with one call: about a mebibyte.
 constexpr std::int64_t kBlockRecords = 6990;
@@ -50,7 +60,7 @@ void RequireOpen() {
 
 void RequireWritable() {
   RequireOpen();
-  if (gCollection.IsReadOnly()) throw CollectionFileError(gstrCollectionFile, gstrReadOnlyCause);
+  if (gCollection.IsReadOnly()) throw CollectionFileError(gstrCollectionFile, ReadOnlyCause());
 }
 
 void RequireMelody(std::int64_t n) {
@@ -83,26 +93,38 @@ bool IsJournalOf(const CollectionJournal& journal, const struct stat& info) {
          journal.inode == static_cast<std::uint64_t>(info.st_ino);
 }
 
-// Removes a file the unit made; a file already gone is fine.
-void RemoveFile(const std::string& strPath) {
-  CheckFileChange(FileChange::Remove, strPath);
-  if (::unlink(strPath.c_str()) != 0 && errno != ENOENT)
-    throw CollectionFileError(strPath, "could not remove the file: " + ErrorText(errno));
+// Ends a journal: removes it, or, where the folder lets only its owner remove it (a shared
+// folder with the sticky bit, the journal another user's), empties it, which says the same to
+// every reader: no edit is under way. Throws when neither can be done.
+void DiscardJournal(const std::string& strJournal) {
+  CheckFileChange(FileChange::Remove, strJournal);
+  if (::unlink(strJournal.c_str()) == 0 || errno == ENOENT) return;
+  const int unlinkError = errno;
+  if (unlinkError == EACCES || unlinkError == EPERM) {
+    const int fd = ::open(strJournal.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    const bool blnEmptied = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                            ::ftruncate(fd, 0) == 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (blnEmptied) return;
+  }
+  throw CollectionFileError(gstrCollectionFile, "an unfinished edit could not be cleared away: " +
+                                                    ErrorText(unlinkError));
 }
 
-// Puts the former bytes and length back, makes them durable, then removes the journal.
+// Puts the former bytes and length back, makes them durable, then ends the journal.
 void RollBack(RecordFile& file, const CollectionJournal& journal, const std::string& strJournal) {
   for (const JournalRange& range : journal.ranges) file.WriteAt(range.offset, range.bytes);
   if (StatOf(file).st_size != journal.lngFileSize) file.Truncate(journal.lngFileSize);
   file.Sync();
-  RemoveFile(strJournal);
+  DiscardJournal(strJournal);
 }
 
 // The journal an interrupted edit of this very file left beside it, if any.
 std::optional<CollectionJournal> HotJournal(const RecordFile& file) {
   const struct stat info = StatOf(file);
   std::optional<CollectionJournal> journal =
-      ReadJournalFile(JournalPathOf(gstrEditPath), info.st_uid).journal;
+      ReadJournalFile(JournalPathOf(gstrEditPath), info).journal;
   if (journal && !IsJournalOf(*journal, info)) journal.reset();
   return journal;
 }
@@ -114,12 +136,27 @@ std::optional<CollectionJournal> HotJournal(const RecordFile& file) {
 void RecoverFromJournal(RecordFile& file) {
   const std::string strJournal = JournalPathOf(gstrEditPath);
   const struct stat info = StatOf(file);
-  const JournalFile found = ReadJournalFile(strJournal, info.st_uid);
+  const JournalFile found = ReadJournalFile(strJournal, info);
   if (!found.blnOurs) return;
   if (found.journal && IsJournalOf(*found.journal, info))
     RollBack(file, *found.journal, strJournal);
   else
-    RemoveFile(strJournal);
+    DiscardJournal(strJournal);
+}
+
+// True when the path still names the open file (another program, or a rewrite, may have
+// replaced it meanwhile).
+bool IsStillAtPath(const RecordFile& file) {
+  struct stat named {};
+  const struct stat opened = StatOf(file);
+  return ::stat(gstrEditPath.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+         named.st_dev == opened.st_dev;
+}
+
+// Every edit, holding the edit lock, first makes sure that it changes the file the user sees
+// under the collection's name.
+void RequireStillAtPath(const RecordFile& file) {
+  if (!IsStillAtPath(file)) throw CollectionFileError(gstrCollectionFile, kGone);
 }
 
 // Holds the edit lock of a file for one edit, or one read of a collection open for reading only.
@@ -146,6 +183,7 @@ class JournaledEdit {
  public:
   explicit JournaledEdit(const std::vector<std::pair<std::int64_t, std::int64_t>>& places)
       : lock_(gCollection, LockKind::Write), strJournal_(JournalPathOf(gstrEditPath)) {
+    RequireStillAtPath(gCollection);
     RecoverFromJournal(gCollection);
     const struct stat info = StatOf(gCollection);
     journal_.device = static_cast<std::uint64_t>(info.st_dev);
@@ -157,7 +195,7 @@ class JournaledEdit {
       gCollection.ReadAt(offset, range.bytes);
       journal_.ranges.push_back(std::move(range));
     }
-    WriteJournal();
+    WriteJournal(info);
   }
 
   ~JournaledEdit() {
@@ -174,34 +212,57 @@ class JournaledEdit {
   // The edit is durable once the file is synced and the journal is gone.
   void Commit() {
     gCollection.Sync();
-    RemoveFile(strJournal_);
+    DiscardJournal(strJournal_);
     blnCommitted_ = true;
   }
 
  private:
-  // Any journal of this program is gone by now (rolled back or removed), so the journal is made
-  // afresh; a file of somebody else's in its place is never overwritten.
-  void WriteJournal() {
-    const int fd = ::open(strJournal_.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST) {
-      throw CollectionFileError(strJournal_,
-                                "a file that is not this program's journal is in the place "
-                                "where the edit's journal goes: move or rename it");
-    }
+  // Any journal of this program is ended by now (rolled back, removed or emptied), so the
+  // journal is made afresh, or written into the emptied one that another user's edit left where
+  // only that user may remove it; a file of somebody else's in its place is never overwritten.
+  // It takes the collection's permissions, so that whoever may read the collection may read
+  // through an edit that was killed, and whoever may write it may roll that edit back.
+  void WriteJournal(const struct stat& collection) {
+    int fd = ::open(strJournal_.c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const bool blnCreated = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = OpenEmptiedJournal(collection);
     if (fd < 0) {
-      throw CollectionFileError(strJournal_,
-                                "could not create the edit's journal: " + ErrorText(errno));
+      throw CollectionFileError(
+          gstrCollectionFile,
+          "could not keep the copy an edit needs to undo itself: " + ErrorText(errno));
     }
+    if (blnCreated) ::fchmod(fd, collection.st_mode & 0666);
     try {
       RecordFile file(fd, strJournal_, false);
       file.WriteAt(0, JournalToBytes(journal_));
       file.Sync();
       SyncFolderOf(strJournal_);
     } catch (...) {
-      ::unlink(strJournal_.c_str());  // the file was not touched yet
+      // The file was not touched yet.
+      try {
+        DiscardJournal(strJournal_);
+      } catch (...) {
+      }
       throw;
     }
+  }
+
+  // The empty journal at the journal's place, opened for writing; -1 with errno set when
+  // something else is there.
+  int OpenEmptiedJournal(const struct stat& collection) const {
+    const JournalFile found = ReadJournalFile(strJournal_, collection);
+    if (!found.blnOurs || found.journal) throw CollectionFileError(gstrCollectionFile, kPlaceTaken);
+    const int fd = ::open(strJournal_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size == 0 &&
+        ::lstat(strJournal_.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+        named.st_dev == opened.st_dev)
+      return fd;
+    ::close(fd);
+    throw CollectionFileError(gstrCollectionFile, kPlaceTaken);
   }
 
   LockHold lock_;
@@ -235,16 +296,29 @@ void CopyMelodies(const RecordFile& from, std::int64_t lngFrom, RecordFile& to, 
   }
 }
 
-// Removes what an earlier run of this program left at the temporary name: a regular file that
-// nobody holds locked. Anything else there stays, and creating the temporary file then fails.
+// Whether a file may hold what this program writes into a temporary collection: the header
+// comes first, so a file long enough to hold the signature holds it (a shorter one is what a
+// write cut short left).
+bool HoldsOurTemporaryContent(int fd, const struct stat& info) {
+  if (info.st_size < kHeaderSize - 7) return true;
+  char signature[3] = {};
+  return ::pread(fd, signature, sizeof signature, kHeaderSize - 10) == sizeof signature &&
+         IsCollectionSignature(std::string(signature, sizeof signature));
+}
+
+// Removes what an earlier run of this program left at the temporary name: a regular file of the
+// user's own, with no other name, holding what the program writes there, that nobody holds
+// locked. Anything else there stays (another user's file above all, even for the superuser), and
+// creating the temporary file then fails.
 void RemoveStaleTemporary(const std::string& strTemp) {
   const int fd = ::open(strTemp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat opened {};
   struct stat named {};
-  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-      ::lstat(strTemp.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
-      named.st_dev == opened.st_dev)
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+      opened.st_nlink == 1 && HoldsOurTemporaryContent(fd, opened) &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(strTemp.c_str(), &named) == 0 &&
+      named.st_ino == opened.st_ino && named.st_dev == opened.st_dev)
     ::unlink(strTemp.c_str());
   ::close(fd);
 }
@@ -291,6 +365,7 @@ bool RemoveByRewrite(std::int64_t n) {
 // Writes the collection without melody n to a temporary file and puts it in place.
 void RemoveRewriting(std::int32_t n) {
   LockHold lock(gCollection, LockKind::Write);
+  RequireStillAtPath(gCollection);
   RecoverFromJournal(gCollection);
   const std::int32_t lngCount = glngMelodiesCount;
   const std::string strTemp = TemporaryPathOf(gstrEditPath);
@@ -367,14 +442,6 @@ bool IsRegularFile(const RecordFile& file) {
   return ::fstat(file.Descriptor(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// True when the path still names the open file (a rewrite may have replaced it meanwhile).
-bool IsStillAtPath(const RecordFile& file) {
-  struct stat named {};
-  const struct stat opened = StatOf(file);
-  return ::stat(gstrEditPath.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
-         named.st_dev == opened.st_dev;
-}
-
 // Holds what one read of the open collection needs. The editing side reads its own file. A
 // collection open for reading only is read under the shared edit lock, from the file that now
 // bears its name, and as it was before an edit that was killed when that edit's journal lies
@@ -407,6 +474,21 @@ class ReadHold {
  private:
   bool blnLocked_ = false;
 };
+
+// Why an edit could not be made safely beside the file, or nothing when it can: the journal and
+// the temporary file of an edit go into the collection's folder, and the journal's place must
+// hold nothing but this program's journal.
+std::string UnsafeEditCause(const RecordFile& file) {
+  std::string strFolder = std::filesystem::path(gstrEditPath).parent_path().string();
+  if (strFolder.empty()) strFolder = ".";
+  if (::faccessat(AT_FDCWD, strFolder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    return "its folder cannot be written, and an edit needs to keep there the copy it undoes "
+           "itself with";
+  }
+  const JournalFile found = ReadJournalFile(JournalPathOf(gstrEditPath), StatOf(file));
+  if (found.blnPresent && !found.blnOurs) return kPlaceTaken;
+  return {};
+}
 
 // The melodies the file holds in full: the header's count, or fewer when the file was cut short.
 std::int32_t CompleteMelodies(std::int32_t lngCount, std::int64_t lngFileSize) {
@@ -446,9 +528,16 @@ void CreateCollectionFile(const std::string& strPath) {
     throw;
   }
   if (oldFd >= 0) ::close(oldFd);
+  gReadOnlyReason = ReadOnlyReason::None;
   // A journal of the replaced file no longer belongs to any file.
   const std::string strJournal = JournalPathOf(gstrEditPath);
-  if (ReadJournalFile(strJournal, ::geteuid()).blnOurs) ::unlink(strJournal.c_str());
+  if (ReadJournalFile(strJournal, StatOf(gCollection)).blnOurs) {
+    try {
+      DiscardJournal(strJournal);
+    } catch (const CollectionFileError&) {
+      // It names a file that no longer exists: no reader or edit will take it for this one's.
+    }
+  }
 }
 
 bool OpenCollection(const std::string& strPath, bool blnReadOnly) {
@@ -458,12 +547,21 @@ bool OpenCollection(const std::string& strPath, bool blnReadOnly) {
 
   RecordFile file = OpenRecordFile(strPath, blnReadOnly);
   if (!IsRegularFile(file)) return false;
-  bool blnLockedElsewhere = false;
-  if (!file.IsReadOnly() && ::flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
-    blnLockedElsewhere = errno == EWOULDBLOCK;
-    file.KeepReadOnly();
+  gReadOnlyReason = blnReadOnly ? ReadOnlyReason::Asked : ReadOnlyReason::NoPermission;
+  gstrBusyHolder.clear();
+  if (!file.IsReadOnly()) {
+    gstrUnsafeCause = UnsafeEditCause(file);
+    if (!gstrUnsafeCause.empty()) {
+      gReadOnlyReason = ReadOnlyReason::NoSafeEdit;
+      file.KeepReadOnly();
+    } else if (!WaitForEditorLock(file.Descriptor())) {
+      gReadOnlyReason = ReadOnlyReason::Busy;
+      gstrBusyHolder = EditorLockHolder(file.Descriptor());
+      file.KeepReadOnly();
+    }
   }
   if (!file.IsReadOnly()) {
+    gReadOnlyReason = ReadOnlyReason::None;
     LockHold lock(file, LockKind::Write);
     RecoverFromJournal(file);
     RemoveStaleTemporary(TemporaryPathOf(gstrEditPath));
@@ -489,24 +587,44 @@ bool OpenCollection(const std::string& strPath, bool blnReadOnly) {
   }
 
   if (glngMissingMelodies > 0) {
-    gstrReadOnlyCause = "the file is cut short: " + std::to_string(glngMissingMelodies) +
-                        " melodies at its end are missing";
+    gReadOnlyReason = ReadOnlyReason::CutShort;
     ::flock(gCollection.Descriptor(), LOCK_UN);
     gCollection.KeepReadOnly();
-  } else if (blnLockedElsewhere) {
-    gstrReadOnlyCause = "the file is open for editing in another program";
-  } else if (blnReadOnly) {
-    gstrReadOnlyCause = "the collection was opened for reading only";
-  } else {
-    gstrReadOnlyCause = gintWriteRefusal == EROFS ? "the file system is read-only"
-                                                  : "you have no permission to write the file";
   }
   gblnCollectionReadOnly = gCollection.IsReadOnly();
   return true;
 }
 
+std::string ReadOnlyCause() {
+  switch (gReadOnlyReason) {
+    case ReadOnlyReason::None:
+      break;
+    case ReadOnlyReason::Asked:
+      return "the collection was opened for reading only";
+    case ReadOnlyReason::NoPermission:
+      return gintWriteRefusal == EROFS ? "the file system is read-only"
+                                       : "you have no permission to write the file";
+    case ReadOnlyReason::NoSafeEdit:
+      return gstrUnsafeCause;
+    case ReadOnlyReason::Busy:
+      return gstrBusyHolder.empty()
+                 ? "the file is open for editing in another program"
+                 : "the file is open for editing in another program: " + gstrBusyHolder;
+    case ReadOnlyReason::CutShort:
+      return "the file is cut short: " + std::to_string(glngMissingMelodies) +
+             (glngMissingMelodies == 1 ? " melody at its end is" : " melodies at its end are") +
+             " missing";
+  }
+  return {};
+}
+
+bool CollectionStillOnDisk() {
+  return gCollection.IsOpen() && IsStillAtPath(gCollection);
+}
+
 void CloseCollection() {
   gCollection.Close();
+  gReadOnlyReason = ReadOnlyReason::None;
   glngMelodiesCount = 0;
   glngMissingMelodies = 0;
   gblnCollectionReadOnly = false;
@@ -541,25 +659,50 @@ void FillCollectionList(ICollectionList& list) {
 StoredMelody ReadMelody(std::int32_t n) {
   RequireMelody(n);
   const ReadHold hold;
-  const MelodyRecord record = ReadMelodyRecord(gCollection, n);
+  RecordBytes bytes{};
+  gCollection.ReadAt(MelodyOffset(n), bytes);
+  if (const std::string problem = RecordProblem(bytes); !problem.empty()) {
+    throw CollectionFileError(gstrCollectionFile,
+                              "melody " + std::to_string(n) + " is damaged: " + problem);
+  }
+  const MelodyRecord record = RecordFromBytes(bytes);
   const std::vector<MelodyEntry> entries = DecodeEntries(record, record.bytEntriesCount);
   return {JoinEntries(FormatEntries(entries)), record.bytTempo};
 }
 
-void AddMelody(const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
-               const std::string& strName, std::uint8_t bytTempo) {
-  RequireWritable();
+MelodyRecord NewMelodyRecord(const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
+                             const std::string& strName, std::uint8_t bytTempo) {
   MelodyRecord record;
   SetRecordName(record, strName);
   record.bytTempo = bytTempo;
   SetEntries(record, UsedEntries(strEntries, bytEntriesCount));
+  return record;
+}
 
-  const std::int32_t n = glngMelodiesCount + 1;
-  JournaledEdit edit({kHeaderPlace, MelodyPlace(n)});
-  WriteMelodyRecord(gCollection, n, record);
-  WriteCount(gCollection, n);
+void AddMelody(const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
+               const std::string& strName, std::uint8_t bytTempo) {
+  const MelodyRecord record = NewMelodyRecord(strEntries, bytEntriesCount, strName, bytTempo);
+  AddMelodyRecords(std::span(&record, 1));
+}
+
+void AddMelodyRecords(std::span<const MelodyRecord> records) {
+  RequireWritable();
+  if (records.empty()) return;
+  if (static_cast<std::int64_t>(records.size()) > INT32_MAX - std::int64_t{glngMelodiesCount})
+    throw CollectionFileError(gstrCollectionFile, "the collection cannot hold so many melodies");
+  Bytes bytes;
+  bytes.reserve(records.size() * kRecordSize);
+  for (const MelodyRecord& record : records) {
+    const RecordBytes one = RecordToBytes(record);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  }
+  const std::int32_t first = glngMelodiesCount + 1;
+  const auto lngCount = static_cast<std::int32_t>(glngMelodiesCount + std::ssize(records));
+  JournaledEdit edit({kHeaderPlace, {MelodyOffset(first), std::ssize(bytes)}});
+  gCollection.WriteAt(MelodyOffset(first), bytes);
+  WriteCount(gCollection, lngCount);
   edit.Commit();
-  glngMelodiesCount = n;
+  glngMelodiesCount = lngCount;
 }
 
 void UpdateMelody(std::int32_t n, const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,

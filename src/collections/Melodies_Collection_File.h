@@ -10,8 +10,12 @@
 //     temporary file beside the collection (".NAME.tonvale-new"), synced, and renamed over it.
 // A failed edit throws CollectionFileError.
 //
-// While a collection is open for editing its file holds an exclusive advisory lock (flock);
-// a file locked by someone else, or one the user may not write, opens for reading only. Each
+// While a collection is open for editing its file holds an exclusive advisory lock (flock); an
+// open waits a little for another editor to finish (as a busy database does), and a file still
+// locked by someone else, one the user may not write, or one in a folder where the journal and
+// the temporary file cannot be made, opens for reading only. Every edit first makes sure the
+// path still names the file that was opened, and never writes into one another program has
+// replaced or deleted meanwhile. Each
 // edit also holds the lock of Collection_Lock.h, and every read of a collection opened for
 // reading only holds it shared, so a reader never sees an edit half done.
 #pragma once
@@ -35,6 +39,18 @@ extern bool gblnCollectionReadOnly;
 // Melodies the header counts but the file no longer holds (a copy cut short); 0 for a whole
 // file. Such a collection opens for reading only with the melodies that are complete.
 extern std::int32_t glngMissingMelodies;
+
+// Why the open collection may only be read; None while it may be edited.
+enum class ReadOnlyReason { None, Asked, NoPermission, NoSafeEdit, Busy, CutShort };
+extern ReadOnlyReason gReadOnlyReason;
+// The reason in a few words, for messages ("the file is open for editing in another program:
+// tonvale-cli (process 12 of user ann)"); never names a file the program keeps beside it.
+std::string ReadOnlyCause();
+
+// False when the path of the open collection no longer names the file that was opened: another
+// program replaced, moved or deleted it. Edits are then refused; opening the path again shows
+// what is there now.
+bool CollectionStillOnDisk();
 
 struct StoredMelody {
   std::string strMelody;  // entries each followed by one space: "8#c2 4.d1 16- "
@@ -66,13 +82,21 @@ void FillCollectionList(ICollectionList& list);
 using MelodyVisitor = std::function<void(std::int32_t n, std::span<const std::uint8_t> record)>;
 void ForEachMelody(const MelodyVisitor& visit);
 
-// Melody numbers are 1-based; a number outside 1..glngMelodiesCount throws std::out_of_range.
+// Melody numbers are 1-based; a number outside 1..glngMelodiesCount throws std::out_of_range. A
+// record damaged outside the program (an entry the checker refuses) throws CollectionFileError
+// naming the melody's number.
 StoredMelody ReadMelody(std::int32_t n);
 
 // strEntries and bytEntriesCount are gstrEntries and gbytEntriesCount as a successful
 // CheckMelody left them (entries 1 to bytEntriesCount).
 void AddMelody(const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
                const std::string& strName, std::uint8_t bytTempo);
+// The record AddMelody would append.
+MelodyRecord NewMelodyRecord(const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
+                             const std::string& strName, std::uint8_t bytTempo);
+// Appends all the records as one edit: all of them go in, or (after a failure or a kill at any
+// instant) none; one journal and one sync however many there are.
+void AddMelodyRecords(std::span<const MelodyRecord> records);
 // Replaces the tempo and the first bytEntriesCount entries; the name and later slots stay.
 void UpdateMelody(std::int32_t n, const MelodyStrings& strEntries, std::uint8_t bytEntriesCount,
                   std::uint8_t bytTempo);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "notation/Melody_Entry_Shape.h"
+
 namespace {
 
 constexpr std::uint8_t kRestNote = 8;
@@ -99,6 +101,29 @@ void AppendRecordMelody(std::span<const std::uint8_t> record, std::string& strTe
     AppendEntryText(DecodeEntry(record[kToneBytesOffset + i], record[kLengthBytesOffset + i]),
                     strText);
   }
+}
+
+std::string RecordProblem(std::span<const std::uint8_t> record) {
+  if (record.size() != static_cast<std::size_t>(kRecordSize)) return "the record is incomplete";
+  const std::size_t count = record[kEntriesCountOffset];
+  if (count > kMaxMelodyEntries) {
+    return "it counts " + std::to_string(count) + " entries; a melody holds at most " +
+           std::to_string(kMaxMelodyEntries);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t tone = record[kToneBytesOffset + i];
+    const std::uint8_t length = record[kLengthBytesOffset + i];
+    const MelodyEntry entry = DecodeEntry(tone, length);
+    text.clear();
+    AppendEntryText(entry, text);
+    // Bytes the program would never write (an octave on a rest, the unused length bit) are as
+    // much a sign of damage as an entry the checker refuses (octave 0, duration 3, "#e").
+    if (EncodeEntry(entry) != std::array<std::uint8_t, 2>{tone, length} ||
+        (entry.chrNote == '-' && entry.bytOctave != 0) || !IsValidEntry(text))
+      return "entry " + std::to_string(i + 1) + " is not a valid note or rest";
+  }
+  return {};
 }
 
 std::string JoinEntries(std::span<const std::string> strEntries) {

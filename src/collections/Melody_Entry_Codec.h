@@ -27,6 +27,12 @@ std::vector<std::string> FormatEntries(std::span<const MelodyEntry> entries);
 // entry, for listing large collections.
 void AppendRecordMelody(std::span<const std::uint8_t> record, std::string& strText);
 
+// What is wrong with a record given as its 150 bytes, in a few words ("entry 3 is not a valid
+// note"); empty when every entry it counts is one the melody checker accepts, stored as the
+// program stores it. A record failing this was damaged outside the program and is never decoded
+// for use: readers report it with its melody's number instead.
+std::string RecordProblem(std::span<const std::uint8_t> record);
+
 // Each entry followed by one space, the shape the melody checker leaves in the editor.
 std::string JoinEntries(std::span<const std::string> strEntries);
 

@@ -132,10 +132,16 @@ TEST_F(CollectionCommand, FileSystemFailuresExitWithThreeNamingFileAndCause) {
   ASSERT_EQ(Run({"add", file_, "One", "100", "4c1"}).exitCode, 0);
   const int other = ::open(file_.c_str(), O_RDWR);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  // It is waited for a little, then the holder is named.
   const CliResult locked = Run({"rename", file_, "1", "Two"});
   EXPECT_EQ(locked.exitCode, 3);
-  EXPECT_EQ(locked.err,
-            "tonvale-cli: " + file_ + ": the file is open for editing in another program\n");
+  EXPECT_EQ(locked.err.rfind(
+                "tonvale-cli: " + file_ + ": the file is open for editing in another program: ", 0),
+            0u)
+      << locked.err;
+  EXPECT_NE(locked.err.find("(process " + std::to_string(::getpid()) + " of user "),
+            std::string::npos)
+      << locked.err;
   EXPECT_EQ(Run({"list", file_}).out, "1\tOne\t100\t4c1\n");
   EXPECT_EQ(Run({"new", file_}).exitCode, 3);
   ::close(other);

@@ -1,6 +1,7 @@
 // Shared helpers of the collection tests: a private folder per test, file bytes, melodies.
 #pragma once
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +54,22 @@ inline void Update(std::int32_t n, const std::string& strMelody, std::uint8_t by
   UpdateMelody(n, entries.strEntries, entries.bytCount, bytTempo);
 }
 
+// Runs the checks in a child process as another user (and group of the same number); the test
+// runs as the superuser. Skips the test when it does not.
+inline void RunAsUser(unsigned user, const std::function<void()>& checks) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can act as other users";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0;
+    if (dropped) checks();
+    ::_exit(dropped && !::testing::Test::HasFailure() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "checks failed as user " << user;
+}
+
 // Runs the checks as a user without write permission on files the test made read-only. The
 // superuser may write anything, so under it the checks run in a child that drops to "nobody".
 inline void RunWithoutWritePermission(const std::function<void()>& checks) {
@@ -60,16 +77,7 @@ inline void RunWithoutWritePermission(const std::function<void()>& checks) {
     checks();
     return;
   }
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-    if (dropped) checks();
-    ::_exit(dropped && !::testing::Test::HasFailure() ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "checks failed as user nobody";
+  RunAsUser(65534, checks);
 }
 
 // A fresh folder per test; the open collection and any test hook are dropped afterwards.

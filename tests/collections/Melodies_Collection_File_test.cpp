@@ -439,12 +439,17 @@ TEST_F(CollectionFile, AFileInTheJournalsPlaceThatIsNotAJournalIsLeftAlone) {
   const Bytes before = FileBytes(path);
   WriteFileBytes(journal, Text("Dear diary, today I wrote a melody."));
 
+  // Seen at open time: the collection opens for reading only, and says why without advising
+  // the user to move anything away or naming the file.
   ASSERT_TRUE(OpenCollection(path));
+  EXPECT_TRUE(gblnCollectionReadOnly);
   try {
     Add("4d1", "Two", 40);
     ADD_FAILURE() << "the edit overwrote a file that is not its journal";
   } catch (const CollectionFileError& error) {
-    EXPECT_NE(error.Cause().find("not this program's journal"), std::string::npos) << error.Cause();
+    EXPECT_NE(error.Cause().find("not this program's"), std::string::npos) << error.Cause();
+    EXPECT_EQ(error.Cause().find("journal"), std::string::npos) << error.Cause();
+    EXPECT_EQ(error.Cause().find("move"), std::string::npos) << error.Cause();
   }
   CloseCollection();
   EXPECT_EQ(FileBytes(journal), Text("Dear diary, today I wrote a melody."));

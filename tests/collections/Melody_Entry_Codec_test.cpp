@@ -138,3 +138,43 @@ TEST(MelodyEntryCodec, RecordMelodyTextFromBytesMatchesTheEntryRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record is sound when every entry it counts is one the checker accepts, stored as the program
+// stores it; anything else is damage, reported with the entry's number.
+TEST(RecordProblem, EveryEntryTheCheckerRefusesIsDamage) {
+  const auto record = [](std::uint8_t count, std::uint8_t tone, std::uint8_t length) {
+    MelodyRecord melody;
+    melody.bytEntriesCount = count;
+    melody.bytEntries[0] = {0x53, 0x08};  // 8#c2
+    melody.bytEntries[1] = {tone, length};
+    return RecordToBytes(melody);
+  };
+  const struct {
+    const char* what;
+    std::uint8_t count, tone, length;
+    const char* problem;  // empty: sound
+  } cases[] = {
+      {"4.d1", 2, 0x24, 0x44, ""},
+      {"16-", 2, 0x08, 0x10, ""},
+      {"32.#f3", 2, 0x76, 0x60, ""},
+      {"slots after the count are not read", 1, 0x00, 0x00, ""},
+      {"octave 0", 2, 0x03, 0x04, "entry 2 is not a valid note or rest"},
+      {"octave 4", 2, 0x83, 0x04, "entry 2 is not a valid note or rest"},
+      {"duration 3", 2, 0x23, 0x03, "entry 2 is not a valid note or rest"},
+      {"duration 64", 2, 0x23, 0x00, "entry 2 is not a valid note or rest"},
+      {"note code 0", 2, 0x20, 0x04, "entry 2 is not a valid note or rest"},
+      {"note code 9", 2, 0x29, 0x04, "entry 2 is not a valid note or rest"},
+      {"sharp e", 2, 0x35, 0x04, "entry 2 is not a valid note or rest"},
+      {"sharp rest", 2, 0x18, 0x04, "entry 2 is not a valid note or rest"},
+      {"dotted rest", 2, 0x08, 0x44, "entry 2 is not a valid note or rest"},
+      {"rest with an octave", 2, 0x28, 0x04, "entry 2 is not a valid note or rest"},
+      {"length bit 7", 2, 0x23, 0x84, "entry 2 is not a valid note or rest"},
+      {"51 entries", 51, 0x23, 0x04, "it counts 51 entries; a melody holds at most 50"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RecordProblem(record(c.count, c.tone, c.length)), c.problem) << c.what;
+}
+
+}  // namespace
