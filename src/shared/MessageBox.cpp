@@ -22,3 +22,10 @@ void ShowMessage(MessageIcon icon, const std::string& strTitle, const std::strin
   }
   std::cerr << strTitle << ": " << text << '\n';
 }
+
+bool OfferMessage(MessageIcon icon, const std::string& strTitle, const std::string& strText,
+                  const std::string& strAction) {
+  if (gMessageBox) return gMessageBox->Offer(icon, strTitle, strText, strAction);
+  ShowMessage(icon, strTitle, strText);
+  return false;
+}

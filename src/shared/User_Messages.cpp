@@ -29,6 +29,24 @@ std::string CollectionCutShortText(const std::string& strFileName, long lngMissi
          " not be read; the others are shown, for reading only.";
 }
 
+std::string CauseSentence(std::string strCause) {
+  if (strCause.empty()) return "The file could not be used.";
+  if (strCause[0] >= 'a' && strCause[0] <= 'z') strCause[0] = static_cast<char>(strCause[0] - 32);
+  if (strCause.back() != '.') strCause += '.';
+  return strCause;
+}
+
+std::string CollectionReadOnlyText(const std::string& strFileName, const std::string& strCause) {
+  return "The collection (" + strFileName + ") is opened as a read-only collection." + kCr + kLf +
+         CauseSentence(strCause);
+}
+
+std::string CollectionGoneText(const std::string& strFileName) {
+  return "The collection (" + strFileName + ") was replaced, moved or deleted by another program." +
+         kCr + kLf +
+         "Nothing more is written to it; the list shows the collection as it was opened.";
+}
+
 void MsgFileNotFound(const std::string& strFileName) {
   ShowMessage(MessageIcon::Error, "File Not Found", FileNotFoundText(strFileName));
 }
@@ -52,4 +70,23 @@ void MsgCollectionFormatError(const std::string& strFileName) {
 void MsgCollectionCutShort(const std::string& strFileName, long lngMissing) {
   ShowMessage(MessageIcon::Information, "File Error",
               CollectionCutShortText(strFileName, lngMissing));
+}
+
+bool MsgCollectionReadOnly(const std::string& strFileName, const std::string& strCause,
+                           bool blnOfferRetry) {
+  const std::string strText = CollectionReadOnlyText(strFileName, strCause);
+  if (!blnOfferRetry) {
+    ShowMessage(MessageIcon::Information, kReadOnlyTitle, strText);
+    return false;
+  }
+  return OfferMessage(MessageIcon::Information, kReadOnlyTitle, strText, kTryAgainAction);
+}
+
+bool MsgCollectionGone(const std::string& strFileName, bool blnOfferReopen) {
+  const std::string strText = CollectionGoneText(strFileName);
+  if (!blnOfferReopen) {
+    ShowMessage(MessageIcon::Exclamation, "File Error", strText);
+    return false;
+  }
+  return OfferMessage(MessageIcon::Exclamation, "File Error", strText, kOpenAgainAction);
 }

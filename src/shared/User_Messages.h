@@ -9,6 +9,13 @@ std::string FileNotFoundText(const std::string& strFileName);
 std::string FileUnplayableText(const std::string& strFileName);
 std::string CollectionFormatErrorText(const std::string& strFileName);
 std::string CollectionCutShortText(const std::string& strFileName, long lngMissing);
+// A cause given in a few words ("no space left on device") as a sentence of its own.
+std::string CauseSentence(std::string strCause);
+std::string CollectionReadOnlyText(const std::string& strFileName, const std::string& strCause);
+std::string CollectionGoneText(const std::string& strFileName);
+inline constexpr const char* kReadOnlyTitle = "Read-only collection";
+inline constexpr const char* kTryAgainAction = "Try Again";
+inline constexpr const char* kOpenAgainAction = "Open Again";
 inline constexpr const char* kPreviewInterruptedText =
     "Melody Preview generation process has been interrupted due to file error.";
 inline constexpr const char* kReadingInterruptedText =
@@ -27,3 +34,12 @@ void MsgCollectionFormatError(const std::string& strFileName);
 // A collection file ends before the last of the melodies its header counts: the complete ones
 // can be read, the file cannot be edited.
 void MsgCollectionCutShort(const std::string& strFileName, long lngMissing);
+// A collection the user did not ask to open for reading only could only be opened so: says why
+// (strCause, a few words, never naming a file kept beside it). When another program holds it
+// for editing, offers to try again; true when the user chose to.
+bool MsgCollectionReadOnly(const std::string& strFileName, const std::string& strCause,
+                           bool blnOfferRetry);
+// The open collection's path no longer names the file that was opened: another program replaced,
+// moved or deleted it. Offers to open the path again when something is there; true when the
+// user chose to.
+bool MsgCollectionGone(const std::string& strFileName, bool blnOfferReopen);

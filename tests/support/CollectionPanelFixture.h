@@ -2,11 +2,16 @@
 // collection panel's tests share: clicking rows, reading the open collection, the button states.
 #pragma once
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTextCursor>
 #include <string>
@@ -129,6 +134,35 @@ class CollectionPanelTest : public MainWindowTest {
       QFile::remove(folder.filePath(name));
       ASSERT_TRUE(QFile::copy(QString(TONVALE_BIN_DIR) + "/" + name, folder.filePath(name)));
     }
+  }
+
+  // Root may write every file: a test about what another user may not do runs again in a copy
+  // of this test program that has given up root for "nobody", with the extra environment, and
+  // its outcome is checked here. False when that copy cannot be started (the caller skips).
+  bool RerunAsNobody(const QProcessEnvironment& extra = {}) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) return false;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", "/tmp");
+    environment.remove("XDG_RUNTIME_DIR");
+    for (const QString& key : extra.keys()) environment.insert(key, extra.value(key));
+    child.setProcessEnvironment(environment);
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    child.setChildProcessModifier([uid, gid] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) _exit(97);
+    });
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    // A build inside a folder closed to other users cannot be started as "nobody".
+    if (!child.waitForStarted(10000)) return false;
+    EXPECT_TRUE(child.waitForFinished(60000)) << "the copy running as \"nobody\" did not end";
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    return true;
   }
 
   List* list = nullptr;

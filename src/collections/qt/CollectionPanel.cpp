@@ -1,12 +1,15 @@
 #include "collections/qt/CollectionPanel.h"
 
+#include <sys/stat.h>
+
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTimer>
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,17 +59,11 @@ class NameCollector : public ICollectionList {
 
 constexpr short kEnterKey = 13;
 
-std::string Sentence(std::string strCause) {
-  if (strCause.empty()) return "The file could not be used.";
-  strCause[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(strCause[0])));
-  if (strCause.back() != '.') strCause += '.';
-  return strCause;
-}
-
 // "Can not <action> (<path>)." and the cause on a line of its own, in the program's style.
 void ReportFileFailure(const std::string& strAction, const CollectionFileError& error) {
-  ShowMessage(MessageIcon::Error, "File Error",
-              "Can not " + strAction + " (" + error.Path() + ").\r\n" + Sentence(error.Cause()));
+  ShowMessage(
+      MessageIcon::Error, "File Error",
+      "Can not " + strAction + " (" + error.Path() + ").\r\n" + CauseSentence(error.Cause()));
 }
 
 // A name as the list shows it after the collection is opened again: cut to the 48 characters
@@ -161,6 +158,16 @@ CollectionPanel::CollectionPanel(QWidget* window, IMelodyEditor& editor, ICollec
   connect(btnItemUp, &Button::Click, this, &CollectionPanel::btnItemUp_Click);
   connect(btnItemDown, &Button::Click, this, &CollectionPanel::btnItemDown_Click);
   connect(txtOpen, &QLineEdit::textChanged, this, &CollectionPanel::txtOpen_Change);
+
+  // The file and its folder are watched: a file replaced by a rename is seen only in its folder.
+  watcher_ = new QFileSystemWatcher(this);
+  tmrFileChanged_ = new QTimer(this);
+  tmrFileChanged_->setSingleShot(true);
+  tmrFileChanged_->setInterval(100);
+  connect(watcher_, &QFileSystemWatcher::fileChanged, tmrFileChanged_, qOverload<>(&QTimer::start));
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, tmrFileChanged_,
+          qOverload<>(&QTimer::start));
+  connect(tmrFileChanged_, &QTimer::timeout, this, &CollectionPanel::CollectionChangedOnDisk);
 }
 
 void CollectionPanel::Load() {
@@ -261,6 +268,11 @@ bool CollectionPanel::CloseCollectionPanel() {
   }
   EndNameEdit();
   CloseCollection();
+  if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+  if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+  tmrFileChanged_->stop();
+  blnGoneSaid_ = false;
+  imgReadOnly->setToolTip({});
   blnItemChanged = false;
   intLoadedItem = -1;
   IntrfcCollectionClosed();
@@ -320,10 +332,88 @@ bool CollectionPanel::CheckMelodyToStore() {
 // melody stays in the editor, marked as changed, so that the user can try again or keep it
 // elsewhere.
 void CollectionPanel::MelodyNotStored(const char* strAction, const CollectionFileError& error) {
-  ReportFileFailure(strAction, error);
-  ResyncCollectionList();
+  EditRefused(strAction, error);
   blnItemChanged = true;
   IntrfcMelodyAddUpdate(true);
+}
+
+// An edit the file refused: when the file is no longer at its path that is what the user is told
+// (and offered to open it again); otherwise the failure, and the rows are read again.
+void CollectionPanel::EditRefused(const char* strAction, const CollectionFileError& error) {
+  if (IsCollectionOpen() && !gblnCollectionReadOnly && !CollectionStillOnDisk()) {
+    CollectionGone();
+    return;
+  }
+  ReportFileFailure(strAction, error);
+  ResyncCollectionList();
+  RememberFileState();
+}
+
+// ---- The file behind the panel ------------------------------------------------------------------
+
+CollectionPanel::FileState CollectionPanel::StateOnDisk() const {
+  struct stat info {};
+  if (::stat(gstrCollectionFile.c_str(), &info) != 0) return {};
+  return {true, static_cast<unsigned long long>(info.st_dev),
+          static_cast<unsigned long long>(info.st_ino), static_cast<long long>(info.st_size),
+          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
+void CollectionPanel::WatchCollection() {
+  const QString path = QString::fromStdString(gstrCollectionFile);
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!watcher_->files().contains(path) && QFileInfo::exists(path)) watcher_->addPath(path);
+  if (!watcher_->directories().contains(folder)) watcher_->addPath(folder);
+}
+
+// What the panel's own edits left: a change of the file seen later is another program's.
+void CollectionPanel::RememberFileState() {
+  known_ = StateOnDisk();
+}
+
+// The watcher saw the file or its folder change. A collection open for editing that is no longer
+// at its path was replaced, moved or deleted; otherwise the rows follow what the file holds.
+void CollectionPanel::CollectionChangedOnDisk() {
+  if (!blnCollectionOpen || !IsCollectionOpen() || blnGoneSaid_ || blnLookingAtFile_) return;
+  blnLookingAtFile_ = true;
+  WatchCollection();  // a replaced file is watched afresh
+  const FileState now = StateOnDisk();
+  if (!(now == known_)) {
+    if (!gblnCollectionReadOnly && !CollectionStillOnDisk()) {
+      CollectionGone();
+    } else {
+      known_ = now;
+      ResyncCollectionList();
+    }
+  }
+  blnLookingAtFile_ = false;
+}
+
+// The file the panel edits is no longer at its path: nothing more is offered for editing, and
+// the user may open the path again (after the usual question about unstored changes).
+void CollectionPanel::CollectionGone() {
+  if (blnGoneSaid_) return;
+  blnGoneSaid_ = true;
+  EndNameEdit();
+  IntrfcReadOnlyCollection(true);
+  const std::string path = gstrCollectionFile;
+  imgReadOnly->setToolTip(QString::fromStdString(CollectionGoneText(path)));
+  const bool blnThere = QFileInfo(QString::fromStdString(path)).isFile();
+  if (MsgCollectionGone(path, blnThere) && CloseCollectionPanel()) OpenCollectionFile(path, false);
+}
+
+// A collection the user did not ask to open for reading only says why it is; one held by
+// another program's edit offers to try again.
+void CollectionPanel::SayWhyReadOnly(const std::string& strFileName, bool blnReadOnly) {
+  imgReadOnly->setToolTip(gblnCollectionReadOnly ? QString::fromStdString(CollectionReadOnlyText(
+                                                       strFileName, ReadOnlyCause()))
+                                                 : QString());
+  if (gReadOnlyReason == ReadOnlyReason::Busy) {
+    if (MsgCollectionReadOnly(strFileName, ReadOnlyCause(), true) && CloseCollectionPanel())
+      OpenCollectionFile(strFileName, blnReadOnly);
+  } else if (gReadOnlyReason == ReadOnlyReason::NoSafeEdit) {
+    MsgCollectionReadOnly(strFileName, ReadOnlyCause(), false);
+  }
 }
 
 std::string CollectionPanel::LoadedMelodyName() const {
@@ -400,10 +490,16 @@ void CollectionPanel::lstCollection_EditComplete() {
   }
   try {
     RenameMelody(r + 1, lstCollection->Text().toStdString());
+    RememberFileState();
     lstCollection->SetList(r, name);
   } catch (const CollectionFileError& error) {
-    ReportFileFailure("rename the melody in", error);
     blnNamingNewItem = false;
+    if (!gblnCollectionReadOnly && !CollectionStillOnDisk()) {
+      CollectionGone();
+      SetButtonStates(ButtonEvent::NameConfirmed);
+      return;
+    }
+    ReportFileFailure("rename the melody in", error);
     ResyncCollectionList();
     NameCollector stored;
     try {
@@ -448,6 +544,8 @@ void CollectionPanel::btnNew_Click() {
   }
   blnCollectionOpen = true;
   SetButtonStates(ButtonEvent::Opened);
+  WatchCollection();
+  RememberFileState();
 }
 
 void CollectionPanel::btnOpen_Click() {
@@ -470,6 +568,7 @@ void CollectionPanel::btnAdd_Click() {
   if (!CheckMelodyToStore()) return;
   try {
     AddMelody(gstrEntries, gbytEntriesCount, "Untitled", host_.ShownTempo());
+    RememberFileState();
   } catch (const CollectionFileError& error) {
     MelodyNotStored("add the melody to", error);
     return;
@@ -486,6 +585,7 @@ void CollectionPanel::btnUpdate_Click() {
   if (!CheckMelodyToStore()) return;
   try {
     UpdateMelody(r + 1, gstrEntries, gbytEntriesCount, host_.ShownTempo());
+    RememberFileState();
   } catch (const CollectionFileError& error) {
     MelodyNotStored("store the melody in", error);
   }
@@ -502,9 +602,9 @@ void CollectionPanel::btnRemove_Click() {
   if (!host_.ConfirmRemove()) return;
   try {
     RemoveMelody(r + 1);
+    RememberFileState();
   } catch (const CollectionFileError& error) {
-    ReportFileFailure("remove the melody from", error);
-    ResyncCollectionList();
+    EditRefused("remove the melody from", error);
     return;
   }
   intLoadedItem = -1;
@@ -520,9 +620,9 @@ void CollectionPanel::MoveSelectedMelody(int step) {
   if (r < 0 || to < 0 || to >= lstCollection->ListCount()) return;
   try {
     SwapMelodies(r + 1, to + 1);
+    RememberFileState();
   } catch (const CollectionFileError& error) {
-    ReportFileFailure("move the melody in", error);
-    ResyncCollectionList();
+    EditRefused("move the melody in", error);
     return;
   }
   const QString moved = lstCollection->Text();
@@ -577,7 +677,12 @@ void CollectionPanel::OpenCollectionFile(const std::string& strFileName, bool bl
   }
   IntrfcReadOnlyCollection(gblnCollectionReadOnly);
   SetButtonStates(ButtonEvent::Opened);
-  if (glngMissingMelodies > 0) MsgCollectionCutShort(strFileName, glngMissingMelodies);
+  WatchCollection();
+  RememberFileState();
+  if (glngMissingMelodies > 0)
+    MsgCollectionCutShort(strFileName, glngMissingMelodies);
+  else
+    SayWhyReadOnly(strFileName, blnReadOnly);
 }
 
 void CollectionPanel::IntrfcCollectionClosed() {

@@ -5,6 +5,10 @@
 // Every edit goes straight into the open collection file. When the file refuses an edit, the
 // user is told which file and why, the list is brought back in step with the file, and the
 // melody in the editor is kept with its changes marked as not stored.
+//
+// The open file is watched: when another program changes it, the list follows; when another
+// program replaces, moves or deletes it, nothing more is written to it, and the user is told and
+// offered to open the path again. A collection that could only be opened for reading says why.
 #pragma once
 
 #include <QObject>
@@ -20,7 +24,9 @@ class List;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QFileSystemWatcher;
 class QMimeData;
+class QTimer;
 class QWidget;
 
 class CollectionPanel : public QObject {
@@ -94,6 +100,21 @@ class CollectionPanel : public QObject {
   void btnItemDown_Click();
   void txtOpen_Change();
 
+  // The state of the collection's path the panel last knew: the file, its size and its time.
+  struct FileState {
+    bool blnExists = false;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, modified = 0;
+    bool operator==(const FileState&) const = default;
+  };
+  FileState StateOnDisk() const;
+  void WatchCollection();
+  void RememberFileState();
+  void CollectionChangedOnDisk();
+  void CollectionGone();
+  void EditRefused(const char* strAction, const CollectionFileError& error);
+  void SayWhyReadOnly(const std::string& strFileName, bool blnReadOnly);
+
   void EndNameEdit();
   bool CloseCollectionPanel();
   void ResyncCollectionList();
@@ -118,6 +139,11 @@ class CollectionPanel : public QObject {
   QLabel* imgReadOnly = nullptr;
   QLineEdit* txtOpen = nullptr;  // hidden; a second start pokes a path into it
   CommonDialog* dlgCommonDialog = nullptr;
+  QFileSystemWatcher* watcher_ = nullptr;
+  QTimer* tmrFileChanged_ = nullptr;  // gathers the watcher's bursts into one look at the file
+  FileState known_;
+  bool blnGoneSaid_ = false;  // the replaced or deleted file was reported; edits are off
+  bool blnLookingAtFile_ = false;
 
   bool blnItemChanged = false;
   int16_t intLoadedItem = -1;

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 namespace {
 
 int gintPreloadedAnswers = 0;
+std::vector<bool> gOfferAnswers;
 std::vector<QtMessageBox::Shown> gAnswered;
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
@@ -37,6 +39,32 @@ void QtMessageBox::Show(MessageIcon icon, const std::string& strTitle, const std
   box.exec();
 }
 
+bool QtMessageBox::Offer(MessageIcon icon, const std::string& strTitle, const std::string& strText,
+                         const std::string& strAction) {
+  if (!gOfferAnswers.empty()) {
+    const bool blnTake = gOfferAnswers.front();
+    gOfferAnswers.erase(gOfferAnswers.begin());
+    gAnswered.push_back({icon, strTitle, strText});
+    return blnTake;
+  }
+  if (gintPreloadedAnswers > 0) {
+    Show(icon, strTitle, strText);
+    return false;
+  }
+  QMessageBox box(ToQtIcon(icon), QString::fromStdString(strTitle),
+                  QString::fromStdString(DisplayText(strText)), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* action = box.addButton(QString::fromStdString(strAction), QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(QMessageBox::Ok));
+  box.exec();
+  return box.clickedButton() == action;
+}
+
+void QtMessageBox::PreloadOfferAnswers(const std::vector<bool>& answers) {
+  gOfferAnswers = answers;
+}
+
 void QtMessageBox::PreloadAnswers(int count) {
   gintPreloadedAnswers = count;
 }
@@ -47,6 +75,7 @@ const std::vector<QtMessageBox::Shown>& QtMessageBox::Answered() {
 
 void QtMessageBox::Reset() {
   gintPreloadedAnswers = 0;
+  gOfferAnswers.clear();
   gAnswered.clear();
 }
 

@@ -19,9 +19,14 @@ class QtMessageBox : public IMessageBox {
   };
 
   void Show(MessageIcon icon, const std::string& strTitle, const std::string& strText) override;
+  bool Offer(MessageIcon icon, const std::string& strTitle, const std::string& strText,
+             const std::string& strAction) override;
 
   // The next count boxes are answered with OK at once instead of being shown.
   static void PreloadAnswers(int count);
+  // The next boxes that offer an action are answered in turn: true takes the action. They are
+  // recorded as the other preloaded boxes are.
+  static void PreloadOfferAnswers(const std::vector<bool>& answers);
   // Every box that was answered from the preload, oldest first.
   static const std::vector<Shown>& Answered();
   // Forgets the preload and the record.

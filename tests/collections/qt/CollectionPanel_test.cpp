@@ -60,7 +60,12 @@ TEST_F(CollectionPanelTest, AReadOnlyCollectionHidesTheEditingButtonsButCanBeBro
       other = ::open(path.c_str(), O_RDWR);
       ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
     }
+    // Held by another program, it is waited for, then the window says why it only reads it and
+    // offers to try again (declined here).
+    QtMessageBox::Reset();
+    QtMessageBox::PreloadOfferAnswers({false});
     OpenThroughDialog(path, c.tickBox);
+    EXPECT_EQ(QtMessageBox::Answered().size(), c.lockElsewhere ? 1u : 0u) << c.how;
     EXPECT_FALSE(EditingButtonsVisible()) << c.how;
     EXPECT_FALSE(Find<QLabel>("imgReadOnly")->isHidden()) << c.how;
     ClickRow(2);
@@ -80,28 +85,7 @@ TEST_F(CollectionPanelTest, AReadOnlyCollectionHidesTheEditingButtonsButCanBeBro
 
 TEST_F(CollectionPanelTest, AFileWithoutWritePermissionOpensReadOnly) {
   if (::geteuid() == 0) {
-    // Root may write every file: the same test runs again in a copy of this program that has
-    // given up root for "nobody".
-    const passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr) GTEST_SKIP() << "no user \"nobody\" to run as";
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", "/tmp");
-    environment.remove("XDG_RUNTIME_DIR");
-    child.setProcessEnvironment(environment);
-    const uid_t uid = nobody->pw_uid;
-    const gid_t gid = nobody->pw_gid;
-    child.setChildProcessModifier([uid, gid] {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) _exit(97);
-    });
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=CollectionPanelTest.AFileWithoutWritePermissionOpensReadOnly"});
-    // A build inside a folder closed to other users cannot be started as "nobody".
-    if (!child.waitForStarted(10000)) GTEST_SKIP() << "\"nobody\" cannot run this program";
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    if (!RerunAsNobody()) GTEST_SKIP() << "\"nobody\" cannot run this program";
     return;
   }
   const std::string path = MakeCollection("five.mcf", Five());
