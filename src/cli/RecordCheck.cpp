@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/CliMessages.h"
 #include "collections/Collection_Format.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/Melody_Entry_Codec.h"
@@ -35,8 +36,10 @@ std::string OneLine(const std::string& strName, bool& blnChanged) {
 bool RecordCheck::Sound(std::int32_t n, std::span<const std::uint8_t> record) {
   const std::string problem = RecordProblem(record);
   if (problem.empty()) return true;
-  std::cerr << "tonvale-cli: melody " << n << " of " << gstrCollectionFile
-            << " is damaged and was left out: " << problem << '\n';
+  std::cerr << "tonvale-cli: "
+            << Message(Cause::DamagedMelodyLeftOut,
+                       {std::to_string(n), gstrCollectionFile, problem})
+            << '\n';
   ++leftOut_;
   ++damaged_;
   return false;
@@ -46,8 +49,8 @@ std::string RecordCheck::Name(std::int32_t n, std::span<const std::uint8_t> reco
   bool blnChanged = false;
   std::string name = OneLine(TrimmedRecordName(record), blnChanged);
   if (blnChanged) {
-    std::cerr << "tonvale-cli: the name of melody " << n << " of " << gstrCollectionFile
-              << " is damaged: its control characters are shown as \"?\"\n";
+    std::cerr << "tonvale-cli: "
+              << Message(Cause::DamagedMelodyName, {std::to_string(n), gstrCollectionFile}) << '\n';
     ++damaged_;
   }
   return name;
@@ -55,8 +58,9 @@ std::string RecordCheck::Name(std::int32_t n, std::span<const std::uint8_t> reco
 
 std::string RecordCheck::Summary() const {
   if (damaged_ == 0) return {};
-  return std::to_string(damaged_) + (damaged_ == 1 ? " melody is" : " melodies are") +
-         " damaged in " + gstrCollectionFile;
+  return Message(Cause::DamagedMelodies,
+                 {std::to_string(damaged_) + (damaged_ == 1 ? " melody is" : " melodies are"),
+                  gstrCollectionFile});
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/CliMessages.h"
 #include "cli/MelodyInput.h"
 #include "cli/MelodyNames.h"
 #include "collections/CollectionFileError.h"
@@ -29,7 +30,7 @@ void TuneStore::Store() {
   try {
     AddMelodyRecords(records_);
   } catch (const CollectionFileError&) {
-    std::cerr << "tonvale-cli: nothing was added; the collection is as it was\n";
+    std::cerr << "tonvale-cli: " << Message(Cause::NothingAdded) << '\n';
     throw;
   }
 }
