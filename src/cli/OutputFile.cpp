@@ -120,6 +120,7 @@ bool OutputFile::Prepare(const std::string& strOut, std::string& strError) {
     // Built wherever temporary files go, unnamed, and streamed out when complete.
     const char* tmp = std::getenv("TMPDIR");
     const std::string folder = tmp && *tmp == '/' ? tmp : "/tmp";
+    PendingFile::ClearStale(folder + "/tonvale-cli-output");
     if (file_.Create(folder + "/tonvale-cli-output")) return true;
     strError = Failure(Cause::CannotWriteIn, folder, errno);
     return false;

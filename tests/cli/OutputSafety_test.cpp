@@ -154,6 +154,18 @@ TEST_F(OutputSafety, AKilledCommandLeavesTheOldOutputAndNothingBehind) {
   }
 }
 
+// The build folders that earlier versions left beside OUT when killed are cleared by the next
+// write there; a folder of that name holding anything else is left alone.
+TEST_F(OutputSafety, BuildFoldersEarlierVersionsLeftAreCleared) {
+  fs::create_directories(folder_ / ".tonvale-out-Ab12Cd");
+  Write(folder_ / ".tonvale-out-Ab12Cd" / "built", "half a file");
+  fs::create_directories(folder_ / ".tonvale-out-Zz99Yy");
+  Write(folder_ / ".tonvale-out-Zz99Yy" / "notes.txt", "someone's notes");
+  const CliResult run = RunCli({"midi-export", "-o", Path("out.mid"), kMelody});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Names(folder_), (std::set<std::string>{".tonvale-out-Zz99Yy", "out.mid"}));
+}
+
 // Each file of a collection export is replaced only by a complete one, in every format: a kill
 // anywhere in the run leaves every file old or new, and the next run leaves nothing else.
 TEST_F(OutputSafety, AKilledCollectionExportLeavesEveryFileOldOrNew) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -303,6 +304,35 @@ TEST(InstanceLink, AFolderAnotherUserMadeIsNotUsed) {
   ASSERT_EQ(::mkdir(own.constData(), 0700), 0);
   ASSERT_EQ(::chown(own.constData(), 65534, 65534), 0);
   EXPECT_EQ(InstanceLink::PrivateSocketFolder(), temp.path() + "/cache/tonvale/instance");
+}
+
+// With no runtime folder and no usable home, another user squats both the user's folders in the
+// shared temporary folder: every start still finds the same private folder, so a second start
+// hands over to the first instead of opening a second window.
+TEST(InstanceLink, SquattedTemporaryFoldersStillGiveOneInstance) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  QTemporaryDir temp;
+  ScopedEnvironment environment;
+  environment.Unset("XDG_RUNTIME_DIR");
+  environment.Unset("XDG_CACHE_HOME");
+  environment.Set("HOME", temp.path() + "/home");  // a file: no folder can be made in it
+  QFile(temp.path() + "/home").open(QIODevice::WriteOnly);
+  environment.Set("TMPDIR", temp.path());
+  for (const QString& name : {QString("tonvale-%1"), QString("tonvale-cache-%1")}) {
+    const QByteArray path = QFile::encodeName(temp.path() + "/" + name.arg(::geteuid()));
+    ASSERT_EQ(::mkdir(path.constData(), 0777), 0);
+    ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+  }
+  const QString folder = InstanceLink::PrivateSocketFolder();
+  ASSERT_FALSE(folder.isEmpty());
+  EXPECT_EQ(InstanceLink::PrivateSocketFolder(), folder);
+  InstanceLink first(InstanceLink::PrivateSocketFolder(), nullptr);
+  ASSERT_EQ(first.Claim(""), InstanceLink::Role::First);
+  InstanceLink second(InstanceLink::PrivateSocketFolder(), nullptr);
+  EXPECT_EQ(second.Claim(""), InstanceLink::Role::Second);
+  // The two squatted folders and the one private folder; nothing more.
+  EXPECT_EQ(QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+            3);
 }
 
 }  // namespace
