@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 
+#include "collections/CollectionFileError.h"
 #include "collections/Collection_Format.h"
 #include "collections/Collection_Journal.h"
 #include "collections/Melodies_Collection_File.h"
@@ -48,12 +49,18 @@ void ExportMelody(std::span<const std::uint8_t> bytes, const std::string& strNam
   std::string text;
   AppendRecordMelody(bytes, text);
   if (!RecordProblem(bytes).empty()) return;
+  // A sound record is a valid melody, or none at all (no entries: nothing to export).
+  if (text.empty()) return;
   ConsoleTextBox box(text);
-  if (!CheckMelody(box)) std::abort();  // a sound record is a valid melody
+  if (!CheckMelody(box)) std::abort();
   const std::vector<std::string> entries = SplitMelodyText(text);
   for (const TuneFormat format : {TuneFormat::Rtttl, TuneFormat::Midi, TuneFormat::Ott}) {
     const TuneExport exported = ExportTune(format, strName, bytes[kTempoOffset], entries);
-    if (!entries.empty() && !ImportTune(exported.bytes).ok) std::abort();
+    // Read back by the reader of its own format (content detection takes an RTTTL text whose
+    // name begins "MThd" for a MIDI file).
+    const bool blnReadBack = format == TuneFormat::Rtttl ? ImportRtttl(exported.bytes).ok
+                                                         : ImportTune(exported.bytes).ok;
+    if (!entries.empty() && !blnReadBack) std::abort();
   }
   PrepareTonesAndLengths();  // what the WAV export builds its samples from
   for (int i = 1; i <= gbytEntriesCount; ++i)
@@ -65,14 +72,25 @@ void ReadCollection(std::size_t size) {
   const std::int64_t records = (static_cast<std::int64_t>(size) - kHeaderSize) / kRecordSize;
   if (glngMelodiesCount < 0 || glngMelodiesCount > records) std::abort();
   std::int32_t seen = 0;
+  bool blnLastDamaged = false;
   ForEachMelody([&](std::int32_t n, std::span<const std::uint8_t> bytes) {
     if (n != ++seen || bytes.size() != kRecordSize) std::abort();
+    blnLastDamaged = !RecordProblem(bytes).empty();
     const MelodyRecord record = RecordFromBytes(bytes.first<kRecordSize>());
     JoinEntries(FormatEntries(DecodeEntries(record, record.bytEntriesCount)));
     ExportMelody(bytes, TrimmedRecordName(record));
   });
   if (seen != glngMelodiesCount) std::abort();
-  if (glngMelodiesCount > 0) ReadMelody(glngMelodiesCount);
+  // The window's reader refuses exactly the records the record check refuses.
+  if (glngMelodiesCount > 0) {
+    bool blnRefused = false;
+    try {
+      ReadMelody(glngMelodiesCount);
+    } catch (const CollectionFileError&) {
+      blnRefused = true;
+    }
+    if (blnRefused != blnLastDamaged) std::abort();
+  }
   CloseCollection();
 }
 
