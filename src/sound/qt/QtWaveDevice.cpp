@@ -1,13 +1,18 @@
 #include "sound/qt/QtWaveDevice.h"
 
 #include <QMediaDevices>
+#include <QTimer>
 #include <algorithm>
+
+#include "sound/qt/SinkKeeper.h"
 
 namespace {
 
 // How long past the end the device waits for a stalled sound server before it ends by the
 // clock alone.
 constexpr int64_t kStallGraceUs = 1'000'000;
+// How often a sound that waits for the sink to be low looks again.
+constexpr int kSinkCheckMs = 5;
 
 // Every sound is played as signed 16-bit samples at its own rate and channel count.
 QAudioFormat PlayingFormat(const WaveFormat& format) {
@@ -33,32 +38,54 @@ void QtWaveDevice::Play() {
     case WaveMode::Playing:
       return;
     case WaveMode::Paused:
-      if (stream_) stream_->Resume();
-      timeline_.Play();
-      mode_ = WaveMode::Playing;
-      return;
+      if (stream_) {
+        stream_->Resume();
+        timeline_.Play();
+        mode_ = WaveMode::Playing;
+        return;
+      }
+      break;  // paused before its stream started: start it now
     case WaveMode::Stopped:
       break;
   }
-  const int64_t from = timeline_.PositionUs();
-  if (from >= timeline_.LengthUs()) return;  // nothing left to play
+  if (timeline_.PositionUs() >= timeline_.LengthUs()) return;  // nothing left to play
+  mode_ = WaveMode::Playing;
+  waiting_ = true;
+  StartWhenSinkIsLow();
+}
+
+void QtWaveDevice::StartWhenSinkIsLow() {
+  if (!waiting_ || mode_ != WaveMode::Playing) return;
+  if (!SinkKeeper::Ready(output_, SinkStream::kBufferUs)) {
+    if (!wait_) {
+      wait_ = std::make_unique<QTimer>();
+      wait_->setSingleShot(true);
+      wait_->setInterval(kSinkCheckMs);
+      QObject::connect(wait_.get(), &QTimer::timeout, [this] { StartWhenSinkIsLow(); });
+    }
+    wait_->start();
+    return;
+  }
+  waiting_ = false;
   const qint64 frame = format_.bytesPerFrame();
-  qint64 byte = format_.bytesForDuration(from);
+  qint64 byte = format_.bytesForDuration(timeline_.PositionUs());
   const auto soundBytes = static_cast<qint64>(sound_.FrameCount()) * frame;
   byte = std::clamp<qint64>(byte - byte % frame, 0, soundBytes);
-  timeline_.Play();
   stream_ = std::make_unique<SinkStream>(output_, format_, sound_, byte);
-  mode_ = WaveMode::Playing;
+  // The clock starts once the stream is connected: the sound cannot have started before.
+  timeline_.Play();
 }
 
 void QtWaveDevice::Pause() {
   if (Mode() != WaveMode::Playing) return;
+  waiting_ = false;
   if (stream_) stream_->Suspend();
   timeline_.Pause();
   mode_ = WaveMode::Paused;
 }
 
 void QtWaveDevice::MoveTo(int64_t positionUs) {
+  waiting_ = false;
   stream_.reset();
   timeline_.SetPositionUs(positionUs);
   mode_ = WaveMode::Stopped;
@@ -78,6 +105,7 @@ void QtWaveDevice::SeekToEnd() {
 }
 
 bool QtWaveDevice::SoundHasEnded() const {
+  if (waiting_) return false;
   const int64_t played = timeline_.UncappedPositionUs();
   const int64_t length = timeline_.LengthUs();
   // The clock starts before the server does: before it says so, the sound cannot have ended.

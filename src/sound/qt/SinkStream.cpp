@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "sound/qt/SinkKeeper.h"
+
 namespace {
 
-// The sink's buffer: long enough to ride out a busy user-interface thread. It costs no delay at
-// the end, which is judged from what the server has played.
-constexpr qint64 kSinkBufferUs = 300'000;
 // Silence after the sound beyond the buffer the server grants.
 constexpr qint64 kSilenceMarginUs = 40'000;
 // A retired stream is released after this long even if its sink stopped pulling.
@@ -53,20 +52,23 @@ SinkStream::SinkStream(const QAudioDevice& output, const QAudioFormat& format,
     : format_(format), source_(sound.samples, sound.format.bitsPerSample), fromByte_(fromByte) {
   const qint64 frame = format_.bytesPerFrame();
   // Enough silence for any first fill; set exactly once the server's buffer is known.
-  source_.SetTrailingSilence(format_.bytesForDuration(2 * kSinkBufferUs + kSilenceMarginUs));
+  source_.SetTrailingSilence(
+      format_.bytesForDuration(2 * SinkStream::kBufferUs + kSilenceMarginUs));
   source_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   source_.seek(fromByte_);
   sink_ = std::make_unique<QAudioSink>(output, format_);
-  sink_->setBufferSize(static_cast<qsizetype>(format_.bytesForDuration(kSinkBufferUs)));
+  sink_->setBufferSize(static_cast<qsizetype>(format_.bytesForDuration(SinkStream::kBufferUs)));
   sink_->start(&source_);
   const qint64 granted = std::max<qint64>(sink_->bufferSize(), 0);
   const qint64 margin = format_.bytesForDuration(kSilenceMarginUs);
   source_.SetTrailingSilence(granted - granted % frame + margin - margin % frame);
+  SinkKeeper::StreamStarted();
 }
 
 SinkStream::~SinkStream() {
   sink_->stop();
   sink_.reset();
+  SinkKeeper::StreamEnded();
 }
 
 void SinkStream::Suspend() {
@@ -112,4 +114,5 @@ void ReleaseRetiredStreams() {
   RetiredStreams().clear();
   delete RetiredTimer();
   RetiredTimer() = nullptr;
+  SinkKeeper::Release();
 }

@@ -13,6 +13,10 @@ class QAudioSink;
 
 class SinkStream {
  public:
+  // The sink's buffer: long enough to ride out a busy user-interface thread. It costs no delay at
+  // the end, which is judged from what the server has played.
+  static constexpr qint64 kBufferUs = 300'000;
+
   SinkStream(const QAudioDevice& output, const QAudioFormat& format, const WaveSound& sound,
              qint64 fromByte);
   // Ends the stream at once, cutting off whatever the server still holds.

@@ -29,6 +29,7 @@
 #include "preview/qt/MonitorRecorder.h"
 #include "support/AudioAnalysis.h"
 #include "support/ProgramCopy.h"
+#include "support/SinkReading.h"
 
 namespace {
 
@@ -59,22 +60,6 @@ QString Tool(const QString& program, const QStringList& arguments, int timeoutMs
 // Waits with the event loop running, so that the recorder keeps draining the monitor.
 void Pause(int ms) {
   QTest::qWait(ms);
-}
-
-// The key sequence and the clips a reading plays for a melody, as the program computes them.
-std::vector<std::string> ClipsOf(const std::string& melody) {
-  ConsoleTextBox box(melody);
-  if (!CheckMelody(box)) return {};
-  PrepareTonesAndLengths();
-  PrepareKeysSeq();
-  std::vector<std::string> clips;
-  int16_t position = 0;
-  for (;;) {
-    const KeyStrokeStep step = NextKeyStroke(gstrKeysSeq, position);
-    clips.push_back(step.strClip);
-    if (step.blnFinish) return clips;
-    position = step.intCurrentKeyNo;
-  }
 }
 
 class PlayerEndToEnd : public ::testing::Test {
@@ -282,7 +267,7 @@ TEST_F(PlayerEndToEnd, PreviewReachesTheSinkAsBuilt) {
 
 TEST_F(PlayerEndToEnd, KeysAreReadAloudInTheirOrderAtFaster) {
   const std::string melody = "8#f1 16- 4.b2";
-  const std::vector<std::string> clips = ClipsOf(melody);
+  const std::vector<std::string> clips = ReadingClips(melody);
   ASSERT_GT(clips.size(), 3u);
   Type(QString::fromStdString(melody));
   Click(kKeyPressesMode);
@@ -309,7 +294,7 @@ TEST_F(PlayerEndToEnd, KeysAreReadAloudInTheirOrderAtFaster) {
 
 TEST_F(PlayerEndToEnd, PauseBetweenClipsFollowsTheReadingSpeed) {
   const std::string melody = "4c1 4d1";
-  const std::vector<std::string> clips = ClipsOf(melody);
+  const std::vector<std::string> clips = ReadingClips(melody);
   ASSERT_EQ(clips.size(), 3u);
   double clipSeconds = 0;
   for (const std::string& name : clips) clipSeconds += Clip(name).Seconds();

@@ -11,12 +11,15 @@
 
 class MonitorRecorder {
  public:
-  MonitorRecorder(const QString& monitor, int rate, int channels, const QElapsedTimer& clock)
+  // latencyMs is the latency the recorder asks of the server. A recorder is a client of the sink
+  // like any other: a low latency pulls the whole sink's latency down with it.
+  MonitorRecorder(const QString& monitor, int rate, int channels, const QElapsedTimer& clock,
+                  int latencyMs = 5)
       : rate_(rate), channels_(channels), clock_(clock) {
     QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] { Drain(); });
-    parec_.start("parec",
-                 {"--device=" + monitor, "--format=s16le", "--raw", QString("--rate=%1").arg(rate),
-                  QString("--channels=%1").arg(channels), "--latency-msec=5"});
+    parec_.start("parec", {"--device=" + monitor, "--format=s16le", "--raw",
+                           QString("--rate=%1").arg(rate), QString("--channels=%1").arg(channels),
+                           QString("--latency-msec=%1").arg(latencyMs)});
   }
   // Records the default sink of the private daemon, "tonvale_null".
   MonitorRecorder(int rate, int channels, const QElapsedTimer& clock)

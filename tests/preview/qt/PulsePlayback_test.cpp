@@ -20,6 +20,7 @@
 #include "preview/qt/PrivateSink.h"
 #include "preview/qt/SoundServices.h"
 #include "sound/qt/QtWaveDevice.h"
+#include "support/SinkInputWatch.h"
 
 namespace {
 
@@ -296,6 +297,59 @@ TEST_P(PulseEndTest, TheEndIsNoticedSoonAfterTheLastSampleReachesTheSink) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sinks, PulseEndTest,
+                         testing::Values(SinkKind::Plain, SinkKind::SampleExact),
+                         [](const auto& param) {
+                           return std::string(param.param == SinkKind::Plain ? "Plain"
+                                                                             : "SampleExact");
+                         });
+
+// With nothing else connected to the sink (no recorder to pull its latency down), the end of a
+// sound is noticed when it has played: from its stream appearing on the server (the server's own
+// event) to the change to stopped is the sound's length and little more. Played as a preview
+// plays (after the sink has idled) and as a reading plays its clips (one soon after another).
+class PulseEndAloneTest : public PulseEndTest {};
+
+TEST_P(PulseEndAloneTest, TheEndIsNoticedWhenTheSoundHasPlayed) {
+  constexpr uint32_t kRate = 22100;
+  constexpr int kMs = 900;
+  const Expected expected = MakeSweepFile({"sweep", 1, kRate, 16}, kMs);
+  const std::string path = folder.Write("alone.wav", expected.file);
+  QElapsedTimer clock;
+  clock.start();
+  SinkInputWatch watch(sink->Name(), clock);
+  ASSERT_TRUE(watch.Ready()) << "pactl subscribe did not start";
+  AMovie movie;
+  movie.SetFileName(path);
+  std::vector<double> stoppedMs;
+  QObject::connect(&movie, &AMovie::StateChange, [&](int32_t, int32_t n) {
+    if (n == 0) stoppedMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+  });
+  // The first run finds the sink idle for seconds, the others follow after short pauses.
+  const int pausesMs[] = {3000, 300, 700};
+  for (const int pauseMs : pausesMs) {
+    QTest::qWait(pauseMs);
+    const size_t before = stoppedMs.size();
+    movie.Run();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stoppedMs.size() > before; }, kMs + 5000))
+        << "the end never came";
+  }
+  ASSERT_TRUE(watch.Settle(10000));
+  // The sound's streams; the program's silent stream that keeps the sink low is left out.
+  const std::vector<double> starts = watch.NewOnSink("22100Hz");
+  ASSERT_EQ(starts.size(), stoppedMs.size()) << "one stream per run on the sink";
+  for (size_t run = 0; run < starts.size(); ++run) {
+    const double playedMs = stoppedMs[run] - starts[run];
+    std::cout << "[ measure  ] run " << run << ": stream on the server -> end noticed " << playedMs
+              << " ms for a " << kMs << " ms sound\n";
+    // The control polls every 100 ms, and 150 ms more are allowed for the sound's way to the sink;
+    // a sound whose stream sat behind what the sink had rendered while idle is noticed about a
+    // second late.
+    EXPECT_LT(playedMs, kMs + 100 + 150) << "run " << run << ": the end was noticed late";
+    EXPECT_GT(playedMs, kMs - 20) << "run " << run << ": the end came before the sound had played";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sinks, PulseEndAloneTest,
                          testing::Values(SinkKind::Plain, SinkKind::SampleExact),
                          [](const auto& param) {
                            return std::string(param.param == SinkKind::Plain ? "Plain"
