@@ -65,11 +65,15 @@ int ReadOnce(int argc, char** argv, SinkKind kind, int recorderMs, int16_t speed
   }
   SinkInputWatch watch(sink.Name(), clock);
   if (!watch.Ready() || !reading.Read(speed, 30000) || !watch.Settle(10000)) return 4;
-  const std::vector<double> starts = watch.NewOnSink();
+  // The clips' streams; the silent stream that keeps the sink low is left out.
+  const std::vector<double> starts = watch.NewOnSink("22050Hz");
   if (starts.size() != clips.size()) return 5;
   for (std::size_t i = 0; i + 1 < starts.size(); ++i)
     std::printf("%.1f\n", starts[i + 1] - starts[i]);
-  return 0;
+  // The measurement is done: the child ends here, without taking down the sink, the streams that
+  // still play out on it and the application one by one (not what is measured).
+  std::fflush(stdout);
+  std::_Exit(0);
 }
 
 // Runs one reading in a child process on the setup's server; its clip-to-clip times (ms).

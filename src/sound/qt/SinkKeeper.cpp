@@ -50,9 +50,11 @@ struct Keeper {
   int streams = 0;  // streams started and not yet ended
 };
 
+// Never destroyed: its stream must not be taken down after the application object is gone (the
+// program lets go of it before, through Release).
 Keeper& TheKeeper() {
-  static Keeper keeper;
-  return keeper;
+  static Keeper* keeper = new Keeper;
+  return *keeper;
 }
 
 void LetGo() {
