@@ -97,6 +97,8 @@ std::string Name(const std::string& strText) {
     throw UsageError("a melody needs a name");
   if (cli::HoldsControlCharacter(strText))
     throw UsageError("a melody name may not hold a tab, a line break or another control character");
+  if (const std::string unstorable = UnstorableCharacters(strText); !unstorable.empty())
+    throw InvalidError(UnstorableNameMessage(unstorable));
   return strText;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "collections/Collection_Format.h"
+
 namespace cli {
 
 namespace {
@@ -24,6 +26,10 @@ std::string ImportedName(const std::string& strName, const std::string& strFallb
     std::replace_if(name.begin(), name.end(), IsControl, ' ');
     std::cerr << strWhere << "the name's tabs, line breaks and other control characters became "
               << "spaces\n";
+  }
+  if (const std::string unstorable = UnstorableCharacters(name); !unstorable.empty()) {
+    std::cerr << strWhere << "the name's \"" << unstorable
+              << "\" became \"?\": " << UnstorableNameMessage(unstorable) << '\n';
   }
   return name.find_first_not_of(' ') == std::string::npos ? strFallback : name;
 }

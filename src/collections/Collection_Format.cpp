@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shared/Latin1_Text.h"
 #include "shared/LittleEndian.h"
+#include "shared/Name_Text.h"
 
 namespace {
 
@@ -75,10 +75,20 @@ bool IsCollectionSignature(const std::string& strSignature) {
   return strSignature.compare(0, 3, "mcf") == 0;
 }
 
+std::string UnstorableCharacters(const std::string& strName) {
+  return Utf8ToWindows1252(strName).unheld;
+}
+
+std::string UnstorableNameMessage(const std::string& strCharacters) {
+  return "A collection keeps names in the Western Windows character set (Windows-1252), which "
+         "has no \"" +
+         strCharacters + "\". Write the name with other characters.";
+}
+
 void SetRecordName(MelodyRecord& record, const std::string& strName) {
-  std::string latin1 = Utf8ToLatin1(strName);
-  latin1.resize(kNameSize, ' ');
-  record.strName = std::move(latin1);
+  std::string bytes = Utf8ToWindows1252(strName).bytes;
+  bytes.resize(kNameSize, ' ');
+  record.strName = std::move(bytes);
 }
 
 std::string TrimmedRecordName(const MelodyRecord& record) {
@@ -91,6 +101,6 @@ std::string TrimmedRecordName(std::span<const std::uint8_t> record) {
   std::size_t end = std::min<std::size_t>(kNameSize, record.size());
   while (first < end && record[first] == ' ') ++first;
   while (end > first && record[end - 1] == ' ') --end;
-  return Latin1ToUtf8(std::string(record.begin() + static_cast<std::ptrdiff_t>(first),
-                                  record.begin() + static_cast<std::ptrdiff_t>(end)));
+  return Windows1252ToUtf8(std::string(record.begin() + static_cast<std::ptrdiff_t>(first),
+                                       record.begin() + static_cast<std::ptrdiff_t>(end)));
 }

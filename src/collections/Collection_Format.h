@@ -1,6 +1,7 @@
 // The byte layout of a collection file (*.mcf): fixed records of 150 bytes; records 1 and 2 are
-// the header, melody n is record n + 2. Integers are little-endian, texts are Latin-1, padded
-// with spaces, without length or terminator.
+// the header, melody n is record n + 2. Integers are little-endian, texts are Windows-1252 (the
+// Western Windows code page the files come from), padded with spaces, without length or
+// terminator.
 #pragma once
 
 #include <array>
@@ -46,7 +47,7 @@ struct MelodyEntry {
 using EntryBytes = std::array<std::array<std::uint8_t, 2>, kMaxMelodyEntries>;
 
 struct MelodyRecord {
-  std::string strName = std::string(kNameSize, ' ');  // Latin-1 bytes as stored
+  std::string strName = std::string(kNameSize, ' ');  // Windows-1252 bytes as stored
   std::uint8_t bytTempo = 0;
   std::uint8_t bytEntriesCount = 0;
   EntryBytes bytEntries{};
@@ -65,7 +66,14 @@ MelodyRecord RecordFromBytes(std::span<const std::uint8_t, kRecordSize> bytes);
 // A file is a collection when its signature begins with "mcf".
 bool IsCollectionSignature(const std::string& strSignature);
 
-// Stores a UTF-8 name in the record: converted to Latin-1, cut to 48 characters, space-filled.
+// The characters of a UTF-8 name that a collection cannot keep, each once ("" when none): those
+// Windows-1252 lacks. Callers refuse or report such a name; stored anyway, each becomes "?".
+std::string UnstorableCharacters(const std::string& strName);
+// What the user is told about such characters.
+std::string UnstorableNameMessage(const std::string& strCharacters);
+
+// Stores a UTF-8 name in the record: converted to Windows-1252, cut to 48 characters,
+// space-filled.
 void SetRecordName(MelodyRecord& record, const std::string& strName);
 // The stored name in UTF-8 with its leading and trailing spaces removed, as the list shows it.
 std::string TrimmedRecordName(const MelodyRecord& record);

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "notation/Ott.h"
-#include "shared/Latin1_Text.h"
+#include "shared/Name_Text.h"
 
 namespace {
 
@@ -44,7 +44,12 @@ int DurationCode(int duration) {
 
 OttExport ExportOtt(std::string_view name, int tempo, const std::vector<std::string>& entries) {
   OttExport result;
-  std::string title = Utf8ToLatin1(std::string(name));
+  const SingleByteName latin1 = Utf8ToLatin1(name);
+  std::string title = latin1.bytes;
+  if (!latin1.unheld.empty()) {
+    result.report.push_back("A ringing tone's title is written in Latin-1, which has no \"" +
+                            latin1.unheld + "\": written as \"?\".");
+  }
   if (title.size() > kLongestTitle) {
     result.report.push_back("The name was cut to its first 15 characters.");
     title.resize(kLongestTitle);

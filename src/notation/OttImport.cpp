@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "notation/Ott.h"
-#include "shared/Latin1_Text.h"
+#include "shared/Name_Text.h"
 
 namespace {
 
@@ -111,9 +111,9 @@ class OttReader {
     for (unsigned i = 0; i < *length; ++i) {
       const std::optional<unsigned> character = Bits(unicode_ ? 16 : 8);
       if (!character) return Early();
-      title += *character < 0x100 ? static_cast<char>(*character) : '?';
+      AppendUtf8(title, *character);
     }
-    tune.name = Latin1ToUtf8(title);
+    tune.name = title;
     return std::nullopt;
   }
 

@@ -76,23 +76,30 @@ TEST(EntryCodec, DamagedBytesDecodeWithoutValidation) {
   EXPECT_EQ(DecodeEntry(0xE8, 0xFF), (MelodyEntry{'-', false, 7, 63, true}));
 }
 
-TEST(NameField, StoresLatin1CutToFortyEightAndSpaceFilled) {
+TEST(NameField, StoresWindows1252CutToFortyEightAndSpaceFilled) {
   const struct {
     std::string name;
-    std::string stored;  // first bytes of the field; the rest are spaces
+    std::string stored;      // first bytes of the field; the rest are spaces
+    std::string unstorable;  // what the name holds that the field cannot
   } cases[] = {
-      {"Untitled", "Untitled"},
-      {"Caf\xC3\xA9 \xC3\xBC", "Caf\xE9 \xFC"},      // é and ü are Latin-1
-      {"\xE2\x82\xAC 5 \xF0\x9F\x8E\xB5", "? 5 ?"},  // euro sign and an emoji are not
-      {"bad \xC3 \xFF", "bad ? ?"},                  // malformed UTF-8
-      {std::string(60, 'x'), std::string(48, 'x')},
+      {"Untitled", "Untitled", ""},
+      {"Caf\xC3\xA9 \xC3\xBC", "Caf\xE9 \xFC", ""},  // é and ü
+      // the euro sign, curly quotes and a dash live in 0x80 to 0x9F
+      {"\xE2\x82\xAC 5 \xE2\x80\x9CHi\xE2\x80\x9D \xE2\x80\x93", "\x80 5 \x93Hi\x94 \x96", ""},
+      {"\xCE\xA9 \xF0\x9F\x8E\xB5 \xCE\xA9", "? ? ?",
+       "\xCE\xA9\xF0\x9F\x8E\xB5"},                  // Ω and an emoji
+      {"bad \xC3 \xFF", "bad ? ?", "\xEF\xBF\xBD"},  // malformed UTF-8
+      {std::string(60, 'x'), std::string(48, 'x'), ""},
   };
   for (const auto& c : cases) {
     MelodyRecord record;
     SetRecordName(record, c.name);
     EXPECT_EQ(record.strName.size(), kNameSize);
     EXPECT_EQ(record.strName, c.stored + std::string(kNameSize - c.stored.size(), ' ')) << c.name;
+    EXPECT_EQ(UnstorableCharacters(c.name), c.unstorable) << c.name;
   }
+  EXPECT_NE(UnstorableNameMessage("\xCE\xA9").find("Windows-1252), which has no \"\xCE\xA9\""),
+            std::string::npos);
   MelodyRecord record;
   SetRecordName(record, "  Caf\xC3\xA9  ");
   EXPECT_EQ(record.strName.substr(0, 8), "  Caf\xE9  ");

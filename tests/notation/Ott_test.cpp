@@ -281,9 +281,11 @@ TEST(OttExport, ReportsTheTempoAndNameItHadToChange) {
   EXPECT_EQ(back.name, "A name of twent");
   EXPECT_EQ(back.tempo, 125);
 
-  // Names travel as Latin-1; a character outside it becomes "?".
-  EXPECT_EQ(ImportOtt(ExportOtt("Caf\xC3\xA9 \xE2\x82\xAC", 100, {"4c1"}).bytes).name,
-            "Caf\xC3\xA9 ?");
+  // Titles travel as Latin-1; a character outside it becomes "?", and the report says so.
+  const OttExport euro = ExportOtt("Caf\xC3\xA9 \xE2\x82\xAC", 100, {"4c1"});
+  EXPECT_EQ(ImportOtt(euro.bytes).name, "Caf\xC3\xA9 ?");
+  ASSERT_EQ(euro.report.size(), 1u);
+  EXPECT_NE(euro.report[0].find("no \"\xE2\x82\xAC\""), std::string::npos) << euro.report[0];
 }
 
 TEST(OttRoundTrip, ExampleAndRandomMelodiesSurviveUnchanged) {

@@ -30,8 +30,8 @@
 #include "notation/qt/IMelodyEditor.h"
 #include "shared/CommandLine.h"
 #include "shared/Data_Paths.h"
-#include "shared/Latin1_Text.h"
 #include "shared/MessageBox.h"
+#include "shared/Name_Text.h"
 #include "shared/User_Messages.h"
 
 namespace {
@@ -66,14 +66,23 @@ void ReportFileFailure(const std::string& strAction, const CollectionFileError& 
       "Can not " + strAction + " (" + error.Path() + ").\r\n" + CauseSentence(error.Cause()));
 }
 
+// A name as typed or pasted into the name box, made one line: tabs, line breaks and other
+// control characters become spaces, as the command line makes them.
+QString OneLineName(QString strName) {
+  for (QChar& c : strName) {
+    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+  }
+  return strName;
+}
+
 // A name as the list shows it after the collection is opened again: cut to the 48 characters
 // the file keeps and without the spaces around it.
 QString StoredName(const QString& strName) {
-  std::string latin1 = Utf8ToLatin1(strName.toStdString()).substr(0, kNameSize);
-  const auto first = latin1.find_first_not_of(' ');
+  std::string bytes = Utf8ToWindows1252(strName.toStdString()).bytes.substr(0, kNameSize);
+  const auto first = bytes.find_first_not_of(' ');
   if (first == std::string::npos) return {};
-  latin1 = latin1.substr(first, latin1.find_last_not_of(' ') - first + 1);
-  return QString::fromStdString(Latin1ToUtf8(latin1));
+  bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
+  return QString::fromStdString(Windows1252ToUtf8(bytes));
 }
 
 bool EndsWithMcf(const QString& strPath) {
@@ -107,7 +116,7 @@ CollectionPanel::CollectionPanel(QWidget* window, IMelodyEditor& editor, ICollec
   lstCollection->SetItemsWidth(4075);
   lstCollection->SetOLEDropMode(1);
   lstCollection->SetDropCheck([this](const QMimeData* Data) { return CheckOLEDrop(Data); });
-  // A name is typed in its stored form: at most 48 Latin-1 characters.
+  // A name is typed in its stored form: at most 48 characters of Windows-1252.
   lstCollection->EditBox()->setMaxLength(static_cast<int>(kNameSize));
   ApplyListSkin(lstCollection);
 
@@ -420,7 +429,7 @@ std::string CollectionPanel::LoadedMelodyName() const {
   if (!blnCollectionOpen || intLoadedItem < 0 || intLoadedItem >= lstCollection->ListCount()) {
     return {};
   }
-  return lstCollection->GetList(intLoadedItem).trimmed().toLatin1().toStdString();
+  return lstCollection->GetList(intLoadedItem).trimmed().toStdString();
 }
 
 void CollectionPanel::ReselectLoadedItem() {
@@ -481,15 +490,21 @@ void CollectionPanel::lstCollection_KeyPress(short KeyAscii) {
 void CollectionPanel::lstCollection_EditComplete() {
   const int r = lstCollection->ListIndex();
   if (r < 0) return;
-  const QString name = StoredName(lstCollection->Text());
+  const std::string typed = OneLineName(lstCollection->Text()).toStdString();
+  const QString name = StoredName(QString::fromStdString(typed));
   if (name.isEmpty()) {
     // Only blanks: the file would keep a name the list cannot show.
     ShowMessage(MessageIcon::Error, "Melody Name", "You must type a name for the melody.");
     lstCollection->EditItem();
     return;
   }
+  if (const std::string unstorable = UnstorableCharacters(typed); !unstorable.empty()) {
+    ShowMessage(MessageIcon::Error, "Melody Name", UnstorableNameMessage(unstorable));
+    lstCollection->EditItem();
+    return;
+  }
   try {
-    RenameMelody(r + 1, lstCollection->Text().toStdString());
+    RenameMelody(r + 1, typed);
     RememberFileState();
     lstCollection->SetList(r, name);
   } catch (const CollectionFileError& error) {

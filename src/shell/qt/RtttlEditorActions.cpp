@@ -133,7 +133,7 @@ bool RtttlEditorActions::CopyAsRtttl() {
                                    gstrEntries.begin() + 1 + gbytEntriesCount);
   const std::string rtttl =
       ExportRtttl(window_.Collection().LoadedMelodyName(), window_.Preview().ShownTempo(), entries);
-  QGuiApplication::clipboard()->setText(QString::fromLatin1(rtttl.c_str()));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(rtttl));
   return true;
 }
 
