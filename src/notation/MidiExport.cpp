@@ -50,6 +50,9 @@ std::string ExportMidi(std::string_view name, int tempo, const std::vector<std::
   AppendMeta(track, 0, 0x51, microseconds);
 
   uint32_t gap = 0;
+  // A marker at the start keeps a rest the melody begins with: silence before the first note is
+  // otherwise left out when a file is read.
+  if (!entries.empty() && NoteOfEntry(entries.front()).rest) AppendMeta(track, 0, 0x06, "rest");
   bool afterRest = false;
   for (const std::string& entry : entries) {
     const TuneNote note = NoteOfEntry(entry);

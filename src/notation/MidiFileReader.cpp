@@ -158,9 +158,9 @@ std::optional<ReadError> ReadTrack(ByteReader& reader, size_t trackIndex, MidiFi
   uint8_t runningStatus = 0;
   bool ended = false;
   while (!ended) {
-    if (reader.AtEnd()) {
-      return ReadError{reader.Offset(),
-                       "track " + std::to_string(trackIndex + 1) + " has no end-of-track event"};
+    if (reader.AtEnd()) {  // players read such a track to its last event; so does this reader
+      track.endMissing = true;
+      break;
     }
     uint32_t delta = 0;
     if (auto error = reader.VariableLength(delta)) return error;

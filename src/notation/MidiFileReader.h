@@ -17,7 +17,8 @@ struct MidiTrack {
   std::vector<MidiNote> notes;    // in the order they began; channel 10 (drums) left out
   std::vector<uint64_t> markers;  // ticks of marker events
   std::string name;               // the first track name event's text
-  uint64_t end = 0;               // tick of the end-of-track event
+  uint64_t end = 0;               // tick of the end-of-track event, or of the last event
+  bool endMissing = false;        // the chunk ended without an end-of-track event
   long drumNotes = 0;             // notes on channel 10, which carry no pitch
 };
 

@@ -1,15 +1,19 @@
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <queue>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "notation/Melody_Entries.h"
 #include "notation/Midi.h"
 #include "notation/MidiFileReader.h"
+#include "shared/Name_Text.h"
 
 namespace {
 
@@ -25,8 +29,6 @@ struct Piece {
   bool continued = false;  // a note that was sounding before under a higher one
   size_t index = 0;        // of the note in the track
 };
-
-constexpr int kLongestRest = 64;  // a whole rest; longer silences become several
 
 // Lengths in ticks scaled to whole numbers so that one 64th is `unit`: a length of t ticks is
 // t * scale. With quarter-note timing a 64th is ticksPerQuarter / 16 ticks; with SMPTE timing
@@ -165,35 +167,66 @@ std::vector<Measured> JoinShortPieces(const std::vector<Piece>& pieces, const Sc
   return measured;
 }
 
+// Removes the silence before the first note, unless a marker at the start of the track says it
+// is meant; returns its length.
+int64_t DropLeadingSilence(std::vector<Measured>& pieces, const std::vector<uint64_t>& markers) {
+  if (std::find(markers.begin(), markers.end(), 0) != markers.end()) return 0;
+  int64_t silence = 0;
+  size_t first = 0;
+  while (first < pieces.size() && pieces[first].rest) silence += pieces[first++].length;
+  pieces.erase(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(first));
+  return silence;
+}
+
 struct Counts {
   long rounded = 0;
-  long longRests = 0;
+  long splitRests = 0;
   int64_t unwrittenRests = 0;  // whole rests beyond what the composer could hold anyway
 };
 
-// The composer's notes and rests of the measured pieces. A dotted rest is written as the rest and
-// its half; a rest longer than a dotted whole note as whole rests and what is left.
+// The rests, longest first, that add up to thirtySeconds 32nds: whole rests as many as needed,
+// then at most one of each shorter rest. Whole rests beyond the composer's 51st entry are only
+// counted.
+void AppendRests(int64_t thirtySeconds, std::vector<TuneNote>& notes, Counts& counts) {
+  const int64_t wholes = thirtySeconds / 32;
+  const int64_t written = std::min<int64_t>(wholes, kMaxEntries + 1);
+  notes.insert(notes.end(), static_cast<size_t>(written), TuneNote{1, false, true, 0});
+  counts.unwrittenRests += wholes - written;
+  long parts = wholes > 0 ? 1 : 0;
+  for (int duration = 2; duration <= 32; duration *= 2) {
+    if ((thirtySeconds % 32) & (32 / duration)) {
+      notes.push_back({duration, false, true, 0});
+      ++parts;
+    }
+  }
+  if (parts > 1 || wholes > 1) ++counts.splitRests;
+}
+
+// The composer's notes and rests of the measured pieces. A note takes the composer length
+// nearest to its own. A rest is measured from where the written tune stands to where the file's
+// next note begins, rounded to a 32nd, and written as the rests that add up to it exactly: so
+// rounded notes never make the tune drift from its beat.
 std::vector<TuneNote> Quantise(const std::vector<Measured>& pieces, const Scale& scale,
                                Counts& counts) {
   std::vector<TuneNote> notes;
-  for (Measured piece : pieces) {
-    if (piece.rest && piece.length > 96 * scale.unit) {
-      ++counts.longRests;
-      const int64_t wholes = (piece.length - 32 * scale.unit - 1) / (kLongestRest * scale.unit);
-      const int64_t written = std::min<int64_t>(wholes, kMaxEntries + 1);
-      notes.insert(notes.end(), static_cast<size_t>(written), TuneNote{1, false, true, 0});
-      counts.unwrittenRests += wholes - written;
-      piece.length -= wholes * kLongestRest * scale.unit;  // leaves a half to a dotted whole
-    }
-    TuneNote note = NearestLength(piece.length, scale.unit, piece.rest);
-    if (!IsExactLength(note, piece.length, scale.unit)) ++counts.rounded;
-    if (piece.rest && note.dotted) {
-      notes.push_back({note.duration, false, true, 0});
-      notes.push_back({note.duration * 2, false, true, 0});
+  int64_t heard = 0;    // where the file stands, in scaled ticks
+  int64_t written = 0;  // where the written tune stands
+  const int64_t thirtySecond = 2 * scale.unit;
+  for (const Measured& piece : pieces) {
+    heard += piece.length;
+    if (!piece.rest) {
+      TuneNote note = NearestLength(piece.length, scale.unit, false);
+      if (!IsExactLength(note, piece.length, scale.unit)) ++counts.rounded;
+      note.pitch = piece.key - kComposerC1;
+      notes.push_back(note);
+      written += SixtyFourthsOf(note) * scale.unit;
       continue;
     }
-    note.pitch = piece.key - kComposerC1;
-    notes.push_back(note);
+    const int64_t gap = heard - written;
+    const int64_t thirtySeconds = gap <= 0 ? 0 : (gap + thirtySecond / 2) / thirtySecond;
+    if (thirtySeconds * thirtySecond != piece.length) ++counts.rounded;
+    AppendRests(thirtySeconds, notes, counts);
+    written += thirtySeconds * thirtySecond;
   }
   return notes;
 }
@@ -202,8 +235,83 @@ std::vector<TuneNote> Quantise(const std::vector<Measured>& pieces, const Scale&
 
 namespace {
 
-// The track to read: the one asked for (1-based), or the first with notes.
-bool ChooseTrack(const MidiFile& file, int track, size_t& chosen, std::string& error) {
+struct TrackSummary {
+  size_t index = 0;
+  size_t notes = 0;
+  int medianKey = 0;
+  int kind = 0;  // kTune for a track named as the tune, kDrums for one named as drums
+};
+
+constexpr int kTune = 1;
+constexpr int kDrums = -1;
+
+// What a track's name says of it, in lower case: the words that name the tune's part, and those
+// that name a drum part played on a channel other than 10.
+int KindOfTrack(const std::string& strName) {
+  static constexpr std::string_view kTuneWords[] = {"melody", "lead",  "solo", "vocal",
+                                                    "voice",  "theme", "right"};
+  static constexpr std::string_view kDrumWords[] = {"drum", "perc", "rhythm", "rythm"};
+  std::string name = strName;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string_view word : kDrumWords) {
+    if (name.find(word) != std::string::npos) return kDrums;
+  }
+  for (const std::string_view word : kTuneWords) {
+    if (name.find(word) != std::string::npos) return kTune;
+  }
+  return 0;
+}
+
+int MedianKey(const MidiTrack& track) {
+  std::vector<int> keys;
+  keys.reserve(track.notes.size());
+  for (const MidiNote& note : track.notes) keys.push_back(note.key);
+  const auto middle = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() / 2);
+  std::nth_element(keys.begin(), middle, keys.end());
+  return *middle;
+}
+
+// A track's name in UTF-8 without the blanks around it.
+std::string TrackName(const MidiTrack& track) {
+  std::string name = NameBytesToUtf8(track.name);
+  const size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+// "Track 3 ("Lead")".
+std::string TrackTitle(const MidiFile& file, size_t index) {
+  const std::string name = TrackName(file.tracks[index]);
+  std::string title = "Track " + std::to_string(index + 1);
+  if (!name.empty()) title += " (\"" + name + "\")";
+  return title;
+}
+
+// "2, 4 and 5".
+std::string NumberList(const std::vector<size_t>& indexes) {
+  std::string list;
+  for (size_t i = 0; i < indexes.size(); ++i) {
+    if (i > 0) list += i + 1 == indexes.size() ? " and " : ", ";
+    list += std::to_string(indexes[i] + 1);
+  }
+  return list;
+}
+
+// The track to read: the one asked for (1-based), or the one a listener would hum: of the
+// tracks with enough notes to carry a tune, one named as the tune's part (melody, lead, solo,
+// ...) before others and one named as drums last, and among equals the one whose notes lie
+// highest (by their median). Channel 10 never counts: its notes were left out when the file was
+// read.
+bool ChooseTrack(const MidiFile& file, int track, size_t& chosen, std::string& error,
+                 std::vector<std::string>& report) {
+  std::vector<TrackSummary> withNotes;
+  long drumNotes = 0;
+  for (size_t i = 0; i < file.tracks.size(); ++i) {
+    drumNotes += file.tracks[i].drumNotes;
+    if (!file.tracks[i].notes.empty())
+      withNotes.push_back({i, file.tracks[i].notes.size(), MedianKey(file.tracks[i]),
+                           KindOfTrack(file.tracks[i].name)});
+  }
   if (track > 0) {
     if (static_cast<size_t>(track) > file.tracks.size()) {
       error = "The file has no track " + std::to_string(track) + " (it holds " +
@@ -212,18 +320,42 @@ bool ChooseTrack(const MidiFile& file, int track, size_t& chosen, std::string& e
     }
     chosen = static_cast<size_t>(track - 1);
     if (file.tracks[chosen].notes.empty()) {
-      error = "Track " + std::to_string(track) + " holds no notes.";
+      error = "Track " + std::to_string(track) +
+              (file.tracks[chosen].drumNotes > 0 ? " holds only drum notes (channel 10)."
+                                                 : " holds no notes.");
       return false;
     }
-    return true;
+  } else if (withNotes.empty()) {
+    error = drumNotes > 0 ? "The file holds only drum notes (channel 10), which have no pitch to "
+                            "make a melody of."
+                          : "The file holds no notes.";
+    return false;
+  } else {
+    size_t most = 0;
+    for (const TrackSummary& summary : withNotes) most = std::max(most, summary.notes);
+    const size_t enough = std::min<size_t>(8, most);
+    const TrackSummary* best = nullptr;
+    for (const TrackSummary& summary : withNotes) {
+      if (summary.notes < enough) continue;
+      if (best == nullptr || std::tie(summary.kind, summary.medianKey, summary.notes) >
+                                 std::tie(best->kind, best->medianKey, best->notes)) {
+        best = &summary;
+      }
+    }
+    chosen = best->index;
   }
-  for (chosen = 0; chosen < file.tracks.size(); ++chosen) {
-    if (!file.tracks[chosen].notes.empty()) return true;
+  std::vector<size_t> others;
+  for (const TrackSummary& summary : withNotes) {
+    if (summary.index != chosen) others.push_back(summary.index);
   }
-  error = "The file holds no notes.";
-  return false;
+  if (!others.empty()) {
+    report.push_back(TrackTitle(file, chosen) + " was read" +
+                     (track > 0 ? "" : ", the one most like a tune") + "; " +
+                     (others.size() == 1 ? "track " : "tracks ") + NumberList(others) +
+                     (others.size() == 1 ? " also holds" : " also hold") + " notes.");
+  }
+  return true;
 }
-
 // The tempo in force at the start, and how many later events changed it.
 uint32_t FirstTempo(const MidiFile& file, long& laterChanges) {
   std::vector<MidiTempo> tempos = file.tempos;
@@ -240,9 +372,105 @@ uint32_t FirstTempo(const MidiFile& file, long& laterChanges) {
   return tempos.front().microsecondsPerQuarter;
 }
 
-long CountTracksWithNotes(const MidiFile& file) {
-  return std::count_if(file.tracks.begin(), file.tracks.end(),
-                       [](const MidiTrack& track) { return !track.notes.empty(); });
+// Notes whose onsets lie a tick or two apart (less than half a 64th) are played as one chord:
+// they begin with the first of them, so that the chord sounds as its highest note.
+void JoinChordOnsets(std::vector<MidiNote>& notes, const Scale& scale) {
+  std::vector<size_t> order(notes.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return notes[a].start < notes[b].start; });
+  uint64_t chordStart = 0;
+  bool first = true;
+  for (const size_t index : order) {
+    MidiNote& note = notes[index];
+    const uint64_t apart = note.start - chordStart;
+    if (!first && (apart <= 2 || static_cast<int64_t>(apart) * scale.scale * 2 < scale.unit)) {
+      note.start = chordStart;
+    } else {
+      chordStart = note.start;
+      first = false;
+    }
+  }
+}
+
+// A quarter note as a fraction of ticks, numerator over a power of two.
+struct Beat {
+  int64_t ticks = 0;  // numerator
+  int64_t parts = 1;  // denominator: 1, 2, 4 or 8
+  double Ticks() const { return static_cast<double>(ticks) / static_cast<double>(parts); }
+};
+
+// The share of onsets that lie on the 32nd grid of a quarter of the given length.
+double OnGridShare(const std::vector<uint64_t>& onsets, double quarter) {
+  const double step = quarter / 8;
+  long on = 0;
+  for (const uint64_t onset : onsets) {
+    const double steps = static_cast<double>(onset - onsets.front()) / step;
+    if (std::abs(steps - std::round(steps)) <= 0.2) ++on;
+  }
+  return static_cast<double>(on) / static_cast<double>(onsets.size());
+}
+
+// When the notes do not keep to the file's beat, the beat their spacing shows: the most common
+// distance between onsets, halved or doubled to lie nearest the file's quarter. Returns the
+// file's own quarter when it fits, or when the spacing shows no better one.
+Beat BeatOfTheNotes(const std::vector<MidiNote>& notes, int ticksPerQuarter) {
+  constexpr double kOnGrid = 0.9;
+  constexpr size_t kFewest = 8;  // onsets needed to judge
+  constexpr size_t kMost = 400;  // onsets looked at
+  const Beat file{ticksPerQuarter, 1};
+  std::vector<uint64_t> onsets;
+  for (const MidiNote& note : notes) onsets.push_back(note.start);
+  std::sort(onsets.begin(), onsets.end());
+  onsets.erase(std::unique(onsets.begin(), onsets.end()), onsets.end());
+  if (onsets.size() > kMost) onsets.resize(kMost);
+  if (onsets.size() < kFewest) return file;
+  const double fileShare = OnGridShare(onsets, file.Ticks());
+  if (fileShare >= kOnGrid) return file;
+
+  std::map<uint64_t, long> spacings;
+  for (size_t i = 1; i < onsets.size(); ++i) ++spacings[onsets[i] - onsets[i - 1]];
+  const auto common =
+      std::max_element(spacings.begin(), spacings.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  Beat best{static_cast<int64_t>(common->first) * 8, 8};
+  for (int64_t times = 8; times >= 1; times /= 2) {  // from 8 spacings to an eighth of one
+    const Beat beat{static_cast<int64_t>(common->first) * times, 1};
+    for (const Beat candidate : {beat, Beat{static_cast<int64_t>(common->first), times}}) {
+      if (std::abs(std::log(candidate.Ticks() / ticksPerQuarter)) <
+          std::abs(std::log(best.Ticks() / ticksPerQuarter))) {
+        best = candidate;
+      }
+    }
+  }
+  // A beat more than half as long again, or shorter by a third, is another reading of the tune
+  // rather than the file's beat played a little off.
+  constexpr double kFurthest = 1.5;
+  const double ratio = best.Ticks() / ticksPerQuarter;
+  if (ratio > kFurthest || ratio < 1 / kFurthest) return file;
+  const double share = OnGridShare(onsets, best.Ticks());
+  return share >= kOnGrid && share > fileShare ? best : file;
+}
+
+// "1 beat", "2.5 beats".
+std::string BeatsText(double beats) {
+  const double tenths = std::round(beats * 10) / 10;
+  std::string text = std::to_string(tenths);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text + (tenths == 1 ? " beat" : " beats");
+}
+
+// One line for the tracks that ended without their end-of-track event.
+void ReportUnendedTracks(const MidiFile& file, std::vector<std::string>& report) {
+  std::vector<size_t> unended;
+  for (size_t i = 0; i < file.tracks.size(); ++i) {
+    if (file.tracks[i].endMissing) unended.push_back(i);
+  }
+  if (unended.empty()) return;
+  report.push_back((unended.size() == 1 ? "Track " : "Tracks ") + NumberList(unended) +
+                   (unended.size() == 1 ? " has" : " have") +
+                   " no end-of-track event: read to the last event.");
 }
 
 }  // namespace
@@ -256,28 +484,40 @@ MidiImport ImportMidi(std::string_view bytes, int track) {
   }
   const MidiFile& file = read.file;
   size_t chosen = 0;
-  if (!ChooseTrack(file, track, chosen, result.error)) return result;
-  const MidiTrack& notes = file.tracks[chosen];
-  result.name = notes.name.empty() ? file.tracks.front().name : notes.name;
+  if (!ChooseTrack(file, track, chosen, result.error, result.report)) return result;
+  MidiTrack notes = file.tracks[chosen];
+  result.name = TrackName(notes.name.empty() ? file.tracks.front() : notes);
 
   long laterTempos = 0;
   const uint32_t microseconds = FirstTempo(file, laterTempos);
-  const Scale scale = ScaleOf(file, microseconds);
+  double bpm = 60'000'000.0 / microseconds;
+  Scale scale = ScaleOf(file, microseconds);
+  JoinChordOnsets(notes.notes, scale);
+  if (file.ticksPerQuarter > 0) {
+    const Beat beat = BeatOfTheNotes(notes.notes, file.ticksPerQuarter);
+    if (beat.ticks != file.ticksPerQuarter || beat.parts != 1) {
+      scale = {16 * beat.parts, beat.ticks};
+      bpm *= file.ticksPerQuarter / beat.Ticks();
+      result.report.push_back("The notes do not keep to the file's beat of " +
+                              std::to_string(file.ticksPerQuarter) + " ticks: their spacing " +
+                              "shows a beat of " + std::to_string(std::lround(beat.Ticks())) +
+                              " ticks, which sets the tempo.");
+    }
+  }
   long hidden = 0;
   const std::vector<Piece> pieces =
       SplitRestsAtMarkers(Skyline(notes, scale, hidden), notes.markers);
+  std::vector<Measured> measured = JoinShortPieces(pieces, scale);
+  const int64_t silence = DropLeadingSilence(measured, notes.markers);
   Counts counts;
-  std::vector<TuneNote> tune = Quantise(JoinShortPieces(pieces, scale), scale, counts);
-  if (std::none_of(tune.begin(), tune.end(), [](const TuneNote& note) { return !note.rest; })) {
+  std::vector<TuneNote> tune = Quantise(measured, scale, counts);
+  if (tune.empty()) {
+    result.report.clear();
     result.error = "Track " + std::to_string(chosen + 1) + " holds no note long enough to hear.";
     return result;
   }
 
-  const long withNotes = CountTracksWithNotes(file);
-  if (withNotes > 1) {
-    result.report.push_back("Track " + std::to_string(chosen + 1) + " was read; " +
-                            std::to_string(withNotes) + " tracks hold notes.");
-  }
+  ReportUnendedTracks(file, result.report);
   if (notes.drumNotes > 0) {
     result.report.push_back(CountOf(notes.drumNotes, "drum note", "drum notes") +
                             " (channel 10) left out.");
@@ -291,27 +531,24 @@ MidiImport ImportMidi(std::string_view bytes, int track) {
         CountOf(laterTempos, "later tempo change was", "later tempo changes were") +
         " not followed: the tune keeps its first tempo.");
   }
+  if (silence > 0) {
+    result.report.push_back(
+        "The silence of " +
+        BeatsText(static_cast<double>(silence) / static_cast<double>(16 * scale.unit)) +
+        " before the first note was left out.");
+  }
   if (counts.rounded > 0) {
     result.report.push_back(CountOf(counts.rounded, "length was", "lengths were") +
                             " rounded to the nearest length of the composer.");
   }
-  if (counts.longRests > 0) {
-    result.report.push_back(CountOf(counts.longRests, "long rest was", "long rests were") +
-                            " written as several rests.");
+  if (counts.splitRests > 0) {
+    result.report.push_back(CountOf(counts.splitRests, "silence was", "silences were") +
+                            " written as several rests that add up to it.");
   }
+  const size_t total = KeepFirstEntries(tune) + static_cast<size_t>(counts.unwrittenRests);
   FitComposerRange(tune, result.report);
-  std::vector<std::string> entries = ComposerEntries(tune, result.report);
-  const size_t total = entries.size() + static_cast<size_t>(counts.unwrittenRests);
-  SetMelody(result, std::move(entries), total);
-  if (result.melody.find_first_not_of("0123456789.- ") == std::string::npos) {
-    result.report.clear();
-    result.melody.clear();
-    result.error = "Track " + std::to_string(chosen + 1) +
-                   " begins with so long a silence that the 50 entries the composer holds would "
-                   "all be rests.";
-    return result;
-  }
-  SetTempo(result, std::lround(60'000'000.0 / microseconds));
+  SetMelody(result, ComposerEntries(tune, result.report), total);
+  SetTempo(result, std::lround(bpm));
   result.ok = true;
   return result;
 }

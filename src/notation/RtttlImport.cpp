@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "notation/Rtttl.h"
+#include "shared/Name_Text.h"
 
 namespace {
 
@@ -65,16 +66,19 @@ class Cursor {
     SkipBlanks();
     return pos_ < end_ ? text_[pos_++] : '\0';
   }
-  // Reads a decimal number; nullopt when no digit stands here, an error when it is too large.
-  std::optional<long> Number(std::optional<ParseError>& error) {
+  static constexpr bool kSaturate = true;
+  // Reads a decimal number; nullopt when no digit stands here, an error when it is too large
+  // (or, when saturate is set, the largest number read).
+  std::optional<long> Number(std::optional<ParseError>& error, bool saturate = false) {
     if (!IsDigit(Peek())) return std::nullopt;
     const size_t start = Position();
     long value = 0;
     while (IsDigit(Peek())) {
       value = value * 10 + (Take() - '0');
       if (value > kLargestNumber) {
-        error = ParseError{start, "the number is too large"};
         while (IsDigit(Peek())) Take();
+        if (saturate) return kLargestNumber;
+        error = ParseError{start, "the number is too large"};
         return std::nullopt;
       }
     }
@@ -94,7 +98,26 @@ struct Defaults {
   long duration = 4;
   long octave = 6;
   long bpm = 63;
+  std::vector<std::string> ignored;  // settings other than d, o and b, as written ("s=1")
 };
+
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A setting the composer has no use for ("s=1", "l=15", "style=2"): its name and value are kept
+// for the report and skipped up to the next comma.
+void SkipOtherSetting(std::string_view text, size_t keyPosition, size_t end, size_t& next,
+                      Defaults& defaults) {
+  size_t stop = text.find(',', keyPosition);
+  if (stop == std::string_view::npos || stop > end) stop = end;
+  std::string written;
+  for (size_t i = keyPosition; i < stop; ++i) {
+    if (!IsBlank(text[i])) written += text[i];
+  }
+  defaults.ignored.push_back(written);
+  next = stop;
+}
 
 std::optional<ParseError> ParseSettings(std::string_view text, size_t begin, size_t end,
                                         Defaults& defaults) {
@@ -106,17 +129,24 @@ std::optional<ParseError> ParseSettings(std::string_view text, size_t begin, siz
       continue;
     }
     const size_t keyPosition = cursor.Position();
+    if (!IsLetter(text[keyPosition])) {
+      return ParseError{keyPosition, Shown(text[keyPosition]) + " is not the name of a setting"};
+    }
     const char key = Lower(cursor.Take());
-    if (key != 'd' && key != 'o' && key != 'b') {
-      return ParseError{keyPosition, "unknown setting " + Shown(text[keyPosition]) +
-                                         " (only d, o and b are known)"};
+    if ((key != 'd' && key != 'o' && key != 'b') || IsLetter(cursor.Peek())) {
+      size_t next = end;
+      SkipOtherSetting(text, keyPosition, end, next, defaults);
+      cursor = Cursor(text, next, end);
+      continue;
     }
     if (cursor.Take() != '=') {
       return ParseError{keyPosition,
                         std::string("the setting ") + key + " needs \"=\" and a value"};
     }
     const size_t valuePosition = cursor.Position();
-    const std::optional<long> value = cursor.Number(error);
+    // A tempo of any size is read: one out of range becomes the nearest of the table.
+    const std::optional<long> value =
+        key == 'b' ? cursor.Number(error, Cursor::kSaturate) : cursor.Number(error);
     if (error) return error;
     if (!value)
       return ParseError{valuePosition, std::string("the setting ") + key + " needs a number"};
@@ -124,7 +154,6 @@ std::optional<ParseError> ParseSettings(std::string_view text, size_t begin, siz
       return ParseError{valuePosition, "d must be 1, 2, 4, 8, 16, 32 or 64"};
     }
     if (key == 'o' && *value > 9) return ParseError{valuePosition, "o must be one digit"};
-    if (key == 'b' && *value < 1) return ParseError{valuePosition, "b must be at least 1"};
     (key == 'd' ? defaults.duration : key == 'o' ? defaults.octave : defaults.bpm) = *value;
     if (!cursor.AtEnd() && cursor.Peek() != ',') {
       return ParseError{cursor.Position(), "settings are separated by commas"};
@@ -154,10 +183,26 @@ int SemitoneOf(char letter) {
 
 struct NoteCounts {
   int shortened64 = 0;
-  int sharpened = 0;  // e# and b#
+  int sharpened = 0;           // e# and b#
+  int underscores = 0;         // "f_": a sharp written as "_"
+  int flats = 0;               // "db"
+  int sharpsBeforeLetter = 0;  // "#f"
+  int sharpsAfterOctave = 0;   // "a5#"
 };
 
-// One note: [duration] [.] letter [#] [.] [octave] [.], at most one dot.
+bool IsSharpSign(char c) {
+  return c == '#' || c == '_';
+}
+
+// Reads a sharp sign ("#", or "_" as some archives write it) where one may stand; true if read.
+bool TakeSharp(Cursor& cursor, NoteCounts& counts) {
+  if (!IsSharpSign(cursor.Peek())) return false;
+  if (cursor.Take() == '_') ++counts.underscores;
+  return true;
+}
+
+// One note: [duration] [.] [#] letter [# or b] [.] [octave] [#] [.], at most one dot and one
+// sharp or flat.
 std::optional<ParseError> ParseNote(Cursor& cursor, const Defaults& defaults, Note& note,
                                     NoteCounts& counts) {
   std::optional<ParseError> error;
@@ -176,22 +221,28 @@ std::optional<ParseError> ParseNote(Cursor& cursor, const Defaults& defaults, No
   }
   long length = duration.value_or(defaults.duration);
   takeDot();
+  const size_t sharpBeforePosition = cursor.Position();
+  const bool sharpBefore = TakeSharp(cursor, counts);
   const size_t letterPosition = cursor.Position();
   const char letter = Lower(cursor.Take());
   if (letter == '\0') return ParseError{letterPosition, "a note letter is missing"};
   if (letter == 'p') {
+    if (sharpBefore) return ParseError{sharpBeforePosition, "a rest cannot be sharp"};
     note.rest = true;
   } else if ((letter >= 'a' && letter <= 'g') || letter == 'h') {
     note.semitone = SemitoneOf(letter);
   } else {
     return ParseError{letterPosition, Shown(letter) + " is not a note (a to h, or p for a rest)"};
   }
-  if (cursor.Peek() == '#') {
-    const size_t sharpPosition = cursor.Position();
+  int accidental = sharpBefore ? 1 : 0;
+  counts.sharpsBeforeLetter += accidental;
+  const size_t signPosition = cursor.Position();
+  if (accidental == 0 && TakeSharp(cursor, counts)) {
+    accidental = 1;
+  } else if (accidental == 0 && Lower(cursor.Peek()) == 'b') {
     cursor.Take();
-    if (note.rest) return ParseError{sharpPosition, "a rest cannot be sharp"};
-    ++note.semitone;
-    if (letter == 'e' || letter == 'b' || letter == 'h') ++counts.sharpened;
+    accidental = -1;
+    ++counts.flats;
   }
   takeDot();
   long octave = defaults.octave;
@@ -199,9 +250,19 @@ std::optional<ParseError> ParseNote(Cursor& cursor, const Defaults& defaults, No
     const size_t octavePosition = cursor.Position();
     octave = cursor.Take() - '0';
     if (IsDigit(cursor.Peek())) return ParseError{octavePosition, "an octave is one digit"};
+    if (accidental == 0 && TakeSharp(cursor, counts)) {
+      accidental = 1;
+      ++counts.sharpsAfterOctave;
+    }
   }
   takeDot();
+  if (accidental != 0 && note.rest) {
+    return ParseError{signPosition,
+                      accidental > 0 ? "a rest cannot be sharp" : "a rest cannot be flat"};
+  }
   if (dots > 1) return ParseError{start, "a note has at most one dot"};
+  if (accidental > 0 && (letter == 'e' || letter == 'b' || letter == 'h')) ++counts.sharpened;
+  note.semitone += accidental;
   if (length == 64) {
     length = 32;
     ++counts.shortened64;
@@ -210,6 +271,42 @@ std::optional<ParseError> ParseNote(Cursor& cursor, const Defaults& defaults, No
   note.dotted = dots == 1;
   note.octave = static_cast<int>(octave);
   return std::nullopt;
+}
+
+// One line for each way of writing the notes that the reader had to interpret.
+void ReportSpellings(const NoteCounts& counts, const Defaults& defaults,
+                     std::vector<std::string>& report) {
+  if (!defaults.ignored.empty()) {
+    std::string settings;
+    for (const std::string& setting : defaults.ignored) {
+      settings += (settings.empty() ? "" : ", ") + setting;
+    }
+    report.push_back((defaults.ignored.size() == 1 ? "The setting " : "The settings ") + settings +
+                     (defaults.ignored.size() == 1 ? " was" : " were") +
+                     " ignored: only d, o and b are read.");
+  }
+  const struct {
+    int count;
+    const char* one;
+    const char* many;
+    const char* outcome;
+  } spellings[] = {
+      {counts.underscores, "sharp written as \"_\" was", "sharps written as \"_\" were",
+       " read as \"#\"."},
+      {counts.flats, "flat (\"db\") was", "flats (\"db\") were",
+       " read as the note a semitone lower."},
+      {counts.sharpsBeforeLetter, "sharp written before its letter (\"#f\") was",
+       "sharps written before their letters (\"#f\") were", " read as sharps."},
+      {counts.sharpsAfterOctave, "sharp written after the octave (\"a5#\") was",
+       "sharps written after the octave (\"a5#\") were", " read as sharps."},
+      {counts.sharpened, "e# or b# was", "e# or b# were", " written as f or c."},
+      {counts.shortened64, "64th note", "64th notes", " lengthened to a 32nd."},
+  };
+  for (const auto& spelling : spellings) {
+    if (spelling.count > 0) {
+      report.push_back(CountOf(spelling.count, spelling.one, spelling.many) + spelling.outcome);
+    }
+  }
 }
 
 std::string Located(const ParseError& error) {
@@ -232,7 +329,7 @@ RtttlImport ImportRtttl(std::string_view text) {
   std::string name(text.substr(0, firstColon));
   name.erase(name.begin(), std::find_if_not(name.begin(), name.end(), IsBlank));
   name.erase(std::find_if_not(name.rbegin(), name.rend(), IsBlank).base(), name.end());
-  result.name = name;
+  result.name = NameBytesToUtf8(name);
 
   Defaults defaults;
   if (auto error = ParseSettings(text, firstColon + 1, secondColon, defaults)) {
@@ -270,16 +367,10 @@ RtttlImport ImportRtttl(std::string_view text) {
     tuneNotes.push_back({static_cast<int>(note.duration), note.dotted, note.rest,
                          (note.octave - kLowestOctave) * 12 + note.semitone});
   }
+  ReportSpellings(counts, defaults, result.report);
+  const size_t total = KeepFirstEntries(tuneNotes);
   FitComposerRange(tuneNotes, result.report);
-  if (counts.sharpened > 0) {
-    result.report.push_back(CountOf(counts.sharpened, "e# or b# was", "e# or b# were") +
-                            " written as f or c.");
-  }
-  if (counts.shortened64 > 0) {
-    result.report.push_back(CountOf(counts.shortened64, "64th note", "64th notes") +
-                            " lengthened to a 32nd.");
-  }
-  SetMelody(result, ComposerEntries(tuneNotes, result.report));
+  SetMelody(result, ComposerEntries(tuneNotes, result.report), total);
   SetTempo(result, defaults.bpm);
   result.ok = true;
   return result;

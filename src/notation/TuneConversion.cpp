@@ -41,6 +41,18 @@ std::string CountOf(long count, const char* one, const char* many) {
   return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
+size_t KeepFirstEntries(std::vector<TuneNote>& notes) {
+  size_t entries = 0;
+  size_t kept = notes.size();
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const TuneNote& note = notes[i];
+    if (entries >= kMaxEntries && kept == notes.size()) kept = i;
+    entries += note.rest && note.dotted && note.duration < 32 ? 2 : 1;
+  }
+  notes.resize(kept);
+  return entries;
+}
+
 void FitComposerRange(std::vector<TuneNote>& notes, std::vector<std::string>& report) {
   const int shift = BestOctaveShift(notes);
   long folded = 0;
@@ -150,11 +162,11 @@ bool IsExactLength(const TuneNote& note, int64_t length, int64_t sixtyFourth) {
 }
 
 void SetMelody(TuneImport& tune, std::vector<std::string> entries, size_t totalEntries) {
-  if (entries.size() > kMaxEntries) {
-    tune.report.push_back("Only the first 50 of " +
-                          std::to_string(std::max(totalEntries, entries.size())) +
+  const size_t all = std::max(totalEntries, entries.size());
+  if (all > kMaxEntries) {
+    tune.report.push_back("Only the first 50 of " + std::to_string(all) +
                           " notes were kept (the composer holds 50).");
-    entries.resize(kMaxEntries);
+    entries.resize(std::min<size_t>(entries.size(), kMaxEntries));
   }
   tune.melody.clear();
   for (const std::string& entry : entries) {

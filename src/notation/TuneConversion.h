@@ -25,6 +25,10 @@ struct TuneNote {
   int pitch = 0;  // semitones above the composer's c1 (523.25 Hz); any value before fitting
 };
 
+// Cuts notes after those that make the composer's first 50 entries (a dotted rest makes two), so
+// that the octave range is fitted to what is kept. Returns how many entries all of them make.
+size_t KeepFirstEntries(std::vector<TuneNote>& notes);
+
 // Moves the notes by whole octaves so that as many as possible lie in the composer's three octaves
 // (all of them when they span three octaves or fewer), then moves each note still outside into
 // the nearest octave. Reports the shift and the count of moved notes.
@@ -44,6 +48,9 @@ std::vector<std::string> ComposerEntries(const std::vector<TuneNote>& notes,
 // The composer length nearest to length, counted in units of which a 64th note holds sixtyFourth
 // (the shorter on a tie): a note with duration and dot set. Rests take no dotted 32nd.
 TuneNote NearestLength(int64_t length, int64_t sixtyFourth, bool rest);
+
+// The length of a note in 64ths (a dotted 32nd is 3).
+int SixtyFourthsOf(const TuneNote& note);
 
 // Whether note's length, counted as for NearestLength, is exactly length.
 bool IsExactLength(const TuneNote& note, int64_t length, int64_t sixtyFourth);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "TuneSamples.h"
 #include "notation/Rtttl.h"
 #include "notation/TuneFormats.h"
@@ -135,19 +138,38 @@ TEST(MidiImport, ReadsEachFeatureWithItsReport) {
        0,
        "4c1 4- 8- 8.d1",
        100,
-       {"3 lengths were rounded"}},
+       {"3 lengths were rounded", "1 silence was written as several rests"}},
       {"a long rest becomes whole rests",
        Smf({kTempo100 + Note(72, 96) + Note(74, 96, 1152)}),
        0,
        "4c1 1- 1- 1- 4d1",
        100,
-       {"1 long rest was written as several rests"}},
-      {"leading and trailing silence are rests",
+       {"1 silence was written as several rests"}},
+      {"leading silence is left out, trailing silence is a rest",
        Smf({kTempo100 + Note(72, 96, 192) + Meta(96, 0x01, "x")}),
        0,
-       "2- 4c1 4-",
+       "4c1 4-",
+       100,
+       {"The silence of 2 beats before the first note was left out."}},
+      {"a marker at the start keeps the leading silence",
+       Smf({kTempo100 + Meta(0, 0x06, "rest") + Note(72, 96, 192)}),
+       0,
+       "2- 4c1",
        100,
        {}},
+      {"a note after 60 whole rests",
+       Smf({kTempo100 + Note(72, 96, 96 * 4 * 60)}),
+       0,
+       "4c1",
+       100,
+       {"The silence of 240 beats before the first note was left out."}},
+      {"a track without its end-of-track event is read to its last event",
+       Chunk("MThd", Big(0, 2) + Big(1, 2) + Big(96, 2)) +
+           Chunk("MTrk", kTempo100 + Note(72, 96) + Note(74, 48)),
+       0,
+       "4c1 8d1",
+       100,
+       {"Track 1 has no end-of-track event: read to the last event."}},
       {"drums on channel 10 are left out",
        Smf({kTempo100 + On(0, 38, 9) + Note(72, 96) + Off(0, 38, 9)}),
        0,
@@ -166,18 +188,79 @@ TEST(MidiImport, ReadsEachFeatureWithItsReport) {
        "4c1 8d1",
        100,
        {}},
-      {"the first track with notes is read",
+      {"a track named as the tune is read before a higher one",
        Smf({kTempo100 + Meta(0, 0x03, "Song"), Meta(0, 0x03, "Lead") + Note(72, 96), Note(79, 48)}),
        0,
        "4c1",
        100,
-       {"Track 2 was read; 2 tracks hold notes."}},
+       {"Track 2 (\"Lead\") was read, the one most like a tune; track 3 also holds notes."}},
       {"another track on request",
        Smf({kTempo100 + Meta(0, 0x03, "Song"), Meta(0, 0x03, "Lead") + Note(72, 96), Note(79, 48)}),
        3,
        "8g1",
        100,
-       {"Track 3 was read; 2 tracks hold notes."}},
+       {"Track 3 was read; track 2 also holds notes."}},
+      {"onsets a tick apart are one chord, which sounds as its highest note",
+       Smf({kTempo100 + On(0, 72) + On(1, 76) + On(1, 79) + Off(94, 72) + Off(0, 76) + Off(0, 79) +
+            Note(74, 96)}),
+       0,
+       "4g1 4d1",
+       100,
+       {"2 overlapping notes were"}},
+      {"a gap is written as the rests that add up to it",
+       Smf({kTempo100 + Note(72, 96) + Note(74, 96, 192 + 12)}),
+       0,
+       "4c1 2- 32- 4d1",
+       100,
+       {"1 silence was written as several rests that add up to it."}},
+      {"a rest fills up to the next note, so a rounded note makes no drift",
+       Smf({kTempo100 + Note(72, 100) + Note(74, 96, 92) + Note(76, 100) + Note(77, 96, 92)}),
+       0,
+       "4c1 4- 4d1 4e1 4- 4f1",
+       100,
+       {"4 lengths were rounded"}},
+      {"of the tracks with notes, the one lying highest is read",
+       Smf({kTempo100,
+            Note(48, 96) + Note(50, 96) + Note(52, 96) + Note(53, 96) + Note(55, 96) +
+                Note(57, 96) + Note(59, 96) + Note(60, 96),
+            Note(76, 96) + Note(77, 96) + Note(79, 96) + Note(81, 96) + Note(79, 96) +
+                Note(77, 96) + Note(76, 96) + Note(74, 96),
+            Note(96, 96)}),
+       0,
+       "4e1 4f1 4g1 4a1 4g1 4f1 4e1 4d1",
+       100,
+       {"Track 3 was read, the one most like a tune; tracks 2 and 4 also hold notes."}},
+      {"a track named as drums is read last",
+       Smf({kTempo100 + Meta(0, 0x03, "Drums") + Note(84, 96), Note(72, 96)}),
+       0,
+       "4c1",
+       100,
+       {"Track 2 was read, the one most like a tune; track 1 also holds notes."}},
+      {"notes off the file's beat: the beat their spacing shows sets the tempo",
+       Smf({Tempo(0, 500000) + Note(72, 256) + Note(74, 256) + Note(76, 256) + Note(77, 256) +
+            Note(79, 256) + Note(77, 256) + Note(76, 256) + Note(74, 128) + Note(72, 128) +
+            Note(72, 512)},
+           0, 220),
+       0,
+       "4c1 4d1 4e1 4f1 4g1 4f1 4e1 8d1 8c1 2c1",
+       100,
+       {"The notes do not keep to the file's beat of 220 ticks: their spacing shows a beat of "
+        "256 ticks, which sets the tempo.",
+        "Tempo 103 became 100"}},
+      {"the octave is fitted to the 50 entries kept",
+       Smf({kTempo100 + std::string([] {
+              std::string notes;
+              for (int i = 0; i < 50; ++i) notes += Note(60 + i % 12, 24);
+              for (int i = 0; i < 60; ++i) notes += Note(100 + i % 12, 24);
+              return notes;
+            }())}),
+       0,
+       "16c1 16#c1 16d1 16#d1 16e1 16f1 16#f1 16g1 16#g1 16a1 16#a1 16b1 16c1 16#c1 16d1 16#d1 "
+       "16e1 16f1 16#f1 16g1 16#g1 16a1 16#a1 16b1 16c1 16#c1 16d1 16#d1 16e1 16f1 16#f1 16g1 "
+       "16#g1 16a1 16#a1 16b1 16c1 16#c1 16d1 16#d1 16e1 16f1 16#f1 16g1 16#g1 16a1 16#a1 16b1 "
+       "16c1 16#c1",
+       100,
+       {"moved 1 octave up", "Only the first 50 of 110 notes were kept"}},
       {"chunks of unknown kinds are skipped",
        Chunk("MThd", Big(0, 2) + Big(1, 2) + Big(96, 2)) + Chunk("XFIH", "abc") +
            Chunk("MTrk", kTempo100 + Note(72, 96) + kEnd),
@@ -196,6 +279,59 @@ TEST(MidiImport, ReadsEachFeatureWithItsReport) {
       EXPECT_NE(tune.report[i].find(c.report[i]), std::string::npos)
           << c.feature << ": " << tune.report[i];
     }
+  }
+}
+
+// Real files: the game music that the Debian package openttd-openmsx installs (GPL-2; listed in
+// scripts/packages.txt, read where the package puts them rather than copied in). Each gives its
+// melody, its tempo and its report.
+TEST(MidiImport, ReadsRealGameMusic) {
+  const std::string folder = "/usr/share/games/openttd/baseset/openmsx/";
+  const struct {
+    const char* file;
+    const char* melody;
+    int tempo;
+    std::vector<std::string> report;
+  } cases[] = {
+      {"wood_whistles.mid",
+       "8f1 8#f1 8g1 4.c2 4b1 8c2 8b1 8g1 4.c2 4b1 4.c2 4.#a1 4a1 8#a1 8a1 8f1 4.#a1 4a1 4.#a1 "
+       "4.c2 4b1 8c2 8b1 8g1 8c2 8b1 8a1 4b1 4.c2 4.#a1 4a1 8#a1 8a1 8f1 8#a1 8a1 8g1 4a1 4.#a1 "
+       "8c2 8b1 8a1 4b1 8c2 8b1 8g1 8c2 8b1 8a1 4b1",
+       125,
+       {"Track 4 (\"Sp\xC3\xA5r 3\") was read, the one most like a tune; tracks 2 and 3 also hold "
+        "notes.",
+        "44 overlapping notes", "The silence of 30.5 beats before the first note was left out.",
+        "3 silences were written as several rests", "Only the first 50 of 227 notes",
+        "Tempo 120 became 125"}},
+      {"relax_song.mid",
+       "2.g1 8e1 8f1 4d1 4f1 4a1 8d2 8a1 4g1 8g1 8f1 2c1 4e1 8a1 8e1 2d1 4d1 8g1 8d1 2c1 1- 1- 1- "
+       "2.g1 8e1 8f1 4d1 4f1 4a1 8d2 8a1 4g1 8g1 8f1 2c1 4e1 8a1 8e1 2d1 4d1 8g1 8d1 2c1 4d1 4f1 "
+       "4a1 8d2 8a1 4g1 8g1",
+       125,
+       {"Track 7 (\"Track 6\") was read, the one most like a tune; tracks 2, 3, 4, 6 and 8 also "
+        "hold notes.",
+        "6 overlapping notes", "The silence of 76 beats", "3 silences were written",
+        "moved 1 octave up", "Only the first 50 of 230 notes", "Tempo 120 became 125"}},
+      {"chuggachugga.mid",
+       "8e1 8g1 8a1 8e1 8g1 8a1 8e1 8g1 8a1 8e1 8g1 8a1 8e1 8g1 8a1 8e1 8g1 8a1 8e1 8g1 8a1 8e1 "
+       "8g1 8a1 8e1 8g1 8a1 8e1 8g1 8a1 8e1 8g1 8e1 8g1 8a1 8e1 8g1 8a1 8e1 8g1 8a1 8e1 8g1 8a1 "
+       "8e1 8g1 8a1 8e1 8g1 8a1",
+       180,
+       {"Track 6 (\"Staff-4\") was read", "3 later tempo changes were not followed",
+        "The silence of 32 beats", "1 length was rounded", "Only the first 50 of 417 notes"}},
+      {"city_blues_redfarn.mid",
+       "16g2 16- 32c2 32- 16#a1 8g1 16c2 16#a1 32g1 32- 16f1 8d1 8f1 8g1 8- 8g1 8g1 8#a1 8#a1 8c2 "
+       "16#a1 16- 16c2 16- 2#a1 2- 8- 8#a1 16g1 16- 8#a1 16g1 8- 16- 16g1 16d1 16g1 16d1 16g1 "
+       "16d1 16g1 16d1 16g1 16g1 16d1 2- 8- 16- 8g1 16g1",
+       125,
+       {"Track 3 (\"Acoustic Guitar\") was read", "166 overlapping notes",
+        "The silence of 0.5 beats", "131 lengths were rounded", "18 silences were written",
+        "moved 1 octave up", "Only the first 50 of 334 notes", "Tempo 120 became 125"}},
+  };
+  for (const auto& c : cases) {
+    const TuneFileRead file = ReadTuneFile(folder + c.file);
+    ASSERT_TRUE(file.ok) << file.error << " (scripts/packages.txt installs openttd-openmsx)";
+    ExpectTune(ImportMidi(file.bytes), c.melody, c.tempo, c.report, c.file);
   }
 }
 
@@ -247,7 +383,6 @@ TEST(MidiImport, RejectsMalformedFilesNamingTheReason) {
       {"track missing", header, 0, "announces 1 track but the file ends after 0"},
       {"truncated chunk", header + "MTrk" + Big(50, 4) + notes, 0,
        "at byte 14, the chunk claims 50 bytes but only 15 follow"},
-      {"no end of track", header + Chunk("MTrk", notes), 0, "track 1 has no end-of-track event"},
       {"event cut off", header + Chunk("MTrk", kTempo100 + std::string("\x00\x90\x48", 3)), 0,
        "an event runs past the end of the track"},
       {"meta event too long",
@@ -271,11 +406,13 @@ TEST(MidiImport, RejectsMalformedFilesNamingTheReason) {
       {"sysex too long", header + Chunk("MTrk", std::string("\x00\xF0\x10\x01", 4)), 0,
        "a system exclusive event runs past the end"},
       {"no notes", Smf({kTempo100}), 0, "The file holds no notes."},
-      {"only drums", Smf({On(0, 38, 9) + Off(96, 38, 9)}), 0, "The file holds no notes."},
+      {"only drums", Smf({On(0, 38, 9) + Off(96, 38, 9)}), 0,
+       "The file holds only drum notes (channel 10)"},
+      {"a track of drums on request", Smf({notes, On(0, 38, 9) + Off(96, 38, 9)}), 2,
+       "Track 2 holds only drum notes"},
       {"no such track", Smf({notes}), 2, "The file has no track 2 (it holds 1 track)."},
       {"a track without notes", Smf({kTempo100, notes}), 1, "Track 1 holds no notes."},
       {"only silent notes", Smf({On(0, 72) + Off(0, 72)}), 0, "no note long enough to hear"},
-      {"a note after 60 whole rests", Smf({Note(72, 96, 96 * 4 * 60)}), 0, "would all be rests"},
   };
   for (const auto& c : cases) {
     const MidiImport tune = ImportMidi(c.file, c.track);
@@ -312,6 +449,33 @@ TEST(MidiExport, TemposTooSlowForTheFileAreWrittenAsTheSlowestItHolds) {
   const TuneExport four = ExportTune(TuneFormat::Midi, "x", 4, {"4c1"});
   EXPECT_NE(four.bytes.find(Tempo(0, 15'000'000)), std::string::npos);
   EXPECT_TRUE(four.report.empty());
+}
+
+// Runs of rests of any lengths, at the start, inside and at the end, come back as written.
+TEST(MidiRoundTrip, RandomMelodiesWithRunsOfRestsSurviveUnchanged) {
+  static const char* const kLengths[] = {"1", "2", "4", "8", "16", "32"};
+  std::mt19937 random(26);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int i = 0; i < 300; ++i) {
+    std::vector<std::string> entries;
+    while (entries.size() < 50) {
+      const size_t rests = std::min<size_t>(static_cast<size_t>(below(5)), 50 - entries.size());
+      for (size_t r = 0; r < rests; ++r) entries.push_back(std::string(kLengths[below(6)]) + "-");
+      if (entries.size() < 50) entries.push_back(std::string(kLengths[below(6)]) + "c2");
+      if (below(6) == 0) break;
+    }
+    if (std::none_of(entries.begin(), entries.end(),
+                     [](const std::string& e) { return e.back() != '-'; })) {
+      entries.back() = "4c2";
+    }
+    const MidiImport back = ImportMidi(ExportMidi("x", 100, entries));
+    ASSERT_TRUE(back.ok) << back.error;
+    EXPECT_EQ(SplitMelodyText(back.melody), entries);
+    EXPECT_TRUE(back.report.empty()) << AllOf(back.report);
+  }
+  // The example of a half and a 32nd rest, which once came back as one half rest.
+  const std::vector<std::string> example = {"4c1", "2-", "32-", "4d1", "2-", "32-"};
+  EXPECT_EQ(SplitMelodyText(ImportMidi(ExportMidi("x", 100, example)).melody), example);
 }
 
 TEST(MidiRoundTrip, ExampleAndRandomMelodiesSurviveUnchanged) {

@@ -35,3 +35,17 @@ void ExpectSameTune(const SampleTune& tune, const TuneImport& back, const std::s
   EXPECT_EQ(back.name, strName);
   EXPECT_TRUE(back.report.empty()) << tune.melody << ": " << AllOf(back.report);
 }
+
+// Checks a tune a reader made: its melody and tempo, and a report of exactly as many lines as
+// words, line i holding words[i].
+template <typename TuneImport>
+void ExpectTune(const TuneImport& tune, const std::string& strMelody, int tempo,
+                const std::vector<std::string>& words, const std::string& strContext) {
+  ASSERT_TRUE(tune.ok) << strContext << ": " << tune.error;
+  EXPECT_EQ(tune.melody, strMelody) << strContext;
+  EXPECT_EQ(tune.tempo, tempo) << strContext;
+  ASSERT_EQ(tune.report.size(), words.size()) << strContext << ": " << AllOf(tune.report);
+  for (size_t i = 0; i < words.size(); ++i) {
+    EXPECT_NE(tune.report[i].find(words[i]), std::string::npos) << tune.report[i];
+  }
+}
