@@ -9,7 +9,7 @@
 
 namespace cli {
 
-// Adds the tunes of the files to the open collection: a MIDI file's first track with notes, a
+// Adds the tunes of the files to the open collection: a MIDI file's track most like a tune, a
 // ringing tone, or each line of an RTTTL file; a path "-" stands for strStandardInput (read
 // before the collection was opened). A tune without a name takes its file's name. Files and
 // lines that are not tunes, and files that hold none, are reported on standard error and

@@ -19,7 +19,7 @@ int RunMidiImport(const cli::Args& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
       std::cout << "Usage: tonvale-cli " << kUsage << "\n"
-                << "Prints the melody of track N (default: the first track with notes) and its\n"
+                << "Prints the melody of track N (default: the track most like a tune) and its\n"
                 << "tempo; FILE \"-\" is standard input. Changes are reported on standard error.\n";
       return cli::kExitOk;
     }

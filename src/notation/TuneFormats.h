@@ -17,7 +17,7 @@ inline constexpr std::size_t kLargestTuneFile = 4 * 1024 * 1024;
 // MIDI by its header, a Smart Messaging ringing tone by its command part, RTTTL otherwise.
 TuneFormat DetectTuneFormat(std::string_view bytes);
 
-// Reads bytes in the format its content shows (a MIDI file from its first track with notes).
+// Reads bytes in the format its content shows (a MIDI file from its track most like a tune).
 TuneImport ImportTune(std::string_view bytes);
 
 struct TuneFileRead {

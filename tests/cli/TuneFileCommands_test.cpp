@@ -74,11 +74,14 @@ TEST_F(TuneFileCommands, ReadsTheTrackAskedFor) {
       std::string("MTrk\0\0\0\x0C\0\x90\x48\x64\x60\x80\x48\0\0\xFF\x2F\0", 20) +
       std::string("MTrk\0\0\0\x0C\0\x90\x4F\x64\x30\x80\x4F\0\0\xFF\x2F\0", 20);
   std::ofstream(file, std::ios::binary) << bytes;
+  // Without --track, the track lying highest.
   const CliResult first = RunCli({"midi-import", file});
   EXPECT_EQ(first.exitCode, 0) << first.err;
-  EXPECT_EQ(first.out, "4c1\n100\n");
-  EXPECT_EQ(first.err, "Track 2 was read; 2 tracks hold notes.\n");
-  EXPECT_EQ(RunCli({"midi-import", "--track", "3", file}).out, "8g1\n100\n");
+  EXPECT_EQ(first.out, "8g1\n100\n");
+  EXPECT_EQ(first.err, "Track 3 was read, the one most like a tune; track 2 also holds notes.\n");
+  const CliResult second = RunCli({"midi-import", "--track", "2", file});
+  EXPECT_EQ(second.out, "4c1\n100\n");
+  EXPECT_EQ(second.err, "Track 2 was read; track 3 also holds notes.\n");
   const CliResult empty = RunCli({"midi-import", "--track", "1", file});
   EXPECT_EQ(empty.exitCode, 1);
   EXPECT_EQ(empty.err, "Track 1 holds no notes.\n");
