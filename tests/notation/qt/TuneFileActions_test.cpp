@@ -10,6 +10,7 @@
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/Midi.h"
 #include "notation/Ott.h"
+#include "notation/TuneFormats.h"
 #include "notation/qt/PlainTextBox.h"
 #include "shell/qt/QtMessageBox.h"
 
@@ -30,7 +31,7 @@ class TuneFileActionsTest : public ::testing::Test {
       PlainTextBox box(&txtMelody_);
       return CheckMelody(box);
     };
-    editor.melodyName = [] { return std::string("Tune"); };
+    editor.melodyName = [this] { return name_; };
     editor.savePreview = [this](const QString& path) {
       previews_.push_back(path);
       return true;
@@ -68,6 +69,7 @@ class TuneFileActionsTest : public ::testing::Test {
   QPlainTextEdit txtMelody_;
   QtMessageBox messages_;
   int tempo_ = 100;
+  std::string name_ = "Tune";  // the loaded item's name, in UTF-8 as the list gives it
   std::vector<QString> previews_;
   QString nextPath_;            // the dialogs' answer; empty cancels
   std::vector<QString> asked_;  // the dialogs shown
@@ -155,6 +157,26 @@ TEST_F(TuneFileActionsTest, ExportWritesTheTypeOfTheChosenExtension) {
   EXPECT_EQ(shown[0].strText, "Tempo 130 became 125, the nearest tempo of the format.");
   EXPECT_EQ(shown[1].strTitle, "Export Tune");
   EXPECT_NE(shown[1].strText.find("could not be saved"), std::string::npos);
+}
+
+// A name in another script reaches every format whole: each file reads back with it, and the
+// file name offered is the name.
+TEST_F(TuneFileActionsTest, ExportKeepsANameThatIsNotAscii) {
+  name_ = "Caf\xC3\xA9 \xE2\x80\x9CK\xC3\xB6ln\xE2\x80\x9D";
+  txtMelody_.setPlainText("8#c2 4.d1 16-");
+  nextPath_ = Path("n.rtttl");
+  actions_->actExportTune->trigger();
+  EXPECT_EQ(asked_,
+            std::vector<QString>{"Export Tune " + QString::fromStdString(name_) + ".rtttl"});
+  EXPECT_EQ(ImportTune(Read("n.rtttl")).name, name_);
+  EXPECT_TRUE(actions_->ExportTuneTo(Path("n.mid")));
+  EXPECT_EQ(ImportTune(Read("n.mid")).name, name_);
+  // A ringing tone's title is Latin-1: the curly quotes become "?", and the report says so.
+  QtMessageBox::PreloadAnswers(1);
+  EXPECT_TRUE(actions_->ExportTuneTo(Path("n.ott")));
+  EXPECT_EQ(ImportTune(Read("n.ott")).name, "Caf\xC3\xA9 ?K\xC3\xB6ln?");
+  ASSERT_EQ(QtMessageBox::Answered().size(), 1u);
+  EXPECT_NE(QtMessageBox::Answered()[0].strText.find("Latin-1"), std::string::npos);
 }
 
 TEST_F(TuneFileActionsTest, KnowsTheFilesItImports) {
