@@ -1,18 +1,28 @@
-// Paints the program's skin into the file the program maps at its start (skin.dat): the skin is
-// painted once, here, instead of at every start.
+// Paints the program's skin into the file the program maps at its start (skin.dat, or
+// skin-<language>.dat with the words of a translation): the skin is painted once, here, instead
+// of at every start.
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
 
 #include "controls/qt/SkinFile.h"
+#include "controls/qt/UiTranslations.h"
 
 int main(int argc, char** argv) {
   // Painting needs fonts, not a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: tonvale_skinbake SKIN_FILE\n");
+  if (argc != 2 && argc != 4) {
+    std::fprintf(stderr, "usage: tonvale_skinbake SKIN_FILE [LANGUAGE PROGRAM_FOLDER]\n");
     return 2;
+  }
+  // A translated skin: its words come from the program's catalogue of that language.
+  if (argc == 4 &&
+      !InstallUiTranslations(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]))) {
+    std::fprintf(stderr, "The translation %s cannot be read.\n",
+                 qPrintable(UiCatalogueFile(QString::fromLocal8Bit(argv[2]),
+                                            QString::fromLocal8Bit(argv[3]))));
+    return 1;
   }
   // The buttons' words are part of the pictures: without a font they would be left out.
   if (QFontDatabase::families().isEmpty()) {

@@ -5,7 +5,10 @@
 #include <iostream>
 #include <iterator>
 
+#include "cli/CliCatalogue.h"
 #include "cli/CliCommand.h"
+#include "shared/Translation.h"
+#include "shared/Ui_Language.h"
 
 namespace cli {
 
@@ -39,9 +42,12 @@ void PrintHelp(std::ostream& out) {
   std::sort(commands.begin(), commands.end(), [](const cli::Command& a, const cli::Command& b) {
     return std::strcmp(a.usage, b.usage) < 0;
   });
-  out << "Usage: tonvale-cli COMMAND [ARGUMENTS]\n\n"
-         "Checks, converts and stores ring-tone melodies written in the handset composer's\n"
-         "notation (for example \"8#c2 4.d1 16-\").\n\nCommands:\n";
+  out << Translate("tonvale-cli", "Usage: tonvale-cli COMMAND [ARGUMENTS]") << "\n\n"
+      << Translate("tonvale-cli",
+                   "Checks, converts and stores ring-tone melodies written in the handset "
+                   "composer's\nnotation (for example \"8#c2 4.d1 16-\").")
+      << "\n\n"
+      << Translate("tonvale-cli", "Commands:") << '\n';
   for (const cli::Command& command : commands) out << "  tonvale-cli " << command.usage << '\n';
   out << "  tonvale-cli --help\n  tonvale-cli --version\n";
 }
@@ -53,6 +59,7 @@ int main(int argc, char** argv) {
   // Under a file size limit a write past it fails with EFBIG, which the commands report as
   // "file too large", instead of the signal ending the program without a word.
   std::signal(SIGXFSZ, SIG_IGN);
+  cli::UseCatalogue(UiLanguageFromEnvironment());
   if (argc < 2) {
     PrintHelp(std::cerr);
     return cli::kExitUsage;

@@ -3,11 +3,29 @@
 #include <algorithm>
 #include <sstream>
 
+#include "shared/Translation.h"
+
+namespace {
+
+// The names as the catalogues know them.
+constexpr std::array<const char*, 5> kSpeedNames = {
+    TR_NOOP("Reading_Speed", "Slower"), TR_NOOP("Reading_Speed", "Slow"),
+    TR_NOOP("Reading_Speed", "Normal"), TR_NOOP("Reading_Speed", "Fast"),
+    TR_NOOP("Reading_Speed", "Faster")};
+
+}  // namespace
+
 SpeedArray PrepareSpeedArray() {
   SpeedArray strSpeeds;
   std::istringstream parts("Slower Slow Normal Fast Faster");
   for (std::size_t i = 1; i < strSpeeds.size(); ++i) parts >> strSpeeds[i];
   return strSpeeds;
+}
+
+std::string SpeedCaption(const std::string& strName) {
+  for (const char* name : kSpeedNames)
+    if (strName == name) return Translate("Reading_Speed", name);
+  return strName;
 }
 
 uint8_t NextSpeedIndex(uint8_t bytSpeedIndex, int32_t uDirection) {

@@ -14,6 +14,9 @@ inline constexpr uint8_t kStartSpeedIndex = 3;
 // Fills the speed cells from "Slower Slow Normal Fast Faster".
 SpeedArray PrepareSpeedArray();
 
+// A speed name as the speed label shows it: in the user's language (Translation.h).
+std::string SpeedCaption(const std::string& strName);
+
 // The index after one step of ChangeReadingSpeed: uDirection 0 goes up (Faster wraps to Slower),
 // 1 goes down (Slower wraps to Faster); any other direction keeps the index.
 uint8_t NextSpeedIndex(uint8_t bytSpeedIndex, int32_t uDirection);

@@ -3,6 +3,7 @@
 #include "notation/Melody_Entry_Shape.h"
 #include "notation/Melody_Text.h"
 #include "notation/ShowMelodyError.h"
+#include "shared/Translation.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ bool SplitEntries(const std::string& strText) {
 
 void ReportTooManyEntries(bool blnSplitSucceeded) {
   if (blnSplitSucceeded) return;
-  ShowMelodyError("Melody Length Exceeds\r\n" + std::to_string(kMaxEntries) + " Tones Limit");
+  ShowMelodyError(Translate("Checking_Melody_Validity", "Melody Length Exceeds") + "\r\n" +
+                  FillIn(Translate("Checking_Melody_Validity", "%1 Tones Limit"),
+                         {std::to_string(kMaxEntries)}));
 }
 
 bool ValidateEntries(ITextBox& txtMelody) {
@@ -80,7 +83,7 @@ bool ValidateEntries(ITextBox& txtMelody) {
 }
 
 void ReportBadEntry(ITextBox& txtMelody, int intEntry) {
-  ShowMelodyError("Correct The Highlighted Tone");
+  ShowMelodyError(Translate("Checking_Melody_Validity", "Correct The Highlighted Tone"));
   HighlightEntry(txtMelody, intEntry);
 }
 

@@ -21,6 +21,7 @@
 #include "shared/File_Errors.h"
 #include "shared/LittleEndian.h"
 #include "shared/MessageBox.h"
+#include "shared/Translation.h"
 #include "shared/User_Messages.h"
 
 std::array<int16_t, kGapSamples> gintGap{};
@@ -43,7 +44,8 @@ constexpr off_t kIndexEntryBytes = 8;
 constexpr std::size_t kCopyBlockBytes = 1 << 16;
 
 void ShowUnexpectedError(const std::string& strCause) {
-  ShowMessage(MessageIcon::Error, "Unexpected Error", PreviewFailureText(strCause));
+  ShowMessage(MessageIcon::Error, Translate("Preview_File", "Unexpected Error"),
+              PreviewFailureText(strCause));
 }
 
 std::string DamagedBank() {
@@ -395,7 +397,8 @@ bool AppendTone(PreviewFiles& files, int16_t k, int32_t& lngSamples, int32_t& ln
 }
 
 std::string PreviewFailureText(const std::string& strCause) {
-  return "Melody Preview can't be generated due to an unexpected file error." +
+  return Translate("Preview_File",
+                   "Melody Preview can't be generated due to an unexpected file error.") +
          (strCause.empty() ? std::string() : "\r" + strCause);
 }
 

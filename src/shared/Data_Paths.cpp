@@ -10,8 +10,10 @@
 #include <system_error>
 
 #include "shared/Private_Folder.h"
+#include "shared/Ui_Language.h"
 
 std::string gstrKeysFolder;
+std::string gstrUiLanguage;
 std::string gstrTonesFile;
 std::string gstrMelodyWav;
 std::string gstrMelodyDat;
@@ -46,13 +48,19 @@ std::string HomeFolder() {
 }  // namespace
 
 void BuildDataPaths(const std::string& strProgramFolder, bool blnProgramFolderWritable,
-                    const UserPlaces& places) {
+                    const UserPlaces& places, const std::string& strLanguage) {
   const std::string& writable = blnProgramFolderWritable ? strProgramFolder : places.strCacheFolder;
-  gstrKeysFolder = strProgramFolder + "/keys/";
+  gstrUiLanguage = strLanguage;
+  gstrKeysFolder = strProgramFolder + "/keys/" + (strLanguage.empty() ? "" : strLanguage + "/");
   gstrTonesFile = strProgramFolder + "/tones.dat";
   gstrMelodyWav = writable + "/melody.wav";
   gstrMelodyDat = strProgramFolder + "/melody.dat";
   gstrHelpFile = strProgramFolder + "/help.htm";
+  if (!strLanguage.empty()) {
+    std::error_code error;
+    const std::string translated = strProgramFolder + "/help-" + strLanguage + ".htm";
+    if (fs::is_regular_file(translated, error)) gstrHelpFile = translated;
+  }
   gstrTempMCF = writable + "/gstrTempMCF.tmp";
   gstrMelodiesFolder =
       blnProgramFolderWritable ? strProgramFolder + "/melodies" : places.strDocumentsFolder;
@@ -64,7 +72,7 @@ void InitializeDataPaths(const std::string& strProgramFolder) {
   UserPlaces used = places;
   // Only a folder of the user's own, else a fresh private one.
   if (!writable) used.strCacheFolder = PrivateFolder(places.strCacheFolder);
-  BuildDataPaths(strProgramFolder, writable, used);
+  BuildDataPaths(strProgramFolder, writable, used, UiLanguageFromEnvironment());
 }
 
 bool IsFolderWritable(const std::string& strFolder) {

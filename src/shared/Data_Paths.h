@@ -5,6 +5,7 @@
 #include <string>
 
 extern std::string gstrKeysFolder;      // voice clips, one WAV per key name; ends in "/"
+extern std::string gstrUiLanguage;      // the user's language (Ui_Language.h); empty for English
 extern std::string gstrTonesFile;       // tone bank of the preview builder
 extern std::string gstrMelodyWav;       // preview built and played
 extern std::string gstrMelodyDat;       // template copied to the preview before each build
@@ -21,12 +22,14 @@ struct UserPlaces {
 // Builds the seven paths by joining strProgramFolder (no trailing "/" unless it is the root)
 // and each file's name. When the program folder is not writable (an installed copy), the
 // preview and the temporary file go to places.strCacheFolder instead, and the dialogs start in
-// places.strDocumentsFolder.
+// places.strDocumentsFolder. In a language other than English (strLanguage, a name of
+// kUiLanguages) the voice clips are those of keys/<language>/ and the help page is
+// help-<language>.htm when the program folder holds it.
 void BuildDataPaths(const std::string& strProgramFolder, bool blnProgramFolderWritable,
-                    const UserPlaces& places);
+                    const UserPlaces& places, const std::string& strLanguage = {});
 
-// The decision and the places taken from this system, then BuildDataPaths. The cache folder
-// ($XDG_CACHE_HOME or ~/.cache, then "tonvale") is created when it is chosen.
+// The decision, the places and the language taken from this system, then BuildDataPaths. The
+// cache folder ($XDG_CACHE_HOME or ~/.cache, then "tonvale") is created when it is chosen.
 void InitializeDataPaths(const std::string& strProgramFolder);
 
 // True when a file can be created in strFolder (tried with a short-lived probe file).

@@ -1,74 +1,104 @@
 #include "shared/User_Messages.h"
 
 #include "shared/MessageBox.h"
+#include "shared/Translation.h"
 
 namespace {
 
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
+constexpr const char* kReinstall =
+    TR_NOOP("User_Messages", "Please, reinstall the program to correct the problem.");
 
 }  // namespace
 
 std::string FileNotFoundText(const std::string& strFileName) {
-  return "Can't find the file (" + strFileName + ") ." + kCr +
-         "Please, reinstall the program to correct the problem.";
+  return FillIn(Translate("User_Messages", "Can't find the file (%1) ."), {strFileName}) + kCr +
+         Translate("User_Messages", kReinstall);
 }
 
 std::string FileUnplayableText(const std::string& strFileName) {
-  return "The file (" + strFileName + ") is not a sound file the program can play." + kCr +
-         "Please, reinstall the program to correct the problem.";
+  return FillIn(
+             Translate("User_Messages", "The file (%1) is not a sound file the program can play."),
+             {strFileName}) +
+         kCr + Translate("User_Messages", kReinstall);
 }
 
 std::string CollectionFormatErrorText(const std::string& strFileName) {
-  return "Can not open (" + strFileName + ")." + kCr + kLf + "It's format is not understood.";
+  return FillIn(Translate("User_Messages", "Can not open (%1)."), {strFileName}) + kCr + kLf +
+         Translate("User_Messages", "It's format is not understood.");
 }
 
 std::string CollectionCutShortText(const std::string& strFileName, long lngMissing) {
-  return "The file (" + strFileName + ") is cut short." + kCr + kLf + std::to_string(lngMissing) +
-         (lngMissing == 1 ? " melody at its end could" : " melodies at its end could") +
-         " not be read; the others are shown, for reading only.";
+  return FillIn(Translate("User_Messages", "The file (%1) is cut short."), {strFileName}) + kCr +
+         kLf +
+         Translate("User_Messages",
+                   "%n melodies at its end could not be read; the others are shown, for reading "
+                   "only.",
+                   "%n melody at its end could not be read; the others are shown, for reading "
+                   "only.",
+                   int(lngMissing));
+}
+
+std::string PreviewInterruptedText() {
+  return Translate("User_Messages", kPreviewInterruptedText);
+}
+
+std::string ReadingInterruptedText() {
+  return Translate("User_Messages", kReadingInterruptedText);
 }
 
 std::string CauseSentence(std::string strCause) {
-  if (strCause.empty()) return "The file could not be used.";
+  if (strCause.empty()) return Translate("User_Messages", "The file could not be used.");
   if (strCause[0] >= 'a' && strCause[0] <= 'z') strCause[0] = static_cast<char>(strCause[0] - 32);
   if (strCause.back() != '.') strCause += '.';
   return strCause;
 }
 
 std::string CollectionReadOnlyText(const std::string& strFileName, const std::string& strCause) {
-  return "The collection (" + strFileName + ") is opened as a read-only collection." + kCr + kLf +
-         CauseSentence(strCause);
+  return FillIn(
+             Translate("User_Messages", "The collection (%1) is opened as a read-only collection."),
+             {strFileName}) +
+         kCr + kLf + CauseSentence(strCause);
 }
 
 std::string CollectionGoneText(const std::string& strFileName) {
-  return "The collection (" + strFileName + ") was replaced, moved or deleted by another program." +
+  return FillIn(Translate("User_Messages",
+                          "The collection (%1) was replaced, moved or deleted by another program."),
+                {strFileName}) +
          kCr + kLf +
-         "Nothing more is written to it; the list shows the collection as it was opened.";
+         Translate(
+             "User_Messages",
+             "Nothing more is written to it; the list shows the collection as it was opened.");
 }
 
 void MsgFileNotFound(const std::string& strFileName) {
-  ShowMessage(MessageIcon::Error, "File Not Found", FileNotFoundText(strFileName));
+  ShowMessage(MessageIcon::Error, Translate("User_Messages", "File Not Found"),
+              FileNotFoundText(strFileName));
 }
 
 void MsgFileUnplayable(const std::string& strFileName) {
-  ShowMessage(MessageIcon::Error, "File Error", FileUnplayableText(strFileName));
+  ShowMessage(MessageIcon::Error, Translate("User_Messages", "File Error"),
+              FileUnplayableText(strFileName));
 }
 
 void MsgPreviewInterrupted() {
-  ShowMessage(MessageIcon::Information, "Operation Failure", kPreviewInterruptedText);
+  ShowMessage(MessageIcon::Information, Translate("User_Messages", "Operation Failure"),
+              PreviewInterruptedText());
 }
 
 void MsgReadingInterrupted() {
-  ShowMessage(MessageIcon::Information, "Operation Failure", kReadingInterruptedText);
+  ShowMessage(MessageIcon::Information, Translate("User_Messages", "Operation Failure"),
+              ReadingInterruptedText());
 }
 
 void MsgCollectionFormatError(const std::string& strFileName) {
-  ShowMessage(MessageIcon::Error, "File Error", CollectionFormatErrorText(strFileName));
+  ShowMessage(MessageIcon::Error, Translate("User_Messages", "File Error"),
+              CollectionFormatErrorText(strFileName));
 }
 
 void MsgCollectionCutShort(const std::string& strFileName, long lngMissing) {
-  ShowMessage(MessageIcon::Information, "File Error",
+  ShowMessage(MessageIcon::Information, Translate("User_Messages", "File Error"),
               CollectionCutShortText(strFileName, lngMissing));
 }
 
@@ -76,17 +106,19 @@ bool MsgCollectionReadOnly(const std::string& strFileName, const std::string& st
                            bool blnOfferRetry) {
   const std::string strText = CollectionReadOnlyText(strFileName, strCause);
   if (!blnOfferRetry) {
-    ShowMessage(MessageIcon::Information, kReadOnlyTitle, strText);
+    ShowMessage(MessageIcon::Information, Translate("User_Messages", kReadOnlyTitle), strText);
     return false;
   }
-  return OfferMessage(MessageIcon::Information, kReadOnlyTitle, strText, kTryAgainAction);
+  return OfferMessage(MessageIcon::Information, Translate("User_Messages", kReadOnlyTitle), strText,
+                      Translate("User_Messages", kTryAgainAction));
 }
 
 bool MsgCollectionGone(const std::string& strFileName, bool blnOfferReopen) {
   const std::string strText = CollectionGoneText(strFileName);
   if (!blnOfferReopen) {
-    ShowMessage(MessageIcon::Exclamation, "File Error", strText);
+    ShowMessage(MessageIcon::Exclamation, Translate("User_Messages", "File Error"), strText);
     return false;
   }
-  return OfferMessage(MessageIcon::Exclamation, "File Error", strText, kOpenAgainAction);
+  return OfferMessage(MessageIcon::Exclamation, Translate("User_Messages", "File Error"), strText,
+                      Translate("User_Messages", kOpenAgainAction));
 }

@@ -4,7 +4,10 @@
 
 #include <string>
 
-// The texts, for callers that need them without showing a box (and for tests).
+#include "shared/Translation.h"
+
+// The texts in the user's language, for callers that need them without showing a box (and for
+// tests).
 std::string FileNotFoundText(const std::string& strFileName);
 std::string FileUnplayableText(const std::string& strFileName);
 std::string CollectionFormatErrorText(const std::string& strFileName);
@@ -13,13 +16,17 @@ std::string CollectionCutShortText(const std::string& strFileName, long lngMissi
 std::string CauseSentence(std::string strCause);
 std::string CollectionReadOnlyText(const std::string& strFileName, const std::string& strCause);
 std::string CollectionGoneText(const std::string& strFileName);
-inline constexpr const char* kReadOnlyTitle = "Read-only collection";
-inline constexpr const char* kTryAgainAction = "Try Again";
-inline constexpr const char* kOpenAgainAction = "Open Again";
-inline constexpr const char* kPreviewInterruptedText =
-    "Melody Preview generation process has been interrupted due to file error.";
+// The English title and button words of the two questions about a collection.
+inline constexpr const char* kReadOnlyTitle = TR_NOOP("User_Messages", "Read-only collection");
+inline constexpr const char* kTryAgainAction = TR_NOOP("User_Messages", "Try Again");
+inline constexpr const char* kOpenAgainAction = TR_NOOP("User_Messages", "Open Again");
+// The English texts of the two "Operation Failure" boxes, and the texts in the user's language.
+inline constexpr const char* kPreviewInterruptedText = TR_NOOP(
+    "User_Messages", "Melody Preview generation process has been interrupted due to file error.");
 inline constexpr const char* kReadingInterruptedText =
-    "Reading Keys Sequence has been interrupted due to file error.";
+    TR_NOOP("User_Messages", "Reading Keys Sequence has been interrupted due to file error.");
+std::string PreviewInterruptedText();
+std::string ReadingInterruptedText();
 
 // A file the program needs is missing (a data file, a voice clip, the help page).
 void MsgFileNotFound(const std::string& strFileName);

@@ -2,10 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Help code that empties the strip (backgrounds, frames, the pad, an empty list).
 inline constexpr int32_t kHelpEmpty = 14;
 
-// The text of a help code; any code outside the table gives the empty text.
+// The English text of a help code; any code outside the table gives the empty text. The texts
+// are marked for the catalogues in the context "Instant_Help"; the help line shows them in the
+// user's language (InstantHelpCaption).
 std::string_view InstantHelpText(int32_t lngHelpIndex);
+
+// The text of a help code in the user's language (Translation.h).
+std::string InstantHelpCaption(int32_t lngHelpIndex);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/Ui_Language.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,38 +56,54 @@ std::string Quoted(const std::string& text) {
   return q + "'";
 }
 
+// A 16-bit mono PCM WAV file of speech that starts and ends in silence; a sentence may be longer
+// than a key's word.
+void CheckClip(const std::string& wav, const std::string& name, bool blnSentence) {
+  ASSERT_GE(wav.size(), 44u) << name;
+  EXPECT_EQ(wav.substr(0, 4), "RIFF") << name;
+  EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ") << name;
+  EXPECT_EQ(Le16(wav, 20), 1) << name << ": PCM";
+  EXPECT_EQ(Le16(wav, 22), 1) << name << ": mono";
+  EXPECT_EQ(Le16(wav, 34), 16) << name << ": 16 bits";
+  EXPECT_EQ(wav.substr(36, 4), "data") << name;
+  ASSERT_EQ(Le32(wav, 40), wav.size() - 44) << name;
+  EXPECT_EQ(Le32(wav, 4), wav.size() - 8) << name;
+
+  const uint32_t rate = Le32(wav, 24);
+  const std::size_t count = (wav.size() - 44) / 2;
+  const double seconds = static_cast<double>(count) / rate;
+  EXPECT_GT(seconds, 0.2) << name;
+  EXPECT_LT(seconds, blnSentence ? 2.5 : 1.5) << name;
+  double energy = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double s = static_cast<int16_t>(Le16(wav, 44 + 2 * i));
+    energy += s * s;
+  }
+  EXPECT_GT(std::sqrt(energy / static_cast<double>(count)), 1500.0) << name << " is too quiet";
+  EXPECT_EQ(static_cast<int16_t>(Le16(wav, 44)), 0) << name;
+  EXPECT_EQ(static_cast<int16_t>(Le16(wav, wav.size() - 2)), 0) << name;
+}
+
 }  // namespace
 
 // Every key the reader can meet has its clip: a 16-bit mono PCM WAV file the media device can
 // play, holding speech that starts and ends in silence (so clips do not click when they cut).
-TEST(VoiceClips, EveryKeyHasASpokenClip) {
+// English in keys/, each translation in keys/<language>/ with clips of its own.
+TEST(VoiceClips, EveryKeyHasASpokenClipInEveryLanguage) {
   const char* names[] = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7", "8", "9",
                          "1l", "2l", "3l", "4l", "5l", "6l", "7l", "s", "#", "finish"};
-  for (const char* name : names) {
-    const std::string wav = ReadText(kBin + "/keys/" + name + ".wav");
-    ASSERT_GE(wav.size(), 44u) << name;
-    EXPECT_EQ(wav.substr(0, 4), "RIFF") << name;
-    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ") << name;
-    EXPECT_EQ(Le16(wav, 20), 1) << name << ": PCM";
-    EXPECT_EQ(Le16(wav, 22), 1) << name << ": mono";
-    EXPECT_EQ(Le16(wav, 34), 16) << name << ": 16 bits";
-    EXPECT_EQ(wav.substr(36, 4), "data") << name;
-    ASSERT_EQ(Le32(wav, 40), wav.size() - 44) << name;
-    EXPECT_EQ(Le32(wav, 4), wav.size() - 8) << name;
-
-    const uint32_t rate = Le32(wav, 24);
-    const std::size_t count = (wav.size() - 44) / 2;
-    const double seconds = static_cast<double>(count) / rate;
-    EXPECT_GT(seconds, 0.2) << name;
-    EXPECT_LT(seconds, name == std::string("finish") ? 2.5 : 1.5) << name;
-    double energy = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      const double s = static_cast<int16_t>(Le16(wav, 44 + 2 * i));
-      energy += s * s;
+  std::vector<std::string> folders = {"/keys/"};
+  for (std::string_view language : kUiLanguages)
+    folders.push_back("/keys/" + std::string(language) + "/");
+  for (const std::string& folder : folders) {
+    for (const char* key : names) {
+      const std::string name = folder + key;
+      const std::string wav = ReadText(kBin + name + ".wav");
+      if (folder != folders.front()) {
+        EXPECT_NE(wav, ReadText(kBin + folders.front() + key + ".wav")) << name;
+      }
+      CheckClip(wav, name, key == std::string("finish"));
     }
-    EXPECT_GT(std::sqrt(energy / static_cast<double>(count)), 1500.0) << name << " is too quiet";
-    EXPECT_EQ(static_cast<int16_t>(Le16(wav, 44)), 0) << name;
-    EXPECT_EQ(static_cast<int16_t>(Le16(wav, wav.size() - 2)), 0) << name;
   }
 }
 

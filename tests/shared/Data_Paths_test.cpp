@@ -48,6 +48,28 @@ const UserPlaces kPlaces{"/home/u/.cache/tonvale", "/home/u/Documents"};
 
 }  // namespace
 
+// A translation has its own voice clips; its help page is used where the program folder holds
+// one, else the English page is.
+TEST(DataPaths, ALanguageTakesItsClipsAndItsHelpPageWhereThereIsOne) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tonvale-paths-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "help-de.htm") << "<html></html>";
+  BuildDataPaths(folder.string(), true, kPlaces, "de");
+  EXPECT_EQ(gstrUiLanguage, "de");
+  EXPECT_EQ(gstrKeysFolder, folder.string() + "/keys/de/");
+  EXPECT_EQ(gstrHelpFile, folder.string() + "/help-de.htm");
+  EXPECT_EQ(gstrTonesFile, folder.string() + "/tones.dat");
+  BuildDataPaths(folder.string(), true, kPlaces, "pt_BR");
+  EXPECT_EQ(gstrKeysFolder, folder.string() + "/keys/pt_BR/");
+  EXPECT_EQ(gstrHelpFile, folder.string() + "/help.htm");
+  BuildDataPaths(folder.string(), true, kPlaces);
+  EXPECT_EQ(gstrUiLanguage, "");
+  EXPECT_EQ(gstrKeysFolder, folder.string() + "/keys/");
+  EXPECT_EQ(gstrHelpFile, folder.string() + "/help.htm");
+  std::filesystem::remove_all(folder);
+}
+
 TEST(DataPaths, BesideTheProgramWhenItsFolderIsWritable) {
   BuildDataPaths("/opt/ton vale", true, kPlaces);
   EXPECT_EQ(gstrKeysFolder, "/opt/ton vale/keys/");

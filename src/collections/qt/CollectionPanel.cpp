@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFrame>
@@ -32,6 +33,7 @@
 #include "shared/Data_Paths.h"
 #include "shared/MessageBox.h"
 #include "shared/Name_Text.h"
+#include "shared/Translation.h"
 #include "shared/User_Messages.h"
 
 namespace {
@@ -59,11 +61,16 @@ class NameCollector : public ICollectionList {
 
 constexpr short kEnterKey = 13;
 
-// "Can not <action> (<path>)." and the cause on a line of its own, in the program's style.
-void ReportFileFailure(const std::string& strAction, const CollectionFileError& error) {
-  ShowMessage(
-      MessageIcon::Error, "File Error",
-      "Can not " + strAction + " (" + error.Path() + ").\r\n" + CauseSentence(error.Cause()));
+// A text of this panel in the user's language.
+std::string Tr(const char* strText) {
+  return QCoreApplication::translate("CollectionPanel", strText).toStdString();
+}
+
+// "Can not <action> (<path>)." (strSentence, marked for the catalogues, with %1 for the path)
+// and the cause on a line of its own, in the program's style.
+void ReportFileFailure(const char* strSentence, const CollectionFileError& error) {
+  ShowMessage(MessageIcon::Error, Tr(QT_TRANSLATE_NOOP("CollectionPanel", "File Error")),
+              FillIn(Tr(strSentence), {error.Path()}) + "\r\n" + CauseSentence(error.Cause()));
 }
 
 // A name as typed or pasted into the name box, made one line: tabs, line breaks and other
@@ -83,6 +90,13 @@ QString StoredName(const QString& strName) {
   if (first == std::string::npos) return {};
   bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
   return QString::fromStdString(Windows1252ToUtf8(bytes));
+}
+
+// The name a new item gets, "Untitled" in the user's language; a file keeps names in
+// Windows-1252, so a translation it cannot keep whole stays English.
+QString NewItemName() {
+  const QString name = QCoreApplication::translate("CollectionPanel", "Untitled");
+  return StoredName(name) == name ? name : QStringLiteral("Untitled");
 }
 
 bool EndsWithMcf(const QString& strPath) {
@@ -145,7 +159,9 @@ CollectionPanel::CollectionPanel(QWidget* window, IMelodyEditor& editor, ICollec
   txtOpen->hide();
 
   dlgCommonDialog = new CommonDialog(window);
-  dlgCommonDialog->Filter = "Tonvale Collection (*.mcf)|*.mcf";
+  dlgCommonDialog->Filter =
+      QCoreApplication::translate("CollectionPanel", "Tonvale Collection (*.mcf)") +
+      QStringLiteral("|*.mcf");
 
   connect(lstCollection, &List::Click, this, &CollectionPanel::lstCollection_Click);
   connect(lstCollection, &List::DblClick, this, &CollectionPanel::lstCollection_DblClick);
@@ -301,7 +317,7 @@ void CollectionPanel::ResyncCollectionList() {
   try {
     FillCollectionList(stored);
   } catch (const CollectionFileError& error) {
-    ReportFileFailure("read", error);
+    ReportFileFailure(QT_TRANSLATE_NOOP("CollectionPanel", "Can not read (%1)."), error);
     blnItemChanged = false;  // the editor keeps its text; there is nothing left to store it in
     CloseCollectionPanel();
     return;
@@ -340,20 +356,20 @@ bool CollectionPanel::CheckMelodyToStore() {
 // The file refused the melody: the user is told why, the rows show what the file holds, and the
 // melody stays in the editor, marked as changed, so that the user can try again or keep it
 // elsewhere.
-void CollectionPanel::MelodyNotStored(const char* strAction, const CollectionFileError& error) {
-  EditRefused(strAction, error);
+void CollectionPanel::MelodyNotStored(const char* strSentence, const CollectionFileError& error) {
+  EditRefused(strSentence, error);
   blnItemChanged = true;
   IntrfcMelodyAddUpdate(true);
 }
 
 // An edit the file refused: when the file is no longer at its path that is what the user is told
 // (and offered to open it again); otherwise the failure, and the rows are read again.
-void CollectionPanel::EditRefused(const char* strAction, const CollectionFileError& error) {
+void CollectionPanel::EditRefused(const char* strSentence, const CollectionFileError& error) {
   if (IsCollectionOpen() && !gblnCollectionReadOnly && !CollectionStillOnDisk()) {
     CollectionGone();
     return;
   }
-  ReportFileFailure(strAction, error);
+  ReportFileFailure(strSentence, error);
   ResyncCollectionList();
   RememberFileState();
 }
@@ -461,7 +477,7 @@ void CollectionPanel::lstCollection_Click() {
   try {
     melody = ReadMelody(r + 1);
   } catch (const CollectionFileError& error) {
-    ReportFileFailure("read", error);
+    ReportFileFailure(QT_TRANSLATE_NOOP("CollectionPanel", "Can not read (%1)."), error);
     lstCollection->SetListIndex(intLoadedItem);
     return;
   } catch (const std::out_of_range&) {
@@ -494,12 +510,14 @@ void CollectionPanel::lstCollection_EditComplete() {
   const QString name = StoredName(QString::fromStdString(typed));
   if (name.isEmpty()) {
     // Only blanks: the file would keep a name the list cannot show.
-    ShowMessage(MessageIcon::Error, "Melody Name", "You must type a name for the melody.");
+    ShowMessage(MessageIcon::Error, Tr(QT_TRANSLATE_NOOP("CollectionPanel", "Melody Name")),
+                Tr(QT_TRANSLATE_NOOP("CollectionPanel", "You must type a name for the melody.")));
     lstCollection->EditItem();
     return;
   }
   if (const std::string unstorable = UnstorableCharacters(typed); !unstorable.empty()) {
-    ShowMessage(MessageIcon::Error, "Melody Name", UnstorableNameMessage(unstorable));
+    ShowMessage(MessageIcon::Error, Tr(QT_TRANSLATE_NOOP("CollectionPanel", "Melody Name")),
+                UnstorableNameMessage(unstorable));
     lstCollection->EditItem();
     return;
   }
@@ -514,7 +532,8 @@ void CollectionPanel::lstCollection_EditComplete() {
       SetButtonStates(ButtonEvent::NameConfirmed);
       return;
     }
-    ReportFileFailure("rename the melody in", error);
+    ReportFileFailure(QT_TRANSLATE_NOOP("CollectionPanel", "Can not rename the melody in (%1)."),
+                      error);
     ResyncCollectionList();
     NameCollector stored;
     try {
@@ -554,7 +573,7 @@ void CollectionPanel::btnNew_Click() {
   try {
     CreateCollectionFile(path);
   } catch (const CollectionFileError& error) {
-    ReportFileFailure("create", error);
+    ReportFileFailure(QT_TRANSLATE_NOOP("CollectionPanel", "Can not create (%1)."), error);
     return;
   }
   blnCollectionOpen = true;
@@ -582,13 +601,13 @@ void CollectionPanel::btnAdd_Click() {
   EndNameEdit();
   if (!CheckMelodyToStore()) return;
   try {
-    AddMelody(gstrEntries, gbytEntriesCount, "Untitled", host_.ShownTempo());
+    AddMelody(gstrEntries, gbytEntriesCount, NewItemName().toStdString(), host_.ShownTempo());
     RememberFileState();
   } catch (const CollectionFileError& error) {
-    MelodyNotStored("add the melody to", error);
+    MelodyNotStored(QT_TRANSLATE_NOOP("CollectionPanel", "Can not add the melody to (%1)."), error);
     return;
   }
-  lstCollection->AddItem(QStringLiteral("Untitled"));
+  lstCollection->AddItem(NewItemName());
   lstCollection->SetListIndex(lstCollection->ListCount() - 1);
   StartNameEdit();
   SetButtonStates(ButtonEvent::MelodyAdded);
@@ -602,7 +621,8 @@ void CollectionPanel::btnUpdate_Click() {
     UpdateMelody(r + 1, gstrEntries, gbytEntriesCount, host_.ShownTempo());
     RememberFileState();
   } catch (const CollectionFileError& error) {
-    MelodyNotStored("store the melody in", error);
+    MelodyNotStored(QT_TRANSLATE_NOOP("CollectionPanel", "Can not store the melody in (%1)."),
+                    error);
   }
 }
 
@@ -619,7 +639,8 @@ void CollectionPanel::btnRemove_Click() {
     RemoveMelody(r + 1);
     RememberFileState();
   } catch (const CollectionFileError& error) {
-    EditRefused("remove the melody from", error);
+    EditRefused(QT_TRANSLATE_NOOP("CollectionPanel", "Can not remove the melody from (%1)."),
+                error);
     return;
   }
   intLoadedItem = -1;
@@ -637,7 +658,7 @@ void CollectionPanel::MoveSelectedMelody(int step) {
     SwapMelodies(r + 1, to + 1);
     RememberFileState();
   } catch (const CollectionFileError& error) {
-    EditRefused("move the melody in", error);
+    EditRefused(QT_TRANSLATE_NOOP("CollectionPanel", "Can not move the melody in (%1)."), error);
     return;
   }
   const QString moved = lstCollection->Text();
@@ -674,7 +695,7 @@ void CollectionPanel::OpenCollectionFile(const std::string& strFileName, bool bl
   try {
     opened = OpenCollection(strFileName, blnReadOnly);
   } catch (const CollectionFileError& error) {
-    ReportFileFailure("open", error);
+    ReportFileFailure(QT_TRANSLATE_NOOP("CollectionPanel", "Can not open (%1)."), error);
     return;
   }
   if (!opened) {
@@ -686,7 +707,7 @@ void CollectionPanel::OpenCollectionFile(const std::string& strFileName, bool bl
   try {
     FillCollectionList(filler);
   } catch (const CollectionFileError& error) {
-    ReportFileFailure("read", error);
+    ReportFileFailure(QT_TRANSLATE_NOOP("CollectionPanel", "Can not read (%1)."), error);
     CloseCollectionPanel();
     return;
   }

@@ -112,7 +112,7 @@ class CollectionPanel : public QObject {
   void RememberFileState();
   void CollectionChangedOnDisk();
   void CollectionGone();
-  void EditRefused(const char* strAction, const CollectionFileError& error);
+  void EditRefused(const char* strSentence, const CollectionFileError& error);
   void SayWhyReadOnly(const std::string& strFileName, bool blnReadOnly);
 
   void EndNameEdit();
@@ -120,7 +120,7 @@ class CollectionPanel : public QObject {
   void ResyncCollectionList();
   void StartNameEdit();
   bool CheckMelodyToStore();
-  void MelodyNotStored(const char* strAction, const CollectionFileError& error);
+  void MelodyNotStored(const char* strSentence, const CollectionFileError& error);
   void MoveSelectedMelody(int step);
 
   IMelodyEditor& editor_;

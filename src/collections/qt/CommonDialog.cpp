@@ -137,6 +137,6 @@ QStringList CommonDialog::NameFilters(const QString& strFilter) {
       filters << description + " (" + patterns + ")";
     }
   }
-  if (filters.isEmpty()) filters << QStringLiteral("All files (*)");
+  if (filters.isEmpty()) filters << tr("All files (*)");
   return filters;
 }

@@ -1,6 +1,7 @@
 #include "controls/qt/List.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -578,7 +579,11 @@ void List::EditItemInPlace(bool finish) {
     return;
   }
   if (txtEdit->text().isEmpty()) {
-    ShowMessage(MessageIcon::Error, "Melody Name", "You must type a name for the melody.");
+    ShowMessage(
+        MessageIcon::Error,
+        QCoreApplication::translate("CollectionPanel", "Melody Name").toStdString(),
+        QCoreApplication::translate("CollectionPanel", "You must type a name for the melody.")
+            .toStdString());
     txtEdit->setFocus();
     txtEdit->update();
     return;

@@ -1,4 +1,5 @@
 // Button pictures: window jewels, handset keys, mode tabs, round action buttons and plates.
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -79,7 +80,7 @@ Draw PadKey(QSize size, QString strCaption) {
 
 // ---- mode tabs --------------------------------------------------------------------------------
 
-Draw ModeArt(QSize size, QString strText) {
+Draw ModeArt(QSize size, const char* strText) {
   return [size, strText](QPainter& p, Skin::State state) {
     QPainterPath shape;
     shape.addRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 11, 11);
@@ -87,8 +88,9 @@ Draw ModeArt(QSize size, QString strText) {
     const QColor text = state == Skin::Down       ? QColor(0, 40, 110)
                         : state == Skin::Disabled ? QColor(170, 175, 190)
                                                   : kCaption;
-    Text(p, QRectF(0, 0, size.width(), size.height()).translated(PressOffset(state)), strText,
-         Bold(14), text);
+    // A little room is kept on either side, so that no word runs into the rounded edges.
+    Caption(p, QRectF(4, 0, size.width() - 8, size.height()).translated(PressOffset(state)),
+            strText, 14, text);
   };
 }
 
@@ -175,7 +177,7 @@ void DrawSymbol(QPainter& p, Symbol symbol, QPointF c, qreal s, Skin::State stat
 // A picture cut from a disc of 100 pixels whose box lies at discTop in the picture; clip is the
 // part of the picture that belongs to the button.
 Draw ActionArt(qreal discTop, QRectF clip, Symbol symbol, QPointF symbolAt, qreal symbolSize,
-               QString strWord, QRectF wordRect, int intWordPixels) {
+               const char* strWord, QRectF wordRect, int intWordPixels) {
   return [=](QPainter& p, Skin::State state) {
     const QRectF disc(0.5, discTop + 0.5, 99, 99);
     QPainterPath round;
@@ -186,36 +188,40 @@ Draw ActionArt(qreal discTop, QRectF clip, Symbol symbol, QPointF symbolAt, qrea
     ActionFace(p, shape, disc, state);
     const QPointF offset = PressOffset(state);
     DrawSymbol(p, symbol, symbolAt + offset, symbolSize, state);
-    Text(p, wordRect.translated(offset), strWord, Bold(intWordPixels), WordColor(state));
+    Caption(p, wordRect.translated(offset), strWord, intWordPixels, WordColor(state));
   };
 }
 
-Draw FullDisc(Symbol symbol, QString strWord) {
+Draw FullDisc(Symbol symbol, const char* strWord) {
   return ActionArt(0, QRectF(0, 0, 100, 100), symbol, QPointF(50, 42), 20, strWord,
                    QRectF(10, 60, 80, 18), 14);
 }
 
 // ---- plates -----------------------------------------------------------------------------------
 
-Draw PlateArt(QSize size, QString strWord, int intPixels, int intArrow = 0) {
+Draw PlateArt(QSize size, const char* strWord, int intPixels, int intArrow = 0) {
   return [=](QPainter& p, Skin::State state) {
     Plate(p, QRectF(0, 0, size.width(), size.height()), state);
     const QPointF offset = PressOffset(state);
     const QColor glyph = KeyGlyphColor(state);
     const QRectF face = QRectF(0, 0, size.width(), size.height() - 1).translated(offset);
+    // Words keep two pixels clear of the plate's rim.
+    const QRectF room = face.adjusted(2, 0, -2, 0);
     if (intArrow == 0) {
-      Text(p, face, strWord, Bold(intPixels), glyph);
+      Caption(p, room, strWord, intPixels, glyph);
       return;
     }
     // The arrow and the word as one group, centred, with the same gap whatever the word.
     constexpr qreal kArrowWidth = 9;
     constexpr qreal kGap = 3;
-    const qreal wordWidth = QFontMetricsF(Bold(intPixels)).horizontalAdvance(strWord);
-    const qreal left = face.left() + (face.width() - (kArrowWidth + kGap + wordWidth)) / 2;
+    const QString word = QCoreApplication::translate("Skin", strWord);
+    const QFont font = CaptionFont(room.adjusted(kArrowWidth + kGap, 0, 0, 0), word, intPixels);
+    const qreal wordWidth = QFontMetricsF(font).horizontalAdvance(word);
+    const qreal left = room.left() + (room.width() - (kArrowWidth + kGap + wordWidth)) / 2;
     Arrow(p, QPointF(left + kArrowWidth / 2, face.center().y() + 0.5), kArrowWidth, 8, intArrow > 0,
           glyph);
-    Text(p, QRectF(left + kArrowWidth + kGap, face.top(), wordWidth + 1, face.height()), strWord,
-         Bold(intPixels), glyph, Qt::AlignLeft | Qt::AlignVCenter);
+    Caption(p, QRectF(left + kArrowWidth + kGap, face.top(), wordWidth + 1, face.height()), strWord,
+            font.pixelSize(), glyph, Qt::AlignLeft | Qt::AlignVCenter);
   };
 }
 
@@ -236,32 +242,32 @@ void AddButtonArt(std::vector<SkinArt>& catalog) {
       ArrowKey(QSize(49, 56), false, 12));
 
   Add(catalog, QStringLiteral("btnKeyPresses"), QSize(129, 47),
-      ModeArt(QSize(129, 47), QStringLiteral("Key Presses")));
+      ModeArt(QSize(129, 47), QT_TRANSLATE_NOOP("Skin", "Key Presses")));
   Add(catalog, QStringLiteral("btnMelodyPreview"), QSize(128, 47),
-      ModeArt(QSize(128, 47), QStringLiteral("Melody Preview")));
+      ModeArt(QSize(128, 47), QT_TRANSLATE_NOOP("Skin", "Melody Preview")));
   Add(catalog, QStringLiteral("btnButtonsPad"), QSize(91, 71),
-      ModeArt(QSize(91, 71), QStringLiteral("Buttons\nPad")));
+      ModeArt(QSize(91, 71), QT_TRANSLATE_NOOP("Skin", "Buttons\nPad")));
   Add(catalog, QStringLiteral("btnCollection"), QSize(91, 67),
-      ModeArt(QSize(91, 67), QStringLiteral("Collection")));
+      ModeArt(QSize(91, 67), QT_TRANSLATE_NOOP("Skin", "Collection")));
 
   Add(catalog, QStringLiteral("btnPreview"), QSize(100, 100),
-      FullDisc(Symbol::Wave, QStringLiteral("Generate")));
+      FullDisc(Symbol::Wave, QT_TRANSLATE_NOOP("Skin", "Generate")));
   Add(catalog, QStringLiteral("btnPlayMelody"), QSize(100, 100),
-      FullDisc(Symbol::Play, QStringLiteral("Play")));
+      FullDisc(Symbol::Play, QT_TRANSLATE_NOOP("Skin", "Play")));
   Add(catalog, QStringLiteral("btnStopMelody"), QSize(100, 100),
-      FullDisc(Symbol::Stop, QStringLiteral("Stop")));
+      FullDisc(Symbol::Stop, QT_TRANSLATE_NOOP("Skin", "Stop")));
   Add(catalog, QStringLiteral("btnReadKeyPresses"), QSize(100, 100),
-      FullDisc(Symbol::Speaker, QStringLiteral("Read")));
+      FullDisc(Symbol::Speaker, QT_TRANSLATE_NOOP("Skin", "Read")));
   // Stop, Pause and Resume of the reader are the upper and lower parts of the Read disc.
   Add(catalog, QStringLiteral("btnStopReading"), QSize(100, 52),
       ActionArt(-1, QRectF(0, 0, 100, 50.5), Symbol::Stop, QPointF(50, 22), 16,
-                QStringLiteral("Stop"), QRectF(20, 32, 60, 16), 13));
+                QT_TRANSLATE_NOOP("Skin", "Stop"), QRectF(20, 32, 60, 16), 13));
   Add(catalog, QStringLiteral("btnPauseReading"), QSize(100, 48),
       ActionArt(-52, QRectF(0, 1.5, 100, 47), Symbol::Pause, QPointF(50, 13), 14,
-                QStringLiteral("Pause"), QRectF(20, 23, 60, 15), 13));
+                QT_TRANSLATE_NOOP("Skin", "Pause"), QRectF(20, 23, 60, 15), 13));
   Add(catalog, QStringLiteral("btnResumeReading"), QSize(100, 48),
       ActionArt(-52, QRectF(0, 1.5, 100, 47), Symbol::Resume, QPointF(50, 13), 14,
-                QStringLiteral("Resume"), QRectF(20, 23, 60, 15), 13));
+                QT_TRANSLATE_NOOP("Skin", "Resume"), QRectF(20, 23, 60, 15), 13));
 
   for (const char* name : {"btnTempoUp", "btnSpeedUp"})
     Add(catalog, QString::fromLatin1(name), QSize(21, 20), ArrowKey(QSize(21, 20), true, 6));
@@ -281,14 +287,25 @@ void AddButtonArt(std::vector<SkinArt>& catalog) {
   Add(catalog, QStringLiteral("btnDownArrow"), QSize(33, 33), ArrowKey(QSize(33, 33), false, 9));
 
   const QSize command(52, 32);
-  for (const char* word : {"New", "Open", "Close", "Add", "Update", "Rename", "Remove"})
+  // The plates are named after their English words.
+  static const std::array<const char*, 7> commands = {
+      QT_TRANSLATE_NOOP("Skin", "New"),    QT_TRANSLATE_NOOP("Skin", "Open"),
+      QT_TRANSLATE_NOOP("Skin", "Close"),  QT_TRANSLATE_NOOP("Skin", "Add"),
+      QT_TRANSLATE_NOOP("Skin", "Update"), QT_TRANSLATE_NOOP("Skin", "Rename"),
+      QT_TRANSLATE_NOOP("Skin", "Remove")};
+  for (const char* word : commands)
     Add(catalog, QStringLiteral("btn") + QString::fromLatin1(word), command,
-        PlateArt(command, QString::fromLatin1(word), 11));
-  Add(catalog, QStringLiteral("btnItemUp"), command, PlateArt(command, "Up", 11, 1));
-  Add(catalog, QStringLiteral("btnItemDown"), command, PlateArt(command, "Down", 11, -1));
+        PlateArt(command, word, 11));
+  Add(catalog, QStringLiteral("btnItemUp"), command,
+      PlateArt(command, QT_TRANSLATE_NOOP("Skin", "Up"), 11, 1));
+  Add(catalog, QStringLiteral("btnItemDown"), command,
+      PlateArt(command, QT_TRANSLATE_NOOP("Skin", "Down"), 11, -1));
 
   const QSize answer(70, 40);
-  Add(catalog, QStringLiteral("btnYes"), answer, PlateArt(answer, "Yes", 15));
-  Add(catalog, QStringLiteral("btnNo"), answer, PlateArt(answer, "No", 15));
-  Add(catalog, QStringLiteral("btnOk"), answer, PlateArt(answer, "OK", 15));
+  Add(catalog, QStringLiteral("btnYes"), answer,
+      PlateArt(answer, QT_TRANSLATE_NOOP("Skin", "Yes"), 15));
+  Add(catalog, QStringLiteral("btnNo"), answer,
+      PlateArt(answer, QT_TRANSLATE_NOOP("Skin", "No"), 15));
+  Add(catalog, QStringLiteral("btnOk"), answer,
+      PlateArt(answer, QT_TRANSLATE_NOOP("Skin", "OK"), 15));
 }

@@ -1,5 +1,6 @@
 // Pictures that are not buttons: the tempo and speed displays and their names, the read-only
 // badge and the collection list's background.
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,12 +18,12 @@ void Add(std::vector<SkinArt>& catalog, const QString& strName, QSize size,
 }
 
 // A dark name plate with light text.
-void NamePlate(QPainter& p, QSizeF size, const QString& strText, int intPixels) {
+void NamePlate(QPainter& p, QSizeF size, const char* strText, int intPixels) {
   const QRectF rect(0.5, 0.5, size.width() - 1, size.height() - 1);
   p.setPen(QPen(QColor(120, 150, 230), 1.0));
   p.setBrush(QColor(5, 25, 95));
   p.drawRoundedRect(rect, size.height() / 2 - 1, size.height() / 2 - 1);
-  Text(p, rect, strText, Bold(intPixels), kCaption);
+  Caption(p, rect.adjusted(3, 0, -3, 0), strText, intPixels, kCaption);
 }
 
 }  // namespace
@@ -31,13 +32,13 @@ void AddImageArt(std::vector<SkinArt>& catalog) {
   Add(catalog, QStringLiteral("imgTempo"), QSize(40, 40),
       [](QPainter& p) { Display(p, QRectF(2, 3, 36, 34), 8); });
   Add(catalog, QStringLiteral("imgTempoText"), QSize(59, 25),
-      [](QPainter& p) { NamePlate(p, QSizeF(59, 25), QStringLiteral("Tempo"), 13); });
+      [](QPainter& p) { NamePlate(p, QSizeF(59, 25), QT_TRANSLATE_NOOP("Skin", "Tempo"), 13); });
   Add(catalog, QStringLiteral("imgSpeed"), QSize(80, 40),
       [](QPainter& p) { Display(p, QRectF(2, 3, 76, 34), 8); });
   Add(catalog, QStringLiteral("imgSpeedText"), QSize(68, 31), [](QPainter& p) {
     // The picture starts left of its frame: the visible part is its right side.
     p.translate(9, 3);
-    NamePlate(p, QSizeF(59, 25), QStringLiteral("Speed"), 13);
+    NamePlate(p, QSizeF(59, 25), QT_TRANSLATE_NOOP("Skin", "Speed"), 13);
   });
   Add(catalog, QStringLiteral("imgReadOnly"), QSize(275, 40), [](QPainter& p) {
     const QRectF rect(0.5, 0.5, 274, 39);
@@ -56,8 +57,8 @@ void AddImageArt(std::vector<SkinArt>& catalog) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 35, 0));
     p.drawRoundedRect(QRectF(13, 18, 22, 15), 3, 3);
-    Text(p, QRectF(40, 0, 230, 40), QStringLiteral("Read-only collection"), Bold(16),
-         QColor(60, 30, 0));
+    Caption(p, QRectF(40, 0, 230, 40), QT_TRANSLATE_NOOP("Skin", "Read-only collection"), 16,
+            QColor(60, 30, 0));
   });
   Add(catalog, QStringLiteral("icon"), QSize(64, 64), [](QPainter& p) {
     // The program's icon: a blue jewel carrying a note.

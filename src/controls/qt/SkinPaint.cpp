@@ -1,8 +1,12 @@
 #include "controls/qt/SkinPaint.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QStringList>
+#include <algorithm>
 
 namespace SkinPaint {
 
@@ -243,6 +247,43 @@ void Text(QPainter& painter, const QRectF& rect, const QString& strText, const Q
   painter.setPen(color);
   painter.drawText(rect, intFlags != 0 ? intFlags : Qt::AlignCenter, strText);
   painter.restore();
+}
+
+namespace {
+
+CaptionObserver& Observer() {
+  static CaptionObserver observer;
+  return observer;
+}
+
+bool Fits(const QRectF& rect, const QString& strText, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const QStringList lines = strText.split(QLatin1Char('\n'));
+  qreal width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  const qreal height =
+      metrics.lineSpacing() * static_cast<qreal>(lines.size() - 1) + metrics.height();
+  return width <= rect.width() && height <= rect.height() + 0.5;
+}
+
+}  // namespace
+
+QFont CaptionFont(const QRectF& rect, const QString& strText, int intPixels) {
+  for (int pixels = intPixels; pixels > kSmallestCaptionPixels; --pixels)
+    if (Fits(rect, strText, Bold(pixels))) return Bold(pixels);
+  return Bold(std::min(intPixels, kSmallestCaptionPixels));
+}
+
+void Caption(QPainter& painter, const QRectF& rect, const char* strSource, int intPixels,
+             const QColor& color, int intFlags) {
+  const QString text = QCoreApplication::translate("Skin", strSource);
+  const QFont font = CaptionFont(rect, text, intPixels);
+  if (Observer()) Observer()(text, painter.transform().mapRect(rect), font, intFlags);
+  Text(painter, rect, text, font, color, intFlags);
+}
+
+void ObserveCaptions(CaptionObserver observer) {
+  Observer() = std::move(observer);
 }
 
 void Arrow(QPainter& painter, QPointF centre, qreal rWidth, qreal rHeight, bool blnUp,

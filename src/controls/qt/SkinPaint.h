@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 #include "controls/qt/Skin.h"
 
@@ -55,6 +56,24 @@ void ActionFace(QPainter& painter, const QPainterPath& shape, const QRectF& disc
 // Text centred in a rectangle, in a colour.
 void Text(QPainter& painter, const QRectF& rect, const QString& strText, const QFont& font,
           const QColor& color, int intFlags = 0);
+// The skin's own words (captions, headings, the questions' lines) are English in the code, marked
+// with QT_TRANSLATE_NOOP("Skin", ...) and translated when painted. A translation that runs wider
+// or taller than its place is painted smaller, down to kSmallestCaptionPixels; the translations
+// pick words short enough to fit there.
+inline constexpr int kSmallestCaptionPixels = 9;
+
+// The font a caption strText gets in rect: Bold(intPixels), or the largest smaller size it fits
+// at, never below kSmallestCaptionPixels.
+QFont CaptionFont(const QRectF& rect, const QString& strText, int intPixels);
+// strSource in the user's language, painted like Text in CaptionFont.
+void Caption(QPainter& painter, const QRectF& rect, const char* strSource, int intPixels,
+             const QColor& color, int intFlags = 0);
+// Hears of every caption painted from now on (the text, its place in the picture, its font and
+// flags); an empty function stops it. For checking that each caption fits its place.
+using CaptionObserver = std::function<void(const QString& strText, const QRectF& rect,
+                                           const QFont& font, int intFlags)>;
+void ObserveCaptions(CaptionObserver observer);
+
 // A filled triangle pointing up or down, centred on a point.
 void Arrow(QPainter& painter, QPointF centre, qreal rWidth, qreal rHeight, bool blnUp,
            const QColor& color);

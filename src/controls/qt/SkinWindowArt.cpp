@@ -1,4 +1,5 @@
 // Window backgrounds: the main window, the splash, the two questions and the About window.
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -62,8 +63,8 @@ void Splash(QPainter& painter, Skin::State) {
   shape.addEllipse(QRectF(0, 0, 250, 250));
   Body(painter, shape, QRectF(0, 0, 250, 250));
   TitleName(painter, QPointF(62, 60), QRectF(78, 32, 150, 40), 30);
-  Text(painter, QRectF(30, 72, 190, 18), QStringLiteral("ring tones, key by key"), Bold(11),
-       QColor(170, 200, 255));
+  Caption(painter, QRectF(30, 72, 190, 18), QT_TRANSLATE_NOOP("Skin", "ring tones, key by key"), 11,
+          QColor(170, 200, 255));
   // A handset keypad: four rows of three keys.
   static const char* const keys[4][3] = {
       {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"*", "0", "#"}};
@@ -81,16 +82,17 @@ void Splash(QPainter& painter, Skin::State) {
 }
 
 // The panel, the heading "Warning" between two exclamation marks on the tab, and lines of text.
-void Question(QPainter& painter, const QString& strFirst, const QString& strSecond) {
+void Question(QPainter& painter, const char* strFirst, const char* strSecond) {
   const QPainterPath shape = TabPath(150);
   Body(painter, shape, QRectF(0, 0, 350, 150));
   TitleStrip(painter, shape, 38);
   const QColor amber(255, 200, 40);
-  Text(painter, QRectF(81, 5, 188, 30), QStringLiteral("Warning"), Bold(19), kCaption);
+  // The heading keeps clear of the two exclamation marks.
+  Caption(painter, QRectF(119, 5, 112, 30), QT_TRANSLATE_NOOP("Skin", "Warning"), 19, kCaption);
   Text(painter, QRectF(95, 5, 24, 30), QStringLiteral("!"), Bold(22), amber);
   Text(painter, QRectF(231, 5, 24, 30), QStringLiteral("!"), Bold(22), amber);
-  Text(painter, QRectF(10, 48, 330, 22), strFirst, Bold(15), kCaption);
-  Text(painter, QRectF(10, 70, 330, 22), strSecond, Bold(15), kCaption);
+  Caption(painter, QRectF(10, 48, 330, 22), strFirst, 15, kCaption);
+  Caption(painter, QRectF(10, 70, 330, 22), strSecond, 15, kCaption);
 }
 
 void About(QPainter& painter, Skin::State) {
@@ -116,22 +118,27 @@ void About(QPainter& painter, Skin::State) {
     }
   }
   const QColor soft(170, 200, 255);
-  Text(painter, QRectF(130, 56, 210, 20), QStringLiteral("Version " TONVALE_VERSION), Bold(14),
-       kCaption, Qt::AlignLeft | Qt::AlignVCenter);
-  Text(painter, QRectF(130, 82, 210, 60),
-       QStringLiteral("Ring-tone melodies for\nhandset keypads: write,\nhear, and key them in."),
-       Bold(12), soft, Qt::AlignLeft | Qt::AlignTop);
-  Text(painter, QRectF(130, 148, 210, 40), QStringLiteral("Made by the Tonvale\ndevelopers."),
-       Bold(12), soft, Qt::AlignLeft | Qt::AlignTop);
+  const QRectF versionRect(130, 56, 210, 20);
+  const QString version =
+      QCoreApplication::translate("Skin", "Version %1").arg(QStringLiteral(TONVALE_VERSION));
+  Text(painter, versionRect, version, CaptionFont(versionRect, version, 14), kCaption,
+       Qt::AlignLeft | Qt::AlignVCenter);
+  Caption(painter, QRectF(130, 82, 210, 60),
+          QT_TRANSLATE_NOOP(
+              "Skin", "Ring-tone melodies for\nhandset keypads: write,\nhear, and key them in."),
+          12, soft, Qt::AlignLeft | Qt::AlignTop);
+  Caption(painter, QRectF(130, 148, 210, 40),
+          QT_TRANSLATE_NOOP("Skin", "Made by the Tonvale\ndevelopers."), 12, soft,
+          Qt::AlignLeft | Qt::AlignTop);
   // The addresses, printed where their link labels lie.
   const QColor link(0, 255, 255);
-  Text(painter, QRectF(120, 202, 58, 16), QStringLiteral("E-mail:"), Bold(12), soft,
-       Qt::AlignRight | Qt::AlignVCenter);
+  Caption(painter, QRectF(120, 202, 58, 16), QT_TRANSLATE_NOOP("Skin", "E-mail:"), 12, soft,
+          Qt::AlignRight | Qt::AlignVCenter);
   QString mail = QStringLiteral(TONVALE_MAIL_ADDRESS);
   if (mail.startsWith(QStringLiteral("mailto:"))) mail = mail.mid(7);
   Text(painter, QRectF(180, 202, 160, 16), mail, Bold(12), link, Qt::AlignLeft | Qt::AlignVCenter);
-  Text(painter, QRectF(20, 300, 310, 16), QStringLiteral("On the web:"), Bold(12), soft,
-       Qt::AlignHCenter | Qt::AlignVCenter);
+  Caption(painter, QRectF(20, 300, 310, 16), QT_TRANSLATE_NOOP("Skin", "On the web:"), 12, soft,
+          Qt::AlignHCenter | Qt::AlignVCenter);
   Text(painter, QRectF(40, 320, 270, 18), QStringLiteral(TONVALE_WEB_ADDRESS), Bold(12), link,
        Qt::AlignHCenter | Qt::AlignVCenter);
 }
@@ -145,14 +152,14 @@ void AddWindowArt(std::vector<SkinArt>& catalog) {
                      EllipticRegion(0, 0, 250, 250)});
   catalog.push_back({QStringLiteral("frmConfirmDiscard"), QSize(350, 150), false,
                      [](QPainter& p, Skin::State) {
-                       Question(p, QStringLiteral("Melody has changed."),
-                                QStringLiteral("Do you want to discard changes ?"));
+                       Question(p, QT_TRANSLATE_NOOP("Skin", "Melody has changed."),
+                                QT_TRANSLATE_NOOP("Skin", "Do you want to discard changes ?"));
                      },
                      TabRegion(150)});
   catalog.push_back({QStringLiteral("frmConfirmRemove"), QSize(350, 150), false,
                      [](QPainter& p, Skin::State) {
-                       Question(p, QStringLiteral("Are you sure you want"),
-                                QStringLiteral("to remove the selected melody ?"));
+                       Question(p, QT_TRANSLATE_NOOP("Skin", "Are you sure you want"),
+                                QT_TRANSLATE_NOOP("Skin", "to remove the selected melody ?"));
                      },
                      TabRegion(150)});
   catalog.push_back(

@@ -1,12 +1,22 @@
 #include "controls/qt/SkinnedWidgets.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
+#include <QVariant>
 
 #include "controls/qt/Button.h"
 #include "controls/qt/MainWindowSkin.h"
 #include "controls/qt/Twips.h"
+
+namespace {
+
+// Where a label made by NewLabel keeps the font it was made with.
+constexpr char kOwnFontProperty[] = "tonvaleOwnFont";
+
+}  // namespace
 
 QFont BoldFont(const char* family, double points) {
   QFont font(QString::fromLatin1(family));
@@ -44,12 +54,26 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QRect& place, const QC
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(place);
   label->setFont(BoldFont("Arial", points));
+  label->setProperty(kOwnFontProperty, label->font());
   label->setAlignment(Qt::AlignCenter);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, color);
   label->setPalette(palette);
   label->setAttribute(Qt::WA_TranslucentBackground);
   return label;
+}
+
+void SetFittingText(QLabel* label, const QString& strText) {
+  const QVariant own = label->property(kOwnFontProperty);
+  QFont font = own.isValid() ? own.value<QFont>() : label->font();
+  const int width = label->contentsRect().width();
+  // Pixel by pixel from the font's own size, whether it was given in points or in pixels.
+  for (int pixels = QFontInfo(font).pixelSize() - 1;
+       QFontMetrics(font).horizontalAdvance(strText) > width && pixels >= kSmallestLabelPixels;
+       --pixels)
+    font.setPixelSize(pixels);
+  label->setFont(font);
+  label->setText(strText);
 }
 
 QLabel* NewPicture(QWidget* parent, const char* name, int left, int top, int width, int height) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
 
 class Button;
 class QFrame;
@@ -34,6 +35,12 @@ QFrame* NewFrame(QWidget* parent, const char* name, int left, int top, int width
 // A transparent label with bold "Arial" text of one colour.
 QLabel* NewLabel(QWidget* parent, const char* name, const QRect& place, const QColor& color,
                  double points);
+
+// Shows strText on a one-line label made by NewLabel: in the label's own font when the text fits
+// its width, else (a long translation) in the largest smaller size that fits, down to
+// kSmallestLabelPixels, so that no word is cut off.
+inline constexpr int kSmallestLabelPixels = 9;
+void SetFittingText(QLabel* label, const QString& strText);
 
 // A decorative picture from the skin.
 QLabel* NewPicture(QWidget* parent, const char* name, int left, int top, int width, int height);

@@ -53,7 +53,7 @@ KeyPressesPanel::KeyPressesPanel(QWidget* window, IMelodyEditor& editor, IKeyPre
 
 void KeyPressesPanel::Load() {
   PrepareSpeedArray();
-  lblSpeed->setText(QString::fromStdString(strSpeeds[kStartSpeedIndex]));
+  SetFittingText(lblSpeed, QString::fromStdString(SpeedCaption(strSpeeds[kStartSpeedIndex])));
   bytSpeedIndex = kStartSpeedIndex;
   // The key-stroke reader starts at the third of the five speeds.
   PronounceKeyStrokesCommand(kReaderSpeed, " 2");
@@ -103,7 +103,7 @@ void KeyPressesPanel::PrepareSpeedArray() {
 
 void KeyPressesPanel::ChangeReadingSpeed(int32_t uDirection) {
   bytSpeedIndex = NextSpeedIndex(bytSpeedIndex, uDirection);
-  lblSpeed->setText(QString::fromStdString(strSpeeds[bytSpeedIndex]));
+  SetFittingText(lblSpeed, QString::fromStdString(SpeedCaption(strSpeeds[bytSpeedIndex])));
   // The number travels as text with a leading blank, as a non-negative number is written.
   std::string strSpeed = std::to_string(bytSpeedIndex - 1);
   strSpeed.insert(strSpeed.begin(), ' ');

@@ -1,6 +1,7 @@
 #include "notation/qt/MelodyEditorPanel.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -44,7 +45,8 @@ MelodyEditorPanel::MelodyEditorPanel(QWidget* window, IMelodyEditorHost& host)
   palette.setColor(QPalette::Text, kMelodyGreen);
   palette.setColor(QPalette::Base, Qt::black);
   txtMelody->setPalette(palette);
-  txtMelody->setPlainText("Melody Here\n");
+  txtMelody->setPlainText(QCoreApplication::translate("MelodyEditorPanel", "Melody Here") +
+                          QLatin1Char('\n'));
   melodyBox_ = std::make_unique<PlainTextBox>(txtMelody);
 
   btnMelodyScrollUp = NewButton(window, "btnMelodyScrollUp", 4215, 810, 735, 915);

@@ -1,6 +1,7 @@
 #include "notation/qt/TuneFileActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -13,14 +14,31 @@
 
 namespace {
 
-const char* const kImportTitle = "Import Tune";
-const char* const kExportTitle = "Export Tune";
-const char* const kImportFilter =
-    "Ring Tones (*.rtttl *.txt *.mid *.midi *.ott)|*.rtttl;*.txt;*.mid;*.midi;*.ott|"
-    "All Files (*)|*";
-const char* const kExportFilter =
-    "RTTTL (*.rtttl)|*.rtttl|MIDI (*.mid)|*.mid|Smart Messaging Ringing Tone (*.ott)|*.ott|"
-    "Wave Sound (*.wav)|*.wav";
+// The texts of the import and export in the user's language.
+QString Tr(const char* strText) {
+  return QCoreApplication::translate("TuneFileActions", strText);
+}
+
+std::string ImportTitle() {
+  return Tr(QT_TRANSLATE_NOOP("TuneFileActions", "Import Tune")).toStdString();
+}
+
+std::string ExportTitle() {
+  return Tr(QT_TRANSLATE_NOOP("TuneFileActions", "Export Tune")).toStdString();
+}
+
+QString ImportFilter() {
+  return Tr(QT_TRANSLATE_NOOP("TuneFileActions", "Ring Tones (*.rtttl *.txt *.mid *.midi *.ott)")) +
+         QStringLiteral("|*.rtttl;*.txt;*.mid;*.midi;*.ott|") +
+         Tr(QT_TRANSLATE_NOOP("TuneFileActions", "All Files (*)")) + QStringLiteral("|*");
+}
+
+QString ExportFilter() {
+  return QStringLiteral("RTTTL (*.rtttl)|*.rtttl|MIDI (*.mid)|*.mid|") +
+         Tr(QT_TRANSLATE_NOOP("TuneFileActions", "Smart Messaging Ringing Tone (*.ott)")) +
+         QStringLiteral("|*.ott|") +
+         Tr(QT_TRANSLATE_NOOP("TuneFileActions", "Wave Sound (*.wav)")) + QStringLiteral("|*.wav");
+}
 
 QString Suffix(const QString& strPath) {
   return QFileInfo(strPath).suffix().toLower();
@@ -31,9 +49,9 @@ QString Suffix(const QString& strPath) {
 TuneFileActions::TuneFileActions(QWidget* owner, Editor editor)
     : QObject(owner), editor_(std::move(editor)) {
   setObjectName("TuneFileActions");
-  actImportTune = new QAction(QString::fromUtf8("Import Tune\u2026"), this);
+  actImportTune = new QAction(Tr(QT_TRANSLATE_NOOP("TuneFileActions", "Import Tune\u2026")), this);
   actImportTune->setObjectName("actImportTune");
-  actExportTune = new QAction(QString::fromUtf8("Export Tune\u2026"), this);
+  actExportTune = new QAction(Tr(QT_TRANSLATE_NOOP("TuneFileActions", "Export Tune\u2026")), this);
   actExportTune->setObjectName("actExportTune");
   connect(actImportTune, &QAction::triggered, this, [this] { ImportTune(); });
   connect(actExportTune, &QAction::triggered, this, [this] { ExportTune(); });
@@ -41,7 +59,7 @@ TuneFileActions::TuneFileActions(QWidget* owner, Editor editor)
 
 bool TuneFileActions::ImportTune() {
   if (editor_.txtMelody->isReadOnly()) return false;
-  const QString path = editor_.askOpenPath(kImportTitle, kImportFilter);
+  const QString path = editor_.askOpenPath(QString::fromStdString(ImportTitle()), ImportFilter());
   return !path.isEmpty() && ImportTuneFile(path);
 }
 
@@ -49,7 +67,7 @@ bool TuneFileActions::ImportTuneFile(const QString& strPath) {
   if (editor_.txtMelody->isReadOnly()) return false;
   const TuneFileRead file = ReadTuneFile(QFile::encodeName(strPath).toStdString());
   if (!file.ok) {
-    ShowMessage(MessageIcon::Error, kImportTitle, file.error);
+    ShowMessage(MessageIcon::Error, ImportTitle(), file.error);
     return false;
   }
   TuneImport tune = ::ImportTune(file.bytes);
@@ -59,7 +77,7 @@ bool TuneFileActions::ImportTuneFile(const QString& strPath) {
     if (first.ok) tune = first;
   }
   if (!tune.ok) {
-    ShowMessage(MessageIcon::Error, kImportTitle, tune.error);
+    ShowMessage(MessageIcon::Error, ImportTitle(), tune.error);
     return false;
   }
   // One undoable edit, which the editor's change handling counts as the user's.
@@ -68,7 +86,7 @@ bool TuneFileActions::ImportTuneFile(const QString& strPath) {
   cursor.insertText(QString::fromStdString(tune.melody));
   editor_.showTempo(tune.tempo);
   if (!tune.report.empty()) {
-    ShowMessage(MessageIcon::Information, kImportTitle, ReportText(tune.report));
+    ShowMessage(MessageIcon::Information, ImportTitle(), ReportText(tune.report));
   }
   return true;
 }
@@ -77,7 +95,7 @@ bool TuneFileActions::ExportTune() {
   if (editor_.txtMelody->isReadOnly() || !editor_.checkMelody()) return false;
   const std::string name = editor_.melodyName();
   const QString path =
-      editor_.askSavePath(kExportTitle, kExportFilter,
+      editor_.askSavePath(QString::fromStdString(ExportTitle()), ExportFilter(),
                           QString::fromStdString(name.empty() ? "melody" : name) + ".rtttl");
   return !path.isEmpty() && ExportTuneTo(path);
 }
@@ -98,13 +116,14 @@ bool TuneFileActions::ExportTuneTo(const QString& strPath) {
       file.write(tune.bytes.data(), static_cast<qint64>(tune.bytes.size())) !=
           static_cast<qint64>(tune.bytes.size()) ||
       !file.commit()) {
-    ShowMessage(MessageIcon::Error, kExportTitle,
-                "The tune could not be saved as " + strPath.toStdString() + ": " +
-                    file.errorString().toStdString() + ".");
+    ShowMessage(MessageIcon::Error, ExportTitle(),
+                Tr(QT_TRANSLATE_NOOP("TuneFileActions", "The tune could not be saved as %1: %2."))
+                    .arg(strPath, file.errorString())
+                    .toStdString());
     return false;
   }
   if (!tune.report.empty()) {
-    ShowMessage(MessageIcon::Information, kExportTitle, ReportText(tune.report));
+    ShowMessage(MessageIcon::Information, ExportTitle(), ReportText(tune.report));
   }
   return true;
 }

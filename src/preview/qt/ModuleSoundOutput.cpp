@@ -1,5 +1,6 @@
 #include "preview/qt/ModuleSoundOutput.h"
 
+#include <QCoreApplication>
 #include <iostream>
 
 #include "preview/ClockWaveDevice.h"
@@ -7,15 +8,20 @@
 #include "shared/MessageBox.h"
 
 std::string SoundOutputMissingText(const std::string& strReason) {
-  return "Tonvale cannot load its sound output, so melodies and key presses play silently.\n\n" +
-         strReason;
+  return QCoreApplication::translate("ModuleSoundOutput",
+                                     "Tonvale cannot load its sound output, so melodies and key "
+                                     "presses play silently.")
+             .toStdString() +
+         "\n\n" + strReason;
 }
 
 std::unique_ptr<IWaveDevice> ModuleWaveDeviceFactory::Create(WaveSound sound) {
   if (ISoundModule* module = loader_.Get()) return module->WaveDevices().Create(std::move(sound));
   if (!reported_) {
     reported_ = true;
-    ShowMessage(MessageIcon::Error, "Sound Output", SoundOutputMissingText(loader_.Error()));
+    ShowMessage(MessageIcon::Error,
+                QCoreApplication::translate("ModuleSoundOutput", "Sound Output").toStdString(),
+                SoundOutputMissingText(loader_.Error()));
   }
   return ClockWaveDeviceFactory().Create(std::move(sound));
 }

@@ -1,5 +1,6 @@
 #include "shell/qt/AccessibleNames.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -10,57 +11,88 @@
 
 namespace {
 
+// Names and descriptions are English in the tables and read in the user's language.
+QString Tr(const char* strText) {
+  return QCoreApplication::translate("AccessibleNames", strText);
+}
+
 constexpr ControlText kControls[] = {
-    {"btnCollection", "Collection", 0, nullptr},
-    {"btnButtonsPad", "Buttons Pad", 1, nullptr},
-    {"btnMelodyPreview", "Melody Preview", 2, nullptr},
-    {"btnKeyPresses", "Key Presses", 3, nullptr},
-    {"btnNew", "New", 4, nullptr},
-    {"btnOpen", "Open", 5, nullptr},
-    {"btnClose", "Close", 6, nullptr},
-    {"btnItemUp", "Move up", 7, nullptr},
-    {"btnItemDown", "Move down", 8, nullptr},
-    {"btnRename", "Rename", 9, nullptr},
-    {"btnRemove", "Remove", 10, nullptr},
-    {"btnUpdate", "Update", 11, nullptr},
-    {"btnAdd", "Add", 12, nullptr},
-    {"btnPreview", "Generate", 13, nullptr},
-    {"btnCloseApp", "Close program", 15, nullptr},
-    {"btnMinApp", "Minimise", 16, nullptr},
-    {"btnReadKeyPresses", "Read", 17, nullptr},
-    {"btnSpeedUp", "Speed up", 18, nullptr},
-    {"btnSpeedDown", "Speed down", 18, nullptr},
+    {"btnCollection", QT_TRANSLATE_NOOP("AccessibleNames", "Collection"), 0, nullptr},
+    {"btnButtonsPad", QT_TRANSLATE_NOOP("AccessibleNames", "Buttons Pad"), 1, nullptr},
+    {"btnMelodyPreview", QT_TRANSLATE_NOOP("AccessibleNames", "Melody Preview"), 2, nullptr},
+    {"btnKeyPresses", QT_TRANSLATE_NOOP("AccessibleNames", "Key Presses"), 3, nullptr},
+    {"btnNew", QT_TRANSLATE_NOOP("AccessibleNames", "New"), 4, nullptr},
+    {"btnOpen", QT_TRANSLATE_NOOP("AccessibleNames", "Open"), 5, nullptr},
+    {"btnClose", QT_TRANSLATE_NOOP("AccessibleNames", "Close"), 6, nullptr},
+    {"btnItemUp", QT_TRANSLATE_NOOP("AccessibleNames", "Move up"), 7, nullptr},
+    {"btnItemDown", QT_TRANSLATE_NOOP("AccessibleNames", "Move down"), 8, nullptr},
+    {"btnRename", QT_TRANSLATE_NOOP("AccessibleNames", "Rename"), 9, nullptr},
+    {"btnRemove", QT_TRANSLATE_NOOP("AccessibleNames", "Remove"), 10, nullptr},
+    {"btnUpdate", QT_TRANSLATE_NOOP("AccessibleNames", "Update"), 11, nullptr},
+    {"btnAdd", QT_TRANSLATE_NOOP("AccessibleNames", "Add"), 12, nullptr},
+    {"btnPreview", QT_TRANSLATE_NOOP("AccessibleNames", "Generate"), 13, nullptr},
+    {"btnCloseApp", QT_TRANSLATE_NOOP("AccessibleNames", "Close program"), 15, nullptr},
+    {"btnMinApp", QT_TRANSLATE_NOOP("AccessibleNames", "Minimise"), 16, nullptr},
+    {"btnReadKeyPresses", QT_TRANSLATE_NOOP("AccessibleNames", "Read"), 17, nullptr},
+    {"btnSpeedUp", QT_TRANSLATE_NOOP("AccessibleNames", "Speed up"), 18, nullptr},
+    {"btnSpeedDown", QT_TRANSLATE_NOOP("AccessibleNames", "Speed down"), 18, nullptr},
     {"lblSpeed", nullptr, 18, nullptr},
-    {"btnAbout", "About", 20, nullptr},
-    {"lstCollection", "Collection melodies", 19, nullptr},
-    {"btnHelp", "Help", -1, "Opens the help page"},
-    {"btnPlayMelody", "Play", -1, "Plays the preview"},
-    {"btnStopMelody", "Stop", -1, "Stops the preview"},
-    {"btnTempoUp", "Tempo up", -1, "Raises the tempo"},
-    {"btnTempoDown", "Tempo down", -1, "Lowers the tempo"},
-    {"lblTempo", nullptr, -1, "Tempo in beats per minute"},
-    {"btnStopReading", "Stop reading", -1, "Stops reading the key presses"},
-    {"btnPauseReading", "Pause", -1, "Pauses the reading"},
-    {"btnResumeReading", "Resume", -1, "Resumes the reading"},
-    {"btnMelodyScrollUp", "Scroll melody up", -1, "Scrolls the melody one line up"},
-    {"btnMelodyScrollDown", "Scroll melody down", -1, "Scrolls the melody one line down"},
-    {"txtMelody", "Melody", -1,
-     "The melody, one entry per note or rest; in Key Presses mode the keys to press"},
-    {"fraMelodyErrors", "Melody error", -1, "What is wrong with the melody"},
-    {"fraMelodyPreview", "Melody Preview", -1, "Generates and plays the melody"},
-    {"fraKeyPresses", "Key Presses", -1, "Reads the keys to press on the handset"},
-    {"fraButtonsPad", "Buttons Pad", -1, "Types the melody with the mouse"},
-    {"fraCollection", "Collection", -1, "The melodies of the open collection file"},
-    {"imgTempo", "Tempo", -1, "Tempo in beats per minute"},
-    {"imgTempoText", "Tempo", -1, "Tempo in beats per minute"},
-    {"imgSpeed", "Reading speed", -1, "The speed the keys are read at"},
-    {"imgSpeedText", "Reading speed", -1, "The speed the keys are read at"},
-    {"imgReadOnly", "Read-only collection", -1, "The collection can be read but not changed"},
-    {"txtFocus", "Collection melodies", 19, nullptr},
-    {"txtEdit", "Melody name", -1, "Enter keeps the name, Escape cancels"},
-    {"btnUpArrow", "Scroll list up", -1, "Shows the melodies above"},
-    {"btnDownArrow", "Scroll list down", -1, "Shows the melodies below"},
-    {"txtOpen", "Collection to open", -1, "A collection file handed over by a second start"},
+    {"btnAbout", QT_TRANSLATE_NOOP("AccessibleNames", "About"), 20, nullptr},
+    {"lstCollection", QT_TRANSLATE_NOOP("AccessibleNames", "Collection melodies"), 19, nullptr},
+    {"btnHelp", QT_TRANSLATE_NOOP("AccessibleNames", "Help"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Opens the help page")},
+    {"btnPlayMelody", QT_TRANSLATE_NOOP("AccessibleNames", "Play"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Plays the preview")},
+    {"btnStopMelody", QT_TRANSLATE_NOOP("AccessibleNames", "Stop"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Stops the preview")},
+    {"btnTempoUp", QT_TRANSLATE_NOOP("AccessibleNames", "Tempo up"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Raises the tempo")},
+    {"btnTempoDown", QT_TRANSLATE_NOOP("AccessibleNames", "Tempo down"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Lowers the tempo")},
+    {"lblTempo", nullptr, -1, QT_TRANSLATE_NOOP("AccessibleNames", "Tempo in beats per minute")},
+    {"btnStopReading", QT_TRANSLATE_NOOP("AccessibleNames", "Stop reading"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Stops reading the key presses")},
+    {"btnPauseReading", QT_TRANSLATE_NOOP("AccessibleNames", "Pause"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Pauses the reading")},
+    {"btnResumeReading", QT_TRANSLATE_NOOP("AccessibleNames", "Resume"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Resumes the reading")},
+    {"btnMelodyScrollUp", QT_TRANSLATE_NOOP("AccessibleNames", "Scroll melody up"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Scrolls the melody one line up")},
+    {"btnMelodyScrollDown", QT_TRANSLATE_NOOP("AccessibleNames", "Scroll melody down"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Scrolls the melody one line down")},
+    {"txtMelody", QT_TRANSLATE_NOOP("AccessibleNames", "Melody"), -1,
+     QT_TRANSLATE_NOOP(
+         "AccessibleNames",
+         "The melody, one entry per note or rest; in Key Presses mode the keys to press")},
+    {"fraMelodyErrors", QT_TRANSLATE_NOOP("AccessibleNames", "Melody error"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "What is wrong with the melody")},
+    {"fraMelodyPreview", QT_TRANSLATE_NOOP("AccessibleNames", "Melody Preview"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Generates and plays the melody")},
+    {"fraKeyPresses", QT_TRANSLATE_NOOP("AccessibleNames", "Key Presses"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Reads the keys to press on the handset")},
+    {"fraButtonsPad", QT_TRANSLATE_NOOP("AccessibleNames", "Buttons Pad"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Types the melody with the mouse")},
+    {"fraCollection", QT_TRANSLATE_NOOP("AccessibleNames", "Collection"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "The melodies of the open collection file")},
+    {"imgTempo", QT_TRANSLATE_NOOP("AccessibleNames", "Tempo"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Tempo in beats per minute")},
+    {"imgTempoText", QT_TRANSLATE_NOOP("AccessibleNames", "Tempo"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Tempo in beats per minute")},
+    {"imgSpeed", QT_TRANSLATE_NOOP("AccessibleNames", "Reading speed"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "The speed the keys are read at")},
+    {"imgSpeedText", QT_TRANSLATE_NOOP("AccessibleNames", "Reading speed"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "The speed the keys are read at")},
+    {"imgReadOnly", QT_TRANSLATE_NOOP("AccessibleNames", "Read-only collection"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "The collection can be read but not changed")},
+    {"txtFocus", QT_TRANSLATE_NOOP("AccessibleNames", "Collection melodies"), 19, nullptr},
+    {"txtEdit", QT_TRANSLATE_NOOP("AccessibleNames", "Melody name"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Enter keeps the name, Escape cancels")},
+    {"btnUpArrow", QT_TRANSLATE_NOOP("AccessibleNames", "Scroll list up"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Shows the melodies above")},
+    {"btnDownArrow", QT_TRANSLATE_NOOP("AccessibleNames", "Scroll list down"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Shows the melodies below")},
+    {"txtOpen", QT_TRANSLATE_NOOP("AccessibleNames", "Collection to open"), -1,
+     QT_TRANSLATE_NOOP("AccessibleNames", "A collection file handed over by a second start")},
 };
 
 // A pad key's spoken name and what it does.
@@ -70,25 +102,32 @@ struct PadText {
   const char* description;
 };
 constexpr PadText kPadTexts[] = {
-    {"-", "Rest", "Types a rest"},
-    {".", "Dot", "Types a dot"},
-    {"#", "Sharp", "Types a sharp"},
-    {" ", "Space", "Types a space between entries"},
-    {"BS", "Backspace", "Deletes the character before the cursor"},
-    {"Del", "Delete", "Deletes the character after the cursor"},
+    {"-", QT_TRANSLATE_NOOP("AccessibleNames", "Rest"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Types a rest")},
+    {".", QT_TRANSLATE_NOOP("AccessibleNames", "Dot"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Types a dot")},
+    {"#", QT_TRANSLATE_NOOP("AccessibleNames", "Sharp"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Types a sharp")},
+    {" ", QT_TRANSLATE_NOOP("AccessibleNames", "Space"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Types a space between entries")},
+    {"BS", QT_TRANSLATE_NOOP("AccessibleNames", "Backspace"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Deletes the character before the cursor")},
+    {"Del", QT_TRANSLATE_NOOP("AccessibleNames", "Delete"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Deletes the character after the cursor")},
 };
 
 void NamePadButton(Button& button) {
   const QString caption = button.Caption();
   for (const PadText& text : kPadTexts) {
     if (caption == QLatin1String(text.caption)) {
-      button.setAccessibleName(QString::fromLatin1(text.name));
-      button.setAccessibleDescription(QString::fromLatin1(text.description));
+      button.setAccessibleName(Tr(text.name));
+      button.setAccessibleDescription(Tr(text.description));
       return;
     }
   }
   button.setAccessibleName(caption);
-  button.setAccessibleDescription(QStringLiteral("Types %1").arg(caption));
+  button.setAccessibleDescription(
+      Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Types %1")).arg(caption));
 }
 
 }  // namespace
@@ -101,12 +140,10 @@ void NameControlsForScreenReaders(QWidget& window) {
   for (const ControlText& text : kControls) {
     auto* control = window.findChild<QWidget*>(QLatin1String(text.control));
     if (control == nullptr) continue;
-    if (text.name != nullptr) control->setAccessibleName(QString::fromLatin1(text.name));
-    const std::string_view help = InstantHelpText(text.lngHelpIndex);
+    if (text.name != nullptr) control->setAccessibleName(Tr(text.name));
     control->setAccessibleDescription(
-        text.lngHelpIndex >= 0
-            ? QString::fromLatin1(help.data(), static_cast<qsizetype>(help.size()))
-            : QString::fromLatin1(text.description));
+        text.lngHelpIndex >= 0 ? QString::fromStdString(InstantHelpCaption(text.lngHelpIndex))
+                               : Tr(text.description));
   }
   for (int i = 0; i < ButtonsPadPanel::kPadButtonCount; ++i) {
     if (auto* pad = window.findChild<Button*>(QStringLiteral("btnButtonsPadButton%1").arg(i)))
@@ -114,7 +151,7 @@ void NameControlsForScreenReaders(QWidget& window) {
   }
   // The help line: its text follows the mouse; for the keyboard it tells the shortcuts.
   if (auto* help = window.findChild<QWidget*>(QStringLiteral("lblInstantHelp"))) {
-    help->setAccessibleName(QStringLiteral("Help line"));
+    help->setAccessibleName(Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Help line")));
     help->setAccessibleDescription(KeyboardShortcutsText());
   }
 }

@@ -1,5 +1,6 @@
 #include "shell/qt/ConfirmationWindows.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
@@ -35,13 +36,13 @@ ConfirmationWindow::ConfirmationWindow(const char* name, int widthTwips, int yes
 
   btnYes = new Button(this);
   btnYes->setObjectName("btnYes");
-  btnYes->setAccessibleName("Yes");
+  btnYes->setAccessibleName(QCoreApplication::translate("Skin", "Yes"));
   btnYes->SetMaskColor(QColor(0, 0, 255));
   ApplyButtonSkin(btnYes, "btnYes", QSize(Px(1050), Px(600)));
   btnYes->move(Px(yesLeftTwips), Px(topTwips));
   btnNo = new Button(this);
   btnNo->setObjectName("btnNo");
-  btnNo->setAccessibleName("No");
+  btnNo->setAccessibleName(QCoreApplication::translate("Skin", "No"));
   btnNo->SetMaskColor(QColor(0, 0, 255));
   ApplyButtonSkin(btnNo, "btnNo", QSize(Px(1050), Px(600)));
   btnNo->move(Px(yesLeftTwips + 1140), Px(topTwips));

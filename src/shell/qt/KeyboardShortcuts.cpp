@@ -1,5 +1,6 @@
 #include "shell/qt/KeyboardShortcuts.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QStringList>
@@ -13,32 +14,92 @@ namespace {
 // melody or used by the editor or the list; Delete reaches Remove only while no text box has
 // the focus (the list passes it on).
 constexpr KeyboardShortcut kShortcuts[] = {
-    {"Ctrl+G", "Generate the preview", {"btnPreview", nullptr}, false},
-    {"Ctrl+P", "Play / Stop the preview", {"btnPlayMelody", "btnStopMelody"}, false},
-    {"Ctrl+Up", "Tempo or reading speed up", {"btnTempoUp", "btnSpeedUp"}, true},
-    {"Ctrl+Down", "Tempo or reading speed down", {"btnTempoDown", "btnSpeedDown"}, true},
+    {"Ctrl+G",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Generate the preview"),
+     {"btnPreview", nullptr},
+     false},
+    {"Ctrl+P",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Play / Stop the preview"),
+     {"btnPlayMelody", "btnStopMelody"},
+     false},
+    {"Ctrl+Up",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Tempo or reading speed up"),
+     {"btnTempoUp", "btnSpeedUp"},
+     true},
+    {"Ctrl+Down",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Tempo or reading speed down"),
+     {"btnTempoDown", "btnSpeedDown"},
+     true},
     {"Ctrl+R",
-     "Read the key presses / Stop reading",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Read the key presses / Stop reading"),
      {"btnReadKeyPresses", "btnStopReading"},
      false},
-    {"Ctrl+Shift+R", "Pause / Resume reading", {"btnPauseReading", "btnResumeReading"}, false},
-    {"Ctrl+1", "Melody Preview mode", {"btnMelodyPreview", nullptr}, false},
-    {"Ctrl+2", "Key Presses mode", {"btnKeyPresses", nullptr}, false},
-    {"Ctrl+3", "Buttons Pad mode", {"btnButtonsPad", nullptr}, false},
-    {"Ctrl+4", "Collection mode", {"btnCollection", nullptr}, false},
-    {"Ctrl+N", "New collection", {"btnNew", nullptr}, false},
-    {"Ctrl+O", "Open a collection", {"btnOpen", nullptr}, false},
-    {"Ctrl+W", "Close the collection", {"btnClose", nullptr}, false},
-    {"Ctrl+D", "Add the melody to the collection", {"btnAdd", nullptr}, false},
-    {"Ctrl+S", "Update the selected melody", {"btnUpdate", nullptr}, false},
-    {"F2", "Rename the selected melody", {"btnRename", nullptr}, false},
-    {"Delete", "Remove the selected melody (from the list)", {"btnRemove", nullptr}, false},
-    {"Alt+Up", "Move the selected melody up", {"btnItemUp", nullptr}, true},
-    {"Alt+Down", "Move the selected melody down", {"btnItemDown", nullptr}, true},
-    {"F1", "Help page", {"btnHelp", nullptr}, false},
-    {"Shift+F1", "About", {"btnAbout", nullptr}, false},
-    {"Ctrl+M", "Minimise the window", {"btnMinApp", nullptr}, false},
-    {"Ctrl+Q", "Close the program", {"btnCloseApp", nullptr}, false},
+    {"Ctrl+Shift+R",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Pause / Resume reading"),
+     {"btnPauseReading", "btnResumeReading"},
+     false},
+    {"Ctrl+1",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Melody Preview mode"),
+     {"btnMelodyPreview", nullptr},
+     false},
+    {"Ctrl+2",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Key Presses mode"),
+     {"btnKeyPresses", nullptr},
+     false},
+    {"Ctrl+3",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Buttons Pad mode"),
+     {"btnButtonsPad", nullptr},
+     false},
+    {"Ctrl+4",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Collection mode"),
+     {"btnCollection", nullptr},
+     false},
+    {"Ctrl+N",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "New collection"),
+     {"btnNew", nullptr},
+     false},
+    {"Ctrl+O",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Open a collection"),
+     {"btnOpen", nullptr},
+     false},
+    {"Ctrl+W",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Close the collection"),
+     {"btnClose", nullptr},
+     false},
+    {"Ctrl+D",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Add the melody to the collection"),
+     {"btnAdd", nullptr},
+     false},
+    {"Ctrl+S",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Update the selected melody"),
+     {"btnUpdate", nullptr},
+     false},
+    {"F2",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Rename the selected melody"),
+     {"btnRename", nullptr},
+     false},
+    {"Delete",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Remove the selected melody (from the list)"),
+     {"btnRemove", nullptr},
+     false},
+    {"Alt+Up",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Move the selected melody up"),
+     {"btnItemUp", nullptr},
+     true},
+    {"Alt+Down",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Move the selected melody down"),
+     {"btnItemDown", nullptr},
+     true},
+    {"F1", QT_TRANSLATE_NOOP("KeyboardShortcuts", "Help page"), {"btnHelp", nullptr}, false},
+    {"Shift+F1", QT_TRANSLATE_NOOP("KeyboardShortcuts", "About"), {"btnAbout", nullptr}, false},
+    {"Ctrl+M",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Minimise the window"),
+     {"btnMinApp", nullptr},
+     false},
+    {"Ctrl+Q",
+     QT_TRANSLATE_NOOP("KeyboardShortcuts", "Close the program"),
+     {"btnCloseApp", nullptr},
+     false},
 };
 
 void ClickFirstReachable(QWidget& window, const KeyboardShortcut& shortcut) {
@@ -75,10 +136,11 @@ void InstallKeyboardShortcuts(QWidget& window) {
 }
 
 QString KeyboardShortcutsText() {
-  QStringList lines{QStringLiteral("Keyboard shortcuts:")};
+  QStringList lines{QCoreApplication::translate("KeyboardShortcuts", "Keyboard shortcuts:")};
   for (const KeyboardShortcut& shortcut : kShortcuts) {
     lines << QKeySequence(QString::fromLatin1(shortcut.keys)).toString(QKeySequence::NativeText) +
-                 QStringLiteral("  ") + QString::fromLatin1(shortcut.action);
+                 QStringLiteral("  ") +
+                 QCoreApplication::translate("KeyboardShortcuts", shortcut.action);
   }
   return lines.join('\n');
 }

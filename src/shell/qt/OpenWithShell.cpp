@@ -1,5 +1,6 @@
 #include "shell/qt/OpenWithShell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -25,12 +26,20 @@ QString LocalPath(const QString& strDocument) {
 // Hands the URL to the desktop; says why when the desktop cannot open it.
 void OpenOrReport(const QUrl& url, const QString& strShown) {
   if (UrlOpener()(url)) return;
-  const char* reason = QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
-                           ? "xdg-open, which opens documents and links on this desktop, is not "
-                             "installed."
-                           : "The desktop has no program set up to open it.";
-  ShowMessage(MessageIcon::Error, "Operation Failure",
-              "Can not open (" + strShown.toStdString() + ").\r\n" + reason);
+  const char* reason =
+      QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
+          ? QT_TRANSLATE_NOOP("OpenWithShell",
+                              "xdg-open, which opens documents and links on "
+                              "this desktop, is not installed.")
+          : QT_TRANSLATE_NOOP("OpenWithShell", "The desktop has no program set up to open it.");
+  const auto text = [](const char* strText) {
+    return QCoreApplication::translate("OpenWithShell", strText);
+  };
+  ShowMessage(
+      MessageIcon::Error,
+      text(QT_TRANSLATE_NOOP("OpenWithShell", "Operation Failure")).toStdString(),
+      text(QT_TRANSLATE_NOOP("OpenWithShell", "Can not open (%1).")).arg(strShown).toStdString() +
+          "\r\n" + text(reason).toStdString());
 }
 
 }  // namespace

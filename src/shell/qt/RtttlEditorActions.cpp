@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,7 +33,13 @@
 
 namespace {
 
-const char* const kPasteTitle = "Paste RTTTL";
+std::string PasteTitle() {
+  return QCoreApplication::translate("RtttlEditorActions", "Paste RTTTL").toStdString();
+}
+
+std::string SavePreviewTitle() {
+  return QCoreApplication::translate("RtttlEditorActions", "Save Preview As").toStdString();
+}
 
 // Where the dialogs of the editor's files start: the user's documents, or home without them.
 QString DocumentsFolder() {
@@ -45,11 +52,11 @@ QString DocumentsFolder() {
 RtttlEditorActions::RtttlEditorActions(frmMainGraphics& window)
     : QObject(&window), window_(window) {
   setObjectName("RtttlEditorActions");
-  actPasteRtttl = new QAction(kPasteTitle, this);
+  actPasteRtttl = new QAction(tr("Paste RTTTL"), this);
   actPasteRtttl->setObjectName("actPasteRtttl");
-  actCopyAsRtttl = new QAction("Copy as RTTTL", this);
+  actCopyAsRtttl = new QAction(tr("Copy as RTTTL"), this);
   actCopyAsRtttl->setObjectName("actCopyAsRtttl");
-  actSavePreviewAs = new QAction(QString::fromUtf8("Save Preview As\u2026"), this);
+  actSavePreviewAs = new QAction(tr("Save Preview As\u2026"), this);
   actSavePreviewAs->setObjectName("actSavePreviewAs");
   connect(actPasteRtttl, &QAction::triggered, this, [this] { PasteRtttlFromClipboard(); });
   connect(actCopyAsRtttl, &QAction::triggered, this, [this] { CopyAsRtttl(); });
@@ -107,7 +114,7 @@ bool RtttlEditorActions::PasteRtttl(const QString& strRtttl) {
   if (!tune.ok) {
     const RtttlImport first = ImportRtttl(TuneFileActions::FirstTune(strRtttl.toStdString()));
     if (!first.ok) {
-      ShowMessage(MessageIcon::Error, kPasteTitle, tune.error);
+      ShowMessage(MessageIcon::Error, PasteTitle(), tune.error);
       return false;
     }
     tune = first;
@@ -118,7 +125,7 @@ bool RtttlEditorActions::PasteRtttl(const QString& strRtttl) {
   cursor.insertText(QString::fromStdString(tune.melody));
   window_.Preview().ShowTempo(tune.tempo);
   if (!tune.report.empty())
-    ShowMessage(MessageIcon::Information, kPasteTitle, TuneFileActions::ReportText(tune.report));
+    ShowMessage(MessageIcon::Information, PasteTitle(), TuneFileActions::ReportText(tune.report));
   return true;
 }
 
@@ -141,8 +148,9 @@ bool RtttlEditorActions::SavePreviewAs() {
   if (window_.Editor().TextBox().isReadOnly() || !window_.Editor().CheckEditorMelody())
     return false;
   CommonDialog dialog(&window_);
-  dialog.DialogTitle = "Save Preview As";
-  dialog.Filter = "Wave Sound (*.wav)|*.wav";
+  dialog.DialogTitle = QString::fromStdString(SavePreviewTitle());
+  dialog.Filter = QCoreApplication::translate("TuneFileActions", "Wave Sound (*.wav)") +
+                  QStringLiteral("|*.wav");
   dialog.DefaultExt = "wav";
   dialog.InitDir = DocumentsFolder();
   dialog.FileName = "melody.wav";
@@ -166,8 +174,8 @@ bool RtttlEditorActions::SavePreviewTo(const QString& strPath) {
   QFile::remove(strPath);
   if (!QFile::rename(partial, strPath)) {
     QFile::remove(partial);
-    ShowMessage(MessageIcon::Error, "Save Preview As",
-                "The preview could not be saved as " + strPath.toStdString() + ".");
+    ShowMessage(MessageIcon::Error, SavePreviewTitle(),
+                tr("The preview could not be saved as %1.").arg(strPath).toStdString());
     return false;
   }
   return true;

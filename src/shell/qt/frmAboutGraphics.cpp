@@ -1,5 +1,6 @@
 #include "shell/qt/frmAboutGraphics.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,7 +48,7 @@ QLabel* NewLink(QWidget* parent, const char* name, const QRect& place, const cha
 frmAboutGraphics::frmAboutGraphics(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("frmAboutGraphics");
-  setWindowTitle("About Tonvale");
+  setWindowTitle(tr("About Tonvale"));
   setModal(true);
   setFixedSize(Px(5295), Px(5295));
   setMouseTracking(true);
@@ -55,7 +56,7 @@ frmAboutGraphics::frmAboutGraphics(QWidget* owner)
 
   btnOk = new Button(this);
   btnOk->setObjectName("btnOk");
-  btnOk->setAccessibleName("OK");
+  btnOk->setAccessibleName(QCoreApplication::translate("Skin", "OK"));
   btnOk->SetMaskColor(QColor(0, 0, 255));
   ApplyButtonSkin(btnOk, "btnOk", QSize(Px(1050), Px(600)));
   btnOk->move(Px(3945), Px(3780));

@@ -145,8 +145,7 @@ void frmMainGraphics::WireHelpLine() {
 }
 
 void frmMainGraphics::SetHelpLine(int32_t lngHelpIndex) {
-  const std::string_view text = InstantHelpText(lngHelpIndex);
-  lblInstantHelp->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  SetFittingText(lblInstantHelp, QString::fromStdString(InstantHelpCaption(lngHelpIndex)));
 }
 
 // ---- Load ---------------------------------------------------------------------------------------

@@ -21,7 +21,7 @@ frmSplashScreenGraphics::frmSplashScreenGraphics(QWidget* parent)
       picture_(Skin::Picture(QStringLiteral("frmSplashScreenGraphics"))) {
   setObjectName(QStringLiteral("frmSplashScreenGraphics"));
   // Only the main window answers to the program's title.
-  setWindowTitle(QStringLiteral("Tonvale starting"));
+  setWindowTitle(tr("Tonvale starting"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFixedSize(Pixels(3795), Pixels(3780));
   txtOpen->setObjectName(QStringLiteral("txtOpen"));

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "controls/qt/SkinFile.h"
+#include "controls/qt/UiTranslations.h"
 #include "shared/CommandLine.h"
+#include "shared/Ui_Language.h"
 #include "shell/qt/Initialization.h"
 #include "shell/qt/InstanceLink.h"
 #include "shell/qt/ProgramBindings.h"
@@ -35,11 +37,20 @@ int main(int argc, char** argv) {
   if (frmSplashScreenGraphics::ProcessPrevInstance(link, QString::fromStdString(strCommandLine)))
     return 0;
 
-  // The skin's pictures, painted when the program was built, lie ready beside the program;
-  // without them each picture is painted when it is first shown.
+  // The user's language, before any window or picture: without its catalogue the program stays
+  // English.
+  const QString strProgramFolder = QApplication::applicationDirPath();
+  QString strLanguage = QString::fromStdString(UiLanguageFromEnvironment());
+  if (!InstallUiTranslations(strLanguage, strProgramFolder)) {
+    qWarning("The translation %s cannot be read; the program speaks English.",
+             qPrintable(UiCatalogueFile(strLanguage, strProgramFolder)));
+    strLanguage.clear();
+  }
+
+  // The skin's pictures, painted in the user's language when the program was built, lie ready
+  // beside the program; without them each picture is painted when it is first shown.
   QString strSkinError;
-  if (!SkinFile::Use(QApplication::applicationDirPath() + QLatin1Char('/') + SkinFile::kFileName,
-                     strSkinError))
+  if (!SkinFile::Use(strProgramFolder + QLatin1Char('/') + SkinFileName(strLanguage), strSkinError))
     qWarning("%s The skin is painted instead.", qPrintable(strSkinError));
 
   // The main window unloads the splash (deletes it) one second after its first activation.

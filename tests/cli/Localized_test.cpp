@@ -1,0 +1,85 @@
+// tonvale-cli in the user's language: its help and the program's messages follow the locale; what
+// scripts read (the standard output of a command, the machine lines, the exit codes) does not.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "CliRunner.h"
+
+namespace {
+
+// Runs the tests' commands under a locale, restoring the environment afterwards.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* strLang) {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const char* value = std::getenv(name);
+      if (value) saved_[name] = value;
+      unsetenv(name);
+    }
+    setenv("LANG", strLang, 1);
+  }
+  ~ScopedLocale() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
+    for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+  }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  std::map<std::string, std::string> saved_;
+};
+
+struct Runs {
+  CliResult help, bad, good;
+};
+
+Runs RunUnder(const char* strLang) {
+  const ScopedLocale locale(strLang);
+  return {RunCli({"--help"}), RunCli({"check", "4c1 16.c2 8"}), RunCli({"check", "8C2 4.D1"})};
+}
+
+}  // namespace
+
+TEST(LocalizedCli, EnglishIsUnchangedUnderEveryEnglishLocale) {
+  for (const char* locale : {"C.UTF-8", "en_US.UTF-8", "C", "ja_JP.UTF-8"}) {
+    const Runs run = RunUnder(locale);
+    EXPECT_EQ(run.help.exitCode, 0) << locale;
+    EXPECT_EQ(run.help.out.rfind("Usage: tonvale-cli COMMAND [ARGUMENTS]\n\nChecks, converts "
+                                 "and stores ring-tone melodies written in the handset "
+                                 "composer's\nnotation",
+                                 0),
+              0u)
+        << locale;
+    EXPECT_NE(run.help.out.find("\nCommands:\n"), std::string::npos) << locale;
+    EXPECT_EQ(run.bad.err, "Correct The Highlighted Tone\nselection 10 1\n") << locale;
+  }
+}
+
+TEST(LocalizedCli, HelpAndMessagesSpeakTheLanguageAndMachineOutputStays) {
+  const Runs english = RunUnder("C.UTF-8");
+  const std::map<std::string, std::pair<std::string, std::string>> expected = {
+      {"de_DE.UTF-8", {"Befehle:", "Markierten Ton korrigieren"}},
+      {"fr_FR.UTF-8", {"Commandes :", "Corrigez la note surlignée"}},
+      {"es_ES.UTF-8", {"Órdenes:", "Corrija la nota resaltada"}},
+      {"it_IT.UTF-8", {"Comandi:", "Correggi la nota evidenziata"}},
+      {"pt_BR.UTF-8", {"Comandos:", "Corrija a nota destacada"}},
+      {"pl_PL.UTF-8", {"Polecenia:", "Popraw zaznaczony dźwięk"}},
+      {"ru_RU.UTF-8", {"Команды:", "Исправьте выделенную ноту"}},
+      {"fi_FI.UTF-8", {"Komennot:", "Korjaa korostettu sävel"}},
+  };
+  for (const auto& [locale, words] : expected) {
+    const Runs run = RunUnder(locale.c_str());
+    EXPECT_NE(run.help.out.find("\n" + words.first + "\n"), std::string::npos) << locale;
+    // The command lines themselves are the same in every language.
+    EXPECT_NE(run.help.out.find("  tonvale-cli check [TEXT]\n"), std::string::npos) << locale;
+    EXPECT_EQ(run.bad.err, words.second + "\nselection 10 1\n") << locale;
+    EXPECT_EQ(run.bad.out, english.bad.out) << locale;
+    EXPECT_EQ(run.bad.exitCode, english.bad.exitCode) << locale;
+    EXPECT_EQ(run.good.out, english.good.out) << locale;
+    EXPECT_EQ(run.good.err, english.good.err) << locale;
+    EXPECT_EQ(run.good.exitCode, english.good.exitCode) << locale;
+  }
+}

@@ -1,0 +1,957 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Buttons Pad</source>
+        <translation>Pavé de touches</translation>
+    </message>
+    <message>
+        <source>Melody Preview</source>
+        <translation>Aperçu de la mélodie</translation>
+    </message>
+    <message>
+        <source>Key Presses</source>
+        <translation>Touches à presser</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Close program</source>
+        <translation>Fermer le programme</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Speed up</source>
+        <translation>Plus vite</translation>
+    </message>
+    <message>
+        <source>Speed down</source>
+        <translation>Moins vite</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Collection melodies</source>
+        <translation>Mélodies de la collection</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Opens the help page</source>
+        <translation>Ouvre la page d’aide</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Plays the preview</source>
+        <translation>Fait écouter l’aperçu</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Stops the preview</source>
+        <translation>Arrête l’aperçu</translation>
+    </message>
+    <message>
+        <source>Tempo up</source>
+        <translation>Tempo plus rapide</translation>
+    </message>
+    <message>
+        <source>Raises the tempo</source>
+        <translation>Augmente le tempo</translation>
+    </message>
+    <message>
+        <source>Tempo down</source>
+        <translation>Tempo plus lent</translation>
+    </message>
+    <message>
+        <source>Lowers the tempo</source>
+        <translation>Diminue le tempo</translation>
+    </message>
+    <message>
+        <source>Tempo in beats per minute</source>
+        <translation>Tempo en battements par minute</translation>
+    </message>
+    <message>
+        <source>Stop reading</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Stops reading the key presses</source>
+        <translation>Arrête la lecture des touches</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pauses the reading</source>
+        <translation>Met la lecture en pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Resumes the reading</source>
+        <translation>Reprend la lecture</translation>
+    </message>
+    <message>
+        <source>Scroll melody up</source>
+        <translation>Faire défiler la mélodie vers le haut</translation>
+    </message>
+    <message>
+        <source>Scrolls the melody one line up</source>
+        <translation>Fait défiler la mélodie d’une ligne vers le haut</translation>
+    </message>
+    <message>
+        <source>Scroll melody down</source>
+        <translation>Faire défiler la mélodie vers le bas</translation>
+    </message>
+    <message>
+        <source>Scrolls the melody one line down</source>
+        <translation>Fait défiler la mélodie d’une ligne vers le bas</translation>
+    </message>
+    <message>
+        <source>Melody</source>
+        <translation>Mélodie</translation>
+    </message>
+    <message>
+        <source>The melody, one entry per note or rest; in Key Presses mode the keys to press</source>
+        <translation>La mélodie, une entrée par note ou silence ; en mode Touches à presser, les touches à presser</translation>
+    </message>
+    <message>
+        <source>Melody error</source>
+        <translation>Erreur dans la mélodie</translation>
+    </message>
+    <message>
+        <source>What is wrong with the melody</source>
+        <translation>Ce qui ne va pas dans la mélodie</translation>
+    </message>
+    <message>
+        <source>Generates and plays the melody</source>
+        <translation>Génère la mélodie et la fait écouter</translation>
+    </message>
+    <message>
+        <source>Reads the keys to press on the handset</source>
+        <translation>Lit les touches à presser sur le téléphone</translation>
+    </message>
+    <message>
+        <source>Types the melody with the mouse</source>
+        <translation>Saisit la mélodie à la souris</translation>
+    </message>
+    <message>
+        <source>The melodies of the open collection file</source>
+        <translation>Les mélodies du fichier de collection ouvert</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Reading speed</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>The speed the keys are read at</source>
+        <translation>La vitesse à laquelle les touches sont lues</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Collection en lecture seule</translation>
+    </message>
+    <message>
+        <source>The collection can be read but not changed</source>
+        <translation>La collection peut être lue mais pas modifiée</translation>
+    </message>
+    <message>
+        <source>Melody name</source>
+        <translation>Nom de la mélodie</translation>
+    </message>
+    <message>
+        <source>Enter keeps the name, Escape cancels</source>
+        <translation>Entrée garde le nom, Échap annule</translation>
+    </message>
+    <message>
+        <source>Scroll list up</source>
+        <translation>Faire défiler la liste vers le haut</translation>
+    </message>
+    <message>
+        <source>Shows the melodies above</source>
+        <translation>Affiche les mélodies au-dessus</translation>
+    </message>
+    <message>
+        <source>Scroll list down</source>
+        <translation>Faire défiler la liste vers le bas</translation>
+    </message>
+    <message>
+        <source>Shows the melodies below</source>
+        <translation>Affiche les mélodies en dessous</translation>
+    </message>
+    <message>
+        <source>Collection to open</source>
+        <translation>Collection à ouvrir</translation>
+    </message>
+    <message>
+        <source>A collection file handed over by a second start</source>
+        <translation>Un fichier de collection transmis par un second lancement</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Silence</translation>
+    </message>
+    <message>
+        <source>Types a rest</source>
+        <translation>Saisit un silence</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Types a dot</source>
+        <translation>Saisit un point</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Dièse</translation>
+    </message>
+    <message>
+        <source>Types a sharp</source>
+        <translation>Saisit un dièse</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Types a space between entries</source>
+        <translation>Saisit une espace entre les entrées</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the cursor</source>
+        <translation>Efface le caractère avant le curseur</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Deletes the character after the cursor</source>
+        <translation>Efface le caractère après le curseur</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Saisit %1</translation>
+    </message>
+    <message>
+        <source>Help line</source>
+        <translation>Ligne d’aide</translation>
+    </message>
+</context>
+<context>
+    <name>Checking_Melody_Validity</name>
+    <message>
+        <source>Melody Length Exceeds</source>
+        <translation>La mélodie dépasse</translation>
+    </message>
+    <message>
+        <source>%1 Tones Limit</source>
+        <translation>la limite de %1 notes</translation>
+    </message>
+    <message>
+        <source>Correct The Highlighted Tone</source>
+        <translation>Corrigez la note surlignée</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionPanel</name>
+    <message>
+        <source>Tonvale Collection (*.mcf)</source>
+        <translation>Collection Tonvale (*.mcf)</translation>
+    </message>
+    <message>
+        <source>Can not read (%1).</source>
+        <translation>Impossible de lire (%1).</translation>
+    </message>
+    <message>
+        <source>Can not rename the melody in (%1).</source>
+        <translation>Impossible de renommer la mélodie dans (%1).</translation>
+    </message>
+    <message>
+        <source>Can not create (%1).</source>
+        <translation>Impossible de créer (%1).</translation>
+    </message>
+    <message>
+        <source>Can not add the melody to (%1).</source>
+        <translation>Impossible d’ajouter la mélodie à (%1).</translation>
+    </message>
+    <message>
+        <source>Can not store the melody in (%1).</source>
+        <translation>Impossible d’enregistrer la mélodie dans (%1).</translation>
+    </message>
+    <message>
+        <source>Can not remove the melody from (%1).</source>
+        <translation>Impossible de supprimer la mélodie de (%1).</translation>
+    </message>
+    <message>
+        <source>Can not move the melody in (%1).</source>
+        <translation>Impossible de déplacer la mélodie dans (%1).</translation>
+    </message>
+    <message>
+        <source>Can not open (%1).</source>
+        <translation>Impossible d’ouvrir (%1).</translation>
+    </message>
+    <message>
+        <source>Melody Name</source>
+        <translation>Nom de la mélodie</translation>
+    </message>
+    <message>
+        <source>You must type a name for the melody.</source>
+        <translation>Vous devez saisir un nom pour la mélodie.</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>Le fichier n’a pas pu être utilisé.</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>CommonDialog</name>
+    <message>
+        <source>Open as &amp;read-only</source>
+        <translation>Ouvrir en &amp;lecture seule</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Instant_Help</name>
+    <message>
+        <source>Switches to Collection mode</source>
+        <translation>Passe en mode Collection</translation>
+    </message>
+    <message>
+        <source>Switches to Buttons Pad mode</source>
+        <translation>Passe en mode Pavé de touches</translation>
+    </message>
+    <message>
+        <source>Switches to Melody Preview mode</source>
+        <translation>Passe en mode Aperçu de la mélodie</translation>
+    </message>
+    <message>
+        <source>Switches to Key Presses mode</source>
+        <translation>Passe en mode Touches à presser</translation>
+    </message>
+    <message>
+        <source>Creates a new Collection file to fill it</source>
+        <translation>Crée un nouveau fichier de collection à remplir</translation>
+    </message>
+    <message>
+        <source>Opens an existing Collection file</source>
+        <translation>Ouvre un fichier de collection existant</translation>
+    </message>
+    <message>
+        <source>Closes the current open Collection</source>
+        <translation>Ferme la collection ouverte</translation>
+    </message>
+    <message>
+        <source>Moves the selected Item one step up in Collection</source>
+        <translation>Monte l’élément sélectionné d’un cran dans la collection</translation>
+    </message>
+    <message>
+        <source>Moves the selected Item one step down in Collection</source>
+        <translation>Descend l’élément sélectionné d’un cran dans la collection</translation>
+    </message>
+    <message>
+        <source>Renames the selected item in Collection</source>
+        <translation>Renomme l’élément sélectionné de la collection</translation>
+    </message>
+    <message>
+        <source>Removes the selected item from Collection</source>
+        <translation>Supprime l’élément sélectionné de la collection</translation>
+    </message>
+    <message>
+        <source>Updates the selected item to account for last changes made to it</source>
+        <translation>Met à jour l’élément sélectionné avec les dernières modifications</translation>
+    </message>
+    <message>
+        <source>Adds the current melody as new item in Collection</source>
+        <translation>Ajoute la mélodie comme nouvel élément de la collection</translation>
+    </message>
+    <message>
+        <source>Generates preview for the current melody</source>
+        <translation>Génère l’aperçu de la mélodie en cours</translation>
+    </message>
+    <message>
+        <source>Closes program</source>
+        <translation>Ferme le programme</translation>
+    </message>
+    <message>
+        <source>Minimizes program window</source>
+        <translation>Réduit la fenêtre du programme</translation>
+    </message>
+    <message>
+        <source>Reads the key presses for you to listen and press easily</source>
+        <translation>Lit les touches à voix haute pour les presser en écoutant</translation>
+    </message>
+    <message>
+        <source>Sets the reading speed</source>
+        <translation>Règle la vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>Select a melody from list</source>
+        <translation>Choisissez une mélodie dans la liste</translation>
+    </message>
+    <message>
+        <source>Displays the About window</source>
+        <translation>Affiche la fenêtre À propos</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Generate the preview</source>
+        <translation>Générer l’aperçu</translation>
+    </message>
+    <message>
+        <source>Play / Stop the preview</source>
+        <translation>Écouter / arrêter l’aperçu</translation>
+    </message>
+    <message>
+        <source>Tempo or reading speed up</source>
+        <translation>Tempo ou vitesse de lecture plus rapide</translation>
+    </message>
+    <message>
+        <source>Tempo or reading speed down</source>
+        <translation>Tempo ou vitesse de lecture plus lente</translation>
+    </message>
+    <message>
+        <source>Read the key presses / Stop reading</source>
+        <translation>Lire les touches / arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Pause / Resume reading</source>
+        <translation>Mettre en pause / reprendre la lecture</translation>
+    </message>
+    <message>
+        <source>Melody Preview mode</source>
+        <translation>Mode Aperçu de la mélodie</translation>
+    </message>
+    <message>
+        <source>Key Presses mode</source>
+        <translation>Mode Touches à presser</translation>
+    </message>
+    <message>
+        <source>Buttons Pad mode</source>
+        <translation>Mode Pavé de touches</translation>
+    </message>
+    <message>
+        <source>Collection mode</source>
+        <translation>Mode Collection</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Nouvelle collection</translation>
+    </message>
+    <message>
+        <source>Open a collection</source>
+        <translation>Ouvrir une collection</translation>
+    </message>
+    <message>
+        <source>Close the collection</source>
+        <translation>Fermer la collection</translation>
+    </message>
+    <message>
+        <source>Add the melody to the collection</source>
+        <translation>Ajouter la mélodie à la collection</translation>
+    </message>
+    <message>
+        <source>Update the selected melody</source>
+        <translation>Mettre à jour la mélodie sélectionnée</translation>
+    </message>
+    <message>
+        <source>Rename the selected melody</source>
+        <translation>Renommer la mélodie sélectionnée</translation>
+    </message>
+    <message>
+        <source>Remove the selected melody (from the list)</source>
+        <translation>Supprimer la mélodie sélectionnée (depuis la liste)</translation>
+    </message>
+    <message>
+        <source>Move the selected melody up</source>
+        <translation>Monter la mélodie sélectionnée</translation>
+    </message>
+    <message>
+        <source>Move the selected melody down</source>
+        <translation>Descendre la mélodie sélectionnée</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d’aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Minimise the window</source>
+        <translation>Réduire la fenêtre</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Fermer le programme</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>Raccourcis clavier :</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyEditorPanel</name>
+    <message>
+        <source>Melody Here</source>
+        <translation>Mélodie ici</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSoundOutput</name>
+    <message>
+        <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
+        <translation>Tonvale ne peut pas charger sa sortie audio ; mélodies et touches restent muettes.</translation>
+    </message>
+    <message>
+        <source>Sound Output</source>
+        <translation>Sortie audio</translation>
+    </message>
+</context>
+<context>
+    <name>OpenWithShell</name>
+    <message>
+        <source>xdg-open, which opens documents and links on this desktop, is not installed.</source>
+        <translation>xdg-open, qui ouvre les documents et les liens sur ce bureau, n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program set up to open it.</source>
+        <translation>Aucun programme n’est configuré sur ce bureau pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Operation Failure</source>
+        <translation>Échec de l’opération</translation>
+    </message>
+    <message>
+        <source>Can not open (%1).</source>
+        <translation>Impossible d’ouvrir (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Preview_File</name>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
+        <translation>L’aperçu de la mélodie ne peut pas être généré à cause d’une erreur de fichier inattendue.</translation>
+    </message>
+</context>
+<context>
+    <name>Reading_Speed</name>
+    <message>
+        <source>Slower</source>
+        <translation>Très lent</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Vite</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Très vite</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>Coller du RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Enregistrer l’aperçu sous</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Copier en RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Enregistrer l’aperçu sous…</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>L’aperçu n’a pas pu être enregistré sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Skin</name>
+    <message>
+        <source>Key Presses</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Melody Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Buttons
+Pad</source>
+        <translation>Pavé de
+touches</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprise</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouv.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre
+à jour</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nommer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Suppr.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Collection en lecture seule</translation>
+    </message>
+    <message>
+        <source>ring tones, key by key</source>
+        <translation>sonneries, touche par touche</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Ring-tone melodies for
+handset keypads: write,
+hear, and key them in.</source>
+        <translation>Mélodies de sonnerie pour
+claviers de téléphone : écrire,
+écouter et saisir.</translation>
+    </message>
+    <message>
+        <source>Made by the Tonvale
+developers.</source>
+        <translation>Réalisé par les
+développeurs de Tonvale.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Courriel :</translation>
+    </message>
+    <message>
+        <source>On the web:</source>
+        <translation>Sur le web :</translation>
+    </message>
+    <message>
+        <source>Melody has changed.</source>
+        <translation>La mélodie a été modifiée.</translation>
+    </message>
+    <message>
+        <source>Do you want to discard changes ?</source>
+        <translation>Voulez-vous abandonner les modifications ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want</source>
+        <translation>Voulez-vous vraiment supprimer</translation>
+    </message>
+    <message>
+        <source>to remove the selected melody ?</source>
+        <translation>la mélodie sélectionnée ?</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFileActions</name>
+    <message>
+        <source>Wave Sound (*.wav)</source>
+        <translation>Son Wave (*.wav)</translation>
+    </message>
+    <message>
+        <source>Import Tune</source>
+        <translation>Importer une mélodie</translation>
+    </message>
+    <message>
+        <source>Export Tune</source>
+        <translation>Exporter la mélodie</translation>
+    </message>
+    <message>
+        <source>Ring Tones (*.rtttl *.txt *.mid *.midi *.ott)</source>
+        <translation>Sonneries (*.rtttl *.txt *.mid *.midi *.ott)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Smart Messaging Ringing Tone (*.ott)</source>
+        <translation>Sonnerie Smart Messaging (*.ott)</translation>
+    </message>
+    <message>
+        <source>Import Tune…</source>
+        <translation>Importer une mélodie…</translation>
+    </message>
+    <message>
+        <source>Export Tune…</source>
+        <translation>Exporter la mélodie…</translation>
+    </message>
+    <message>
+        <source>The tune could not be saved as %1: %2.</source>
+        <translation>La mélodie n’a pas pu être enregistrée sous %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>User_Messages</name>
+    <message>
+        <source>Please, reinstall the program to correct the problem.</source>
+        <translation>Veuillez réinstaller le programme pour corriger le problème.</translation>
+    </message>
+    <message>
+        <source>Melody Preview generation process has been interrupted due to file error.</source>
+        <translation>La génération de l’aperçu de la mélodie a été interrompue à cause d’une erreur de fichier.</translation>
+    </message>
+    <message>
+        <source>Reading Keys Sequence has been interrupted due to file error.</source>
+        <translation>La lecture des touches a été interrompue à cause d’une erreur de fichier.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find the file (%1) .</source>
+        <translation>Le fichier (%1) est introuvable.</translation>
+    </message>
+    <message>
+        <source>The file (%1) is not a sound file the program can play.</source>
+        <translation>Le fichier (%1) n’est pas un fichier son que le programme peut lire.</translation>
+    </message>
+    <message>
+        <source>Can not open (%1).</source>
+        <translation>Impossible d’ouvrir (%1).</translation>
+    </message>
+    <message>
+        <source>It&apos;s format is not understood.</source>
+        <translation>Son format n’est pas reconnu.</translation>
+    </message>
+    <message>
+        <source>The file (%1) is cut short.</source>
+        <translation>Le fichier (%1) est tronqué.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies at its end could not be read; the others are shown, for reading only.</source>
+        <comment>%n melody at its end could not be read; the others are shown, for reading only.</comment>
+        <translation>
+            <numerusform>%n mélodie à la fin n’a pas pu être lue ; les autres sont affichées en lecture seule.</numerusform>
+            <numerusform>%n mélodies à la fin n’ont pas pu être lues ; les autres sont affichées en lecture seule.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>Operation Failure</source>
+        <translation>Échec de l’opération</translation>
+    </message>
+</context>
+<context>
+    <name>frmAboutGraphics</name>
+    <message>
+        <source>About Tonvale</source>
+        <translation>À propos de Tonvale</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplashScreenGraphics</name>
+    <message>
+        <source>Tonvale starting</source>
+        <translation>Démarrage de Tonvale</translation>
+    </message>
+</context>
+<context>
+    <name>tonvale-cli</name>
+    <message>
+        <source>Usage: tonvale-cli COMMAND [ARGUMENTS]</source>
+        <translation>Usage : tonvale-cli COMMANDE [ARGUMENTS]</translation>
+    </message>
+    <message>
+        <source>Checks, converts and stores ring-tone melodies written in the handset composer&apos;s
+notation (for example &quot;8#c2 4.d1 16-&quot;).</source>
+        <translation>Vérifie, convertit et enregistre des mélodies de sonnerie écrites dans la notation
+du compositeur d’un téléphone (par exemple &quot;8#c2 4.d1 16-&quot;).</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+</context>
+</TS>

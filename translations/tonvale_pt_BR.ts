@@ -1,0 +1,956 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Collection</source>
+        <translation>Coleção</translation>
+    </message>
+    <message>
+        <source>Buttons Pad</source>
+        <translation>Teclado de notas</translation>
+    </message>
+    <message>
+        <source>Melody Preview</source>
+        <translation>Prévia da melodia</translation>
+    </message>
+    <message>
+        <source>Key Presses</source>
+        <translation>Teclas a pressionar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>Close program</source>
+        <translation>Fechar o programa</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Ler</translation>
+    </message>
+    <message>
+        <source>Speed up</source>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>Speed down</source>
+        <translation>Mais devagar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Collection melodies</source>
+        <translation>Melodias da coleção</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Opens the help page</source>
+        <translation>Abre a página de ajuda</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Plays the preview</source>
+        <translation>Toca a prévia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stops the preview</source>
+        <translation>Para a prévia</translation>
+    </message>
+    <message>
+        <source>Tempo up</source>
+        <translation>Aumentar andamento</translation>
+    </message>
+    <message>
+        <source>Raises the tempo</source>
+        <translation>Aumenta o andamento</translation>
+    </message>
+    <message>
+        <source>Tempo down</source>
+        <translation>Diminuir andamento</translation>
+    </message>
+    <message>
+        <source>Lowers the tempo</source>
+        <translation>Diminui o andamento</translation>
+    </message>
+    <message>
+        <source>Tempo in beats per minute</source>
+        <translation>Andamento em batidas por minuto</translation>
+    </message>
+    <message>
+        <source>Stop reading</source>
+        <translation>Parar a leitura</translation>
+    </message>
+    <message>
+        <source>Stops reading the key presses</source>
+        <translation>Para a leitura das teclas</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Pauses the reading</source>
+        <translation>Pausa a leitura</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Resumes the reading</source>
+        <translation>Continua a leitura</translation>
+    </message>
+    <message>
+        <source>Scroll melody up</source>
+        <translation>Rolar a melodia para cima</translation>
+    </message>
+    <message>
+        <source>Scrolls the melody one line up</source>
+        <translation>Rola a melodia uma linha para cima</translation>
+    </message>
+    <message>
+        <source>Scroll melody down</source>
+        <translation>Rolar a melodia para baixo</translation>
+    </message>
+    <message>
+        <source>Scrolls the melody one line down</source>
+        <translation>Rola a melodia uma linha para baixo</translation>
+    </message>
+    <message>
+        <source>Melody</source>
+        <translation>Melodia</translation>
+    </message>
+    <message>
+        <source>The melody, one entry per note or rest; in Key Presses mode the keys to press</source>
+        <translation>A melodia, uma entrada por nota ou pausa; no modo Teclas a pressionar, as teclas a pressionar</translation>
+    </message>
+    <message>
+        <source>Melody error</source>
+        <translation>Erro na melodia</translation>
+    </message>
+    <message>
+        <source>What is wrong with the melody</source>
+        <translation>O que está errado na melodia</translation>
+    </message>
+    <message>
+        <source>Generates and plays the melody</source>
+        <translation>Gera e toca a melodia</translation>
+    </message>
+    <message>
+        <source>Reads the keys to press on the handset</source>
+        <translation>Lê as teclas a pressionar no celular</translation>
+    </message>
+    <message>
+        <source>Types the melody with the mouse</source>
+        <translation>Digita a melodia com o mouse</translation>
+    </message>
+    <message>
+        <source>The melodies of the open collection file</source>
+        <translation>As melodias do arquivo de coleção aberto</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Andamento</translation>
+    </message>
+    <message>
+        <source>Reading speed</source>
+        <translation>Velocidade de leitura</translation>
+    </message>
+    <message>
+        <source>The speed the keys are read at</source>
+        <translation>A velocidade com que as teclas são lidas</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Coleção somente leitura</translation>
+    </message>
+    <message>
+        <source>The collection can be read but not changed</source>
+        <translation>A coleção pode ser lida, mas não alterada</translation>
+    </message>
+    <message>
+        <source>Melody name</source>
+        <translation>Nome da melodia</translation>
+    </message>
+    <message>
+        <source>Enter keeps the name, Escape cancels</source>
+        <translation>Enter mantém o nome, Esc cancela</translation>
+    </message>
+    <message>
+        <source>Scroll list up</source>
+        <translation>Rolar a lista para cima</translation>
+    </message>
+    <message>
+        <source>Shows the melodies above</source>
+        <translation>Mostra as melodias acima</translation>
+    </message>
+    <message>
+        <source>Scroll list down</source>
+        <translation>Rolar a lista para baixo</translation>
+    </message>
+    <message>
+        <source>Shows the melodies below</source>
+        <translation>Mostra as melodias abaixo</translation>
+    </message>
+    <message>
+        <source>Collection to open</source>
+        <translation>Coleção a abrir</translation>
+    </message>
+    <message>
+        <source>A collection file handed over by a second start</source>
+        <translation>Um arquivo de coleção entregue por uma segunda execução</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Types a rest</source>
+        <translation>Digita uma pausa</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <source>Types a dot</source>
+        <translation>Digita um ponto</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Sustenido</translation>
+    </message>
+    <message>
+        <source>Types a sharp</source>
+        <translation>Digita um sustenido</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Types a space between entries</source>
+        <translation>Digita um espaço entre as entradas</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the cursor</source>
+        <translation>Apaga o caractere antes do cursor</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Deletes the character after the cursor</source>
+        <translation>Apaga o caractere depois do cursor</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Digita %1</translation>
+    </message>
+    <message>
+        <source>Help line</source>
+        <translation>Linha de ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>Checking_Melody_Validity</name>
+    <message>
+        <source>Melody Length Exceeds</source>
+        <translation>A melodia excede</translation>
+    </message>
+    <message>
+        <source>%1 Tones Limit</source>
+        <translation>o limite de %1 notas</translation>
+    </message>
+    <message>
+        <source>Correct The Highlighted Tone</source>
+        <translation>Corrija a nota destacada</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionPanel</name>
+    <message>
+        <source>Tonvale Collection (*.mcf)</source>
+        <translation>Coleção do Tonvale (*.mcf)</translation>
+    </message>
+    <message>
+        <source>Can not read (%1).</source>
+        <translation>Não é possível ler (%1).</translation>
+    </message>
+    <message>
+        <source>Can not rename the melody in (%1).</source>
+        <translation>Não é possível renomear a melodia em (%1).</translation>
+    </message>
+    <message>
+        <source>Can not create (%1).</source>
+        <translation>Não é possível criar (%1).</translation>
+    </message>
+    <message>
+        <source>Can not add the melody to (%1).</source>
+        <translation>Não é possível adicionar a melodia a (%1).</translation>
+    </message>
+    <message>
+        <source>Can not store the melody in (%1).</source>
+        <translation>Não é possível salvar a melodia em (%1).</translation>
+    </message>
+    <message>
+        <source>Can not remove the melody from (%1).</source>
+        <translation>Não é possível remover a melodia de (%1).</translation>
+    </message>
+    <message>
+        <source>Can not move the melody in (%1).</source>
+        <translation>Não é possível mover a melodia em (%1).</translation>
+    </message>
+    <message>
+        <source>Can not open (%1).</source>
+        <translation>Não é possível abrir (%1).</translation>
+    </message>
+    <message>
+        <source>Melody Name</source>
+        <translation>Nome da melodia</translation>
+    </message>
+    <message>
+        <source>You must type a name for the melody.</source>
+        <translation>Você precisa digitar um nome para a melodia.</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>Não foi possível usar o arquivo.</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erro de arquivo</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+</context>
+<context>
+    <name>CommonDialog</name>
+    <message>
+        <source>Open as &amp;read-only</source>
+        <translation>Abrir somente &amp;leitura</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Instant_Help</name>
+    <message>
+        <source>Switches to Collection mode</source>
+        <translation>Muda para o modo Coleção</translation>
+    </message>
+    <message>
+        <source>Switches to Buttons Pad mode</source>
+        <translation>Muda para o modo Teclado de notas</translation>
+    </message>
+    <message>
+        <source>Switches to Melody Preview mode</source>
+        <translation>Muda para o modo Prévia da melodia</translation>
+    </message>
+    <message>
+        <source>Switches to Key Presses mode</source>
+        <translation>Muda para o modo Teclas a pressionar</translation>
+    </message>
+    <message>
+        <source>Creates a new Collection file to fill it</source>
+        <translation>Cria um novo arquivo de coleção para preencher</translation>
+    </message>
+    <message>
+        <source>Opens an existing Collection file</source>
+        <translation>Abre um arquivo de coleção existente</translation>
+    </message>
+    <message>
+        <source>Closes the current open Collection</source>
+        <translation>Fecha a coleção aberta</translation>
+    </message>
+    <message>
+        <source>Moves the selected Item one step up in Collection</source>
+        <translation>Move o item selecionado uma posição para cima</translation>
+    </message>
+    <message>
+        <source>Moves the selected Item one step down in Collection</source>
+        <translation>Move o item selecionado uma posição para baixo</translation>
+    </message>
+    <message>
+        <source>Renames the selected item in Collection</source>
+        <translation>Renomeia o item selecionado da coleção</translation>
+    </message>
+    <message>
+        <source>Removes the selected item from Collection</source>
+        <translation>Remove o item selecionado da coleção</translation>
+    </message>
+    <message>
+        <source>Updates the selected item to account for last changes made to it</source>
+        <translation>Atualiza o item selecionado com as últimas alterações</translation>
+    </message>
+    <message>
+        <source>Adds the current melody as new item in Collection</source>
+        <translation>Adiciona a melodia atual como novo item da coleção</translation>
+    </message>
+    <message>
+        <source>Generates preview for the current melody</source>
+        <translation>Gera a prévia da melodia atual</translation>
+    </message>
+    <message>
+        <source>Closes program</source>
+        <translation>Fecha o programa</translation>
+    </message>
+    <message>
+        <source>Minimizes program window</source>
+        <translation>Minimiza a janela do programa</translation>
+    </message>
+    <message>
+        <source>Reads the key presses for you to listen and press easily</source>
+        <translation>Lê as teclas em voz alta para você ouvir e pressionar</translation>
+    </message>
+    <message>
+        <source>Sets the reading speed</source>
+        <translation>Define a velocidade de leitura</translation>
+    </message>
+    <message>
+        <source>Select a melody from list</source>
+        <translation>Selecione uma melodia da lista</translation>
+    </message>
+    <message>
+        <source>Displays the About window</source>
+        <translation>Mostra a janela Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Generate the preview</source>
+        <translation>Gerar a prévia</translation>
+    </message>
+    <message>
+        <source>Play / Stop the preview</source>
+        <translation>Tocar / parar a prévia</translation>
+    </message>
+    <message>
+        <source>Tempo or reading speed up</source>
+        <translation>Aumentar andamento ou velocidade de leitura</translation>
+    </message>
+    <message>
+        <source>Tempo or reading speed down</source>
+        <translation>Diminuir andamento ou velocidade de leitura</translation>
+    </message>
+    <message>
+        <source>Read the key presses / Stop reading</source>
+        <translation>Ler as teclas / parar a leitura</translation>
+    </message>
+    <message>
+        <source>Pause / Resume reading</source>
+        <translation>Pausar / continuar a leitura</translation>
+    </message>
+    <message>
+        <source>Melody Preview mode</source>
+        <translation>Modo Prévia da melodia</translation>
+    </message>
+    <message>
+        <source>Key Presses mode</source>
+        <translation>Modo Teclas a pressionar</translation>
+    </message>
+    <message>
+        <source>Buttons Pad mode</source>
+        <translation>Modo Teclado de notas</translation>
+    </message>
+    <message>
+        <source>Collection mode</source>
+        <translation>Modo Coleção</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Nova coleção</translation>
+    </message>
+    <message>
+        <source>Open a collection</source>
+        <translation>Abrir uma coleção</translation>
+    </message>
+    <message>
+        <source>Close the collection</source>
+        <translation>Fechar a coleção</translation>
+    </message>
+    <message>
+        <source>Add the melody to the collection</source>
+        <translation>Adicionar a melodia à coleção</translation>
+    </message>
+    <message>
+        <source>Update the selected melody</source>
+        <translation>Atualizar a melodia selecionada</translation>
+    </message>
+    <message>
+        <source>Rename the selected melody</source>
+        <translation>Renomear a melodia selecionada</translation>
+    </message>
+    <message>
+        <source>Remove the selected melody (from the list)</source>
+        <translation>Remover a melodia selecionada (na lista)</translation>
+    </message>
+    <message>
+        <source>Move the selected melody up</source>
+        <translation>Mover a melodia selecionada para cima</translation>
+    </message>
+    <message>
+        <source>Move the selected melody down</source>
+        <translation>Mover a melodia selecionada para baixo</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Minimise the window</source>
+        <translation>Minimizar a janela</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Fechar o programa</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>Atalhos de teclado:</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyEditorPanel</name>
+    <message>
+        <source>Melody Here</source>
+        <translation>Melodia aqui</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSoundOutput</name>
+    <message>
+        <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
+        <translation>O Tonvale não consegue carregar a saída de som; melodias e teclas ficarão mudas.</translation>
+    </message>
+    <message>
+        <source>Sound Output</source>
+        <translation>Saída de som</translation>
+    </message>
+</context>
+<context>
+    <name>OpenWithShell</name>
+    <message>
+        <source>xdg-open, which opens documents and links on this desktop, is not installed.</source>
+        <translation>O xdg-open, que abre documentos e links nesta área de trabalho, não está instalado.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program set up to open it.</source>
+        <translation>A área de trabalho não tem programa configurado para abri-lo.</translation>
+    </message>
+    <message>
+        <source>Operation Failure</source>
+        <translation>Falha na operação</translation>
+    </message>
+    <message>
+        <source>Can not open (%1).</source>
+        <translation>Não é possível abrir (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Preview_File</name>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+    <message>
+        <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
+        <translation>Não é possível gerar a prévia da melodia devido a um erro inesperado de arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>Reading_Speed</name>
+    <message>
+        <source>Slower</source>
+        <translation>Mais lento</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Mais rápido</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>Colar RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Salvar prévia como</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Copiar como RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Salvar prévia como…</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>Não foi possível salvar a prévia como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Skin</name>
+    <message>
+        <source>Key Presses</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Melody Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>Buttons
+Pad</source>
+        <translation>Teclado
+de notas</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Coleção</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Ler</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Andamento</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Coleção somente leitura</translation>
+    </message>
+    <message>
+        <source>ring tones, key by key</source>
+        <translation>toques, tecla por tecla</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Ring-tone melodies for
+handset keypads: write,
+hear, and key them in.</source>
+        <translation>Melodias de toque para
+teclados de celular: escreva,
+ouça e digite.</translation>
+    </message>
+    <message>
+        <source>Made by the Tonvale
+developers.</source>
+        <translation>Feito pelos
+desenvolvedores do Tonvale.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>On the web:</source>
+        <translation>Na web:</translation>
+    </message>
+    <message>
+        <source>Melody has changed.</source>
+        <translation>A melodia foi alterada.</translation>
+    </message>
+    <message>
+        <source>Do you want to discard changes ?</source>
+        <translation>Deseja descartar as alterações?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want</source>
+        <translation>Tem certeza de que deseja</translation>
+    </message>
+    <message>
+        <source>to remove the selected melody ?</source>
+        <translation>remover a melodia selecionada?</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFileActions</name>
+    <message>
+        <source>Wave Sound (*.wav)</source>
+        <translation>Som Wave (*.wav)</translation>
+    </message>
+    <message>
+        <source>Import Tune</source>
+        <translation>Importar melodia</translation>
+    </message>
+    <message>
+        <source>Export Tune</source>
+        <translation>Exportar melodia</translation>
+    </message>
+    <message>
+        <source>Ring Tones (*.rtttl *.txt *.mid *.midi *.ott)</source>
+        <translation>Toques (*.rtttl *.txt *.mid *.midi *.ott)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Smart Messaging Ringing Tone (*.ott)</source>
+        <translation>Toque Smart Messaging (*.ott)</translation>
+    </message>
+    <message>
+        <source>Import Tune…</source>
+        <translation>Importar melodia…</translation>
+    </message>
+    <message>
+        <source>Export Tune…</source>
+        <translation>Exportar melodia…</translation>
+    </message>
+    <message>
+        <source>The tune could not be saved as %1: %2.</source>
+        <translation>Não foi possível salvar a melodia como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>User_Messages</name>
+    <message>
+        <source>Please, reinstall the program to correct the problem.</source>
+        <translation>Por favor, reinstale o programa para corrigir o problema.</translation>
+    </message>
+    <message>
+        <source>Melody Preview generation process has been interrupted due to file error.</source>
+        <translation>A geração da prévia da melodia foi interrompida por um erro de arquivo.</translation>
+    </message>
+    <message>
+        <source>Reading Keys Sequence has been interrupted due to file error.</source>
+        <translation>A leitura da sequência de teclas foi interrompida por um erro de arquivo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find the file (%1) .</source>
+        <translation>Não foi possível encontrar o arquivo (%1).</translation>
+    </message>
+    <message>
+        <source>The file (%1) is not a sound file the program can play.</source>
+        <translation>O arquivo (%1) não é um arquivo de som que o programa possa tocar.</translation>
+    </message>
+    <message>
+        <source>Can not open (%1).</source>
+        <translation>Não é possível abrir (%1).</translation>
+    </message>
+    <message>
+        <source>It&apos;s format is not understood.</source>
+        <translation>O formato dele não é reconhecido.</translation>
+    </message>
+    <message>
+        <source>The file (%1) is cut short.</source>
+        <translation>O arquivo (%1) está incompleto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies at its end could not be read; the others are shown, for reading only.</source>
+        <comment>%n melody at its end could not be read; the others are shown, for reading only.</comment>
+        <translation>
+            <numerusform>Não foi possível ler %n melodia no final; as demais são mostradas somente para leitura.</numerusform>
+            <numerusform>Não foi possível ler %n melodias no final; as demais são mostradas somente para leitura.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Erro de arquivo</translation>
+    </message>
+    <message>
+        <source>Operation Failure</source>
+        <translation>Falha na operação</translation>
+    </message>
+</context>
+<context>
+    <name>frmAboutGraphics</name>
+    <message>
+        <source>About Tonvale</source>
+        <translation>Sobre o Tonvale</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplashScreenGraphics</name>
+    <message>
+        <source>Tonvale starting</source>
+        <translation>Iniciando o Tonvale</translation>
+    </message>
+</context>
+<context>
+    <name>tonvale-cli</name>
+    <message>
+        <source>Usage: tonvale-cli COMMAND [ARGUMENTS]</source>
+        <translation>Uso: tonvale-cli COMANDO [ARGUMENTOS]</translation>
+    </message>
+    <message>
+        <source>Checks, converts and stores ring-tone melodies written in the handset composer&apos;s
+notation (for example &quot;8#c2 4.d1 16-&quot;).</source>
+        <translation>Verifica, converte e guarda melodias de toque escritas na notação do
+compositor de um celular (por exemplo &quot;8#c2 4.d1 16-&quot;).</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,957 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Collection</source>
+        <translation>Сборник</translation>
+    </message>
+    <message>
+        <source>Buttons Pad</source>
+        <translation>Панель нот</translation>
+    </message>
+    <message>
+        <source>Melody Preview</source>
+        <translation>Прослушивание мелодии</translation>
+    </message>
+    <message>
+        <source>Key Presses</source>
+        <translation>Нажатия клавиш</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Создать звук</translation>
+    </message>
+    <message>
+        <source>Close program</source>
+        <translation>Закрыть программу</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Читать</translation>
+    </message>
+    <message>
+        <source>Speed up</source>
+        <translation>Быстрее</translation>
+    </message>
+    <message>
+        <source>Speed down</source>
+        <translation>Медленнее</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Collection melodies</source>
+        <translation>Мелодии сборника</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Opens the help page</source>
+        <translation>Открывает страницу справки</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Играть</translation>
+    </message>
+    <message>
+        <source>Plays the preview</source>
+        <translation>Проигрывает мелодию</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stops the preview</source>
+        <translation>Останавливает проигрывание</translation>
+    </message>
+    <message>
+        <source>Tempo up</source>
+        <translation>Темп выше</translation>
+    </message>
+    <message>
+        <source>Raises the tempo</source>
+        <translation>Увеличивает темп</translation>
+    </message>
+    <message>
+        <source>Tempo down</source>
+        <translation>Темп ниже</translation>
+    </message>
+    <message>
+        <source>Lowers the tempo</source>
+        <translation>Уменьшает темп</translation>
+    </message>
+    <message>
+        <source>Tempo in beats per minute</source>
+        <translation>Темп в ударах в минуту</translation>
+    </message>
+    <message>
+        <source>Stop reading</source>
+        <translation>Остановить чтение</translation>
+    </message>
+    <message>
+        <source>Stops reading the key presses</source>
+        <translation>Останавливает чтение нажатий</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Pauses the reading</source>
+        <translation>Приостанавливает чтение</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Resumes the reading</source>
+        <translation>Продолжает чтение</translation>
+    </message>
+    <message>
+        <source>Scroll melody up</source>
+        <translation>Прокрутить мелодию вверх</translation>
+    </message>
+    <message>
+        <source>Scrolls the melody one line up</source>
+        <translation>Прокручивает мелодию на строку вверх</translation>
+    </message>
+    <message>
+        <source>Scroll melody down</source>
+        <translation>Прокрутить мелодию вниз</translation>
+    </message>
+    <message>
+        <source>Scrolls the melody one line down</source>
+        <translation>Прокручивает мелодию на строку вниз</translation>
+    </message>
+    <message>
+        <source>Melody</source>
+        <translation>Мелодия</translation>
+    </message>
+    <message>
+        <source>The melody, one entry per note or rest; in Key Presses mode the keys to press</source>
+        <translation>Мелодия, по записи на ноту или паузу; в режиме «Нажатия клавиш» — клавиши для нажатия</translation>
+    </message>
+    <message>
+        <source>Melody error</source>
+        <translation>Ошибка в мелодии</translation>
+    </message>
+    <message>
+        <source>What is wrong with the melody</source>
+        <translation>Что не так с мелодией</translation>
+    </message>
+    <message>
+        <source>Generates and plays the melody</source>
+        <translation>Создаёт и проигрывает мелодию</translation>
+    </message>
+    <message>
+        <source>Reads the keys to press on the handset</source>
+        <translation>Читает клавиши, которые нужно нажать на телефоне</translation>
+    </message>
+    <message>
+        <source>Types the melody with the mouse</source>
+        <translation>Набирает мелодию мышью</translation>
+    </message>
+    <message>
+        <source>The melodies of the open collection file</source>
+        <translation>Мелодии открытого файла сборника</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Reading speed</source>
+        <translation>Скорость чтения</translation>
+    </message>
+    <message>
+        <source>The speed the keys are read at</source>
+        <translation>Скорость, с которой читаются клавиши</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Сборник только для чтения</translation>
+    </message>
+    <message>
+        <source>The collection can be read but not changed</source>
+        <translation>Сборник можно читать, но нельзя изменять</translation>
+    </message>
+    <message>
+        <source>Melody name</source>
+        <translation>Название мелодии</translation>
+    </message>
+    <message>
+        <source>Enter keeps the name, Escape cancels</source>
+        <translation>Enter сохраняет название, Esc отменяет</translation>
+    </message>
+    <message>
+        <source>Scroll list up</source>
+        <translation>Прокрутить список вверх</translation>
+    </message>
+    <message>
+        <source>Shows the melodies above</source>
+        <translation>Показывает мелодии выше</translation>
+    </message>
+    <message>
+        <source>Scroll list down</source>
+        <translation>Прокрутить список вниз</translation>
+    </message>
+    <message>
+        <source>Shows the melodies below</source>
+        <translation>Показывает мелодии ниже</translation>
+    </message>
+    <message>
+        <source>Collection to open</source>
+        <translation>Сборник для открытия</translation>
+    </message>
+    <message>
+        <source>A collection file handed over by a second start</source>
+        <translation>Файл сборника, переданный при повторном запуске</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Types a rest</source>
+        <translation>Вводит паузу</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Types a dot</source>
+        <translation>Вводит точку</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Диез</translation>
+    </message>
+    <message>
+        <source>Types a sharp</source>
+        <translation>Вводит диез</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Types a space between entries</source>
+        <translation>Вводит пробел между записями</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the cursor</source>
+        <translation>Удаляет символ перед курсором</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Deletes the character after the cursor</source>
+        <translation>Удаляет символ после курсора</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Вводит %1</translation>
+    </message>
+    <message>
+        <source>Help line</source>
+        <translation>Строка подсказки</translation>
+    </message>
+</context>
+<context>
+    <name>Checking_Melody_Validity</name>
+    <message>
+        <source>Melody Length Exceeds</source>
+        <translation>Мелодия превышает</translation>
+    </message>
+    <message>
+        <source>%1 Tones Limit</source>
+        <translation>предел в %1 нот</translation>
+    </message>
+    <message>
+        <source>Correct The Highlighted Tone</source>
+        <translation>Исправьте выделенную ноту</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionPanel</name>
+    <message>
+        <source>Tonvale Collection (*.mcf)</source>
+        <translation>Сборник Tonvale (*.mcf)</translation>
+    </message>
+    <message>
+        <source>Can not read (%1).</source>
+        <translation>Не удаётся прочитать (%1).</translation>
+    </message>
+    <message>
+        <source>Can not rename the melody in (%1).</source>
+        <translation>Не удаётся переименовать мелодию в (%1).</translation>
+    </message>
+    <message>
+        <source>Can not create (%1).</source>
+        <translation>Не удаётся создать (%1).</translation>
+    </message>
+    <message>
+        <source>Can not add the melody to (%1).</source>
+        <translation>Не удаётся добавить мелодию в (%1).</translation>
+    </message>
+    <message>
+        <source>Can not store the melody in (%1).</source>
+        <translation>Не удаётся сохранить мелодию в (%1).</translation>
+    </message>
+    <message>
+        <source>Can not remove the melody from (%1).</source>
+        <translation>Не удаётся удалить мелодию из (%1).</translation>
+    </message>
+    <message>
+        <source>Can not move the melody in (%1).</source>
+        <translation>Не удаётся переместить мелодию в (%1).</translation>
+    </message>
+    <message>
+        <source>Can not open (%1).</source>
+        <translation>Не удаётся открыть (%1).</translation>
+    </message>
+    <message>
+        <source>Melody Name</source>
+        <translation>Название мелодии</translation>
+    </message>
+    <message>
+        <source>You must type a name for the melody.</source>
+        <translation>Введите название мелодии.</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>Не удалось использовать файл.</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Ошибка файла</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без названия</translation>
+    </message>
+</context>
+<context>
+    <name>CommonDialog</name>
+    <message>
+        <source>Open as &amp;read-only</source>
+        <translation>Открыть только для &amp;чтения</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Instant_Help</name>
+    <message>
+        <source>Switches to Collection mode</source>
+        <translation>Переключает в режим «Сборник»</translation>
+    </message>
+    <message>
+        <source>Switches to Buttons Pad mode</source>
+        <translation>Переключает в режим «Панель нот»</translation>
+    </message>
+    <message>
+        <source>Switches to Melody Preview mode</source>
+        <translation>Переключает в режим «Прослушивание»</translation>
+    </message>
+    <message>
+        <source>Switches to Key Presses mode</source>
+        <translation>Переключает в режим «Нажатия клавиш»</translation>
+    </message>
+    <message>
+        <source>Creates a new Collection file to fill it</source>
+        <translation>Создаёт новый файл сборника для заполнения</translation>
+    </message>
+    <message>
+        <source>Opens an existing Collection file</source>
+        <translation>Открывает существующий файл сборника</translation>
+    </message>
+    <message>
+        <source>Closes the current open Collection</source>
+        <translation>Закрывает открытый сборник</translation>
+    </message>
+    <message>
+        <source>Moves the selected Item one step up in Collection</source>
+        <translation>Перемещает выбранную мелодию на шаг вверх</translation>
+    </message>
+    <message>
+        <source>Moves the selected Item one step down in Collection</source>
+        <translation>Перемещает выбранную мелодию на шаг вниз</translation>
+    </message>
+    <message>
+        <source>Renames the selected item in Collection</source>
+        <translation>Переименовывает выбранную мелодию сборника</translation>
+    </message>
+    <message>
+        <source>Removes the selected item from Collection</source>
+        <translation>Удаляет выбранную мелодию из сборника</translation>
+    </message>
+    <message>
+        <source>Updates the selected item to account for last changes made to it</source>
+        <translation>Сохраняет последние изменения в выбранной мелодии</translation>
+    </message>
+    <message>
+        <source>Adds the current melody as new item in Collection</source>
+        <translation>Добавляет текущую мелодию в сборник</translation>
+    </message>
+    <message>
+        <source>Generates preview for the current melody</source>
+        <translation>Создаёт звук текущей мелодии для прослушивания</translation>
+    </message>
+    <message>
+        <source>Closes program</source>
+        <translation>Закрывает программу</translation>
+    </message>
+    <message>
+        <source>Minimizes program window</source>
+        <translation>Сворачивает окно программы</translation>
+    </message>
+    <message>
+        <source>Reads the key presses for you to listen and press easily</source>
+        <translation>Читает вслух нажатия, чтобы легко набирать на слух</translation>
+    </message>
+    <message>
+        <source>Sets the reading speed</source>
+        <translation>Задаёт скорость чтения</translation>
+    </message>
+    <message>
+        <source>Select a melody from list</source>
+        <translation>Выберите мелодию из списка</translation>
+    </message>
+    <message>
+        <source>Displays the About window</source>
+        <translation>Показывает окно «О программе»</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Generate the preview</source>
+        <translation>Создать звук мелодии</translation>
+    </message>
+    <message>
+        <source>Play / Stop the preview</source>
+        <translation>Играть / остановить мелодию</translation>
+    </message>
+    <message>
+        <source>Tempo or reading speed up</source>
+        <translation>Темп или скорость чтения выше</translation>
+    </message>
+    <message>
+        <source>Tempo or reading speed down</source>
+        <translation>Темп или скорость чтения ниже</translation>
+    </message>
+    <message>
+        <source>Read the key presses / Stop reading</source>
+        <translation>Читать нажатия / остановить чтение</translation>
+    </message>
+    <message>
+        <source>Pause / Resume reading</source>
+        <translation>Приостановить / продолжить чтение</translation>
+    </message>
+    <message>
+        <source>Melody Preview mode</source>
+        <translation>Режим «Прослушивание»</translation>
+    </message>
+    <message>
+        <source>Key Presses mode</source>
+        <translation>Режим «Нажатия клавиш»</translation>
+    </message>
+    <message>
+        <source>Buttons Pad mode</source>
+        <translation>Режим «Панель нот»</translation>
+    </message>
+    <message>
+        <source>Collection mode</source>
+        <translation>Режим «Сборник»</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <translation>Новый сборник</translation>
+    </message>
+    <message>
+        <source>Open a collection</source>
+        <translation>Открыть сборник</translation>
+    </message>
+    <message>
+        <source>Close the collection</source>
+        <translation>Закрыть сборник</translation>
+    </message>
+    <message>
+        <source>Add the melody to the collection</source>
+        <translation>Добавить мелодию в сборник</translation>
+    </message>
+    <message>
+        <source>Update the selected melody</source>
+        <translation>Обновить выбранную мелодию</translation>
+    </message>
+    <message>
+        <source>Rename the selected melody</source>
+        <translation>Переименовать выбранную мелодию</translation>
+    </message>
+    <message>
+        <source>Remove the selected melody (from the list)</source>
+        <translation>Удалить выбранную мелодию (в списке)</translation>
+    </message>
+    <message>
+        <source>Move the selected melody up</source>
+        <translation>Переместить выбранную мелодию вверх</translation>
+    </message>
+    <message>
+        <source>Move the selected melody down</source>
+        <translation>Переместить выбранную мелодию вниз</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Страница справки</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Minimise the window</source>
+        <translation>Свернуть окно</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Закрыть программу</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>Сочетания клавиш:</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyEditorPanel</name>
+    <message>
+        <source>Melody Here</source>
+        <translation>Мелодия здесь</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleSoundOutput</name>
+    <message>
+        <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
+        <translation>Tonvale не может загрузить звуковой вывод, поэтому мелодии и нажатия звучат беззвучно.</translation>
+    </message>
+    <message>
+        <source>Sound Output</source>
+        <translation>Звуковой вывод</translation>
+    </message>
+</context>
+<context>
+    <name>OpenWithShell</name>
+    <message>
+        <source>xdg-open, which opens documents and links on this desktop, is not installed.</source>
+        <translation>Не установлена программа xdg-open, которая открывает документы и ссылки на этом рабочем столе.</translation>
+    </message>
+    <message>
+        <source>The desktop has no program set up to open it.</source>
+        <translation>На рабочем столе не настроена программа, чтобы открыть его.</translation>
+    </message>
+    <message>
+        <source>Operation Failure</source>
+        <translation>Сбой операции</translation>
+    </message>
+    <message>
+        <source>Can not open (%1).</source>
+        <translation>Не удаётся открыть (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Preview_File</name>
+    <message>
+        <source>Unexpected Error</source>
+        <translation>Непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
+        <translation>Не удаётся создать звук мелодии из-за непредвиденной ошибки файла.</translation>
+    </message>
+</context>
+<context>
+    <name>Reading_Speed</name>
+    <message>
+        <source>Slower</source>
+        <translation>Медленнее</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Быстрее</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>Вставить RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Сохранить звук как</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Копировать как RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Сохранить звук как…</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>Не удалось сохранить звук как %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Skin</name>
+    <message>
+        <source>Key Presses</source>
+        <translation>Нажатия</translation>
+    </message>
+    <message>
+        <source>Melody Preview</source>
+        <translation>Прослушать</translation>
+    </message>
+    <message>
+        <source>Buttons
+Pad</source>
+        <translation>Панель
+нот</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Сборник</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Играть</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Читать</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Дальше</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Назвать</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Сборник только для чтения</translation>
+    </message>
+    <message>
+        <source>ring tones, key by key</source>
+        <translation>мелодии звонка по клавишам</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Ring-tone melodies for
+handset keypads: write,
+hear, and key them in.</source>
+        <translation>Мелодии звонка для
+клавиатуры телефона:
+пишите, слушайте, набирайте.</translation>
+    </message>
+    <message>
+        <source>Made by the Tonvale
+developers.</source>
+        <translation>Создано
+разработчиками Tonvale.</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Почта:</translation>
+    </message>
+    <message>
+        <source>On the web:</source>
+        <translation>В сети:</translation>
+    </message>
+    <message>
+        <source>Melody has changed.</source>
+        <translation>Мелодия изменена.</translation>
+    </message>
+    <message>
+        <source>Do you want to discard changes ?</source>
+        <translation>Отменить изменения?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want</source>
+        <translation>Вы действительно хотите</translation>
+    </message>
+    <message>
+        <source>to remove the selected melody ?</source>
+        <translation>удалить выбранную мелодию?</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFileActions</name>
+    <message>
+        <source>Wave Sound (*.wav)</source>
+        <translation>Звук Wave (*.wav)</translation>
+    </message>
+    <message>
+        <source>Import Tune</source>
+        <translation>Импорт мелодии</translation>
+    </message>
+    <message>
+        <source>Export Tune</source>
+        <translation>Экспорт мелодии</translation>
+    </message>
+    <message>
+        <source>Ring Tones (*.rtttl *.txt *.mid *.midi *.ott)</source>
+        <translation>Мелодии звонка (*.rtttl *.txt *.mid *.midi *.ott)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Smart Messaging Ringing Tone (*.ott)</source>
+        <translation>Мелодия Smart Messaging (*.ott)</translation>
+    </message>
+    <message>
+        <source>Import Tune…</source>
+        <translation>Импорт мелодии…</translation>
+    </message>
+    <message>
+        <source>Export Tune…</source>
+        <translation>Экспорт мелодии…</translation>
+    </message>
+    <message>
+        <source>The tune could not be saved as %1: %2.</source>
+        <translation>Не удалось сохранить мелодию как %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>User_Messages</name>
+    <message>
+        <source>Please, reinstall the program to correct the problem.</source>
+        <translation>Переустановите программу, чтобы устранить проблему.</translation>
+    </message>
+    <message>
+        <source>Melody Preview generation process has been interrupted due to file error.</source>
+        <translation>Создание звука мелодии прервано из-за ошибки файла.</translation>
+    </message>
+    <message>
+        <source>Reading Keys Sequence has been interrupted due to file error.</source>
+        <translation>Чтение последовательности клавиш прервано из-за ошибки файла.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find the file (%1) .</source>
+        <translation>Не удаётся найти файл (%1).</translation>
+    </message>
+    <message>
+        <source>The file (%1) is not a sound file the program can play.</source>
+        <translation>Файл (%1) не является звуковым файлом, который программа может воспроизвести.</translation>
+    </message>
+    <message>
+        <source>Can not open (%1).</source>
+        <translation>Не удаётся открыть (%1).</translation>
+    </message>
+    <message>
+        <source>It&apos;s format is not understood.</source>
+        <translation>Его формат не распознан.</translation>
+    </message>
+    <message>
+        <source>The file (%1) is cut short.</source>
+        <translation>Файл (%1) обрезан.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies at its end could not be read; the others are shown, for reading only.</source>
+        <comment>%n melody at its end could not be read; the others are shown, for reading only.</comment>
+        <translation>
+            <numerusform>Не удалось прочитать %n мелодию в его конце; остальные показаны только для чтения.</numerusform>
+            <numerusform>Не удалось прочитать %n мелодии в его конце; остальные показаны только для чтения.</numerusform>
+            <numerusform>Не удалось прочитать %n мелодий в его конце; остальные показаны только для чтения.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Ошибка файла</translation>
+    </message>
+    <message>
+        <source>Operation Failure</source>
+        <translation>Сбой операции</translation>
+    </message>
+</context>
+<context>
+    <name>frmAboutGraphics</name>
+    <message>
+        <source>About Tonvale</source>
+        <translation>О программе Tonvale</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplashScreenGraphics</name>
+    <message>
+        <source>Tonvale starting</source>
+        <translation>Запуск Tonvale</translation>
+    </message>
+</context>
+<context>
+    <name>tonvale-cli</name>
+    <message>
+        <source>Usage: tonvale-cli COMMAND [ARGUMENTS]</source>
+        <translation>Использование: tonvale-cli КОМАНДА [АРГУМЕНТЫ]</translation>
+    </message>
+    <message>
+        <source>Checks, converts and stores ring-tone melodies written in the handset composer&apos;s
+notation (for example &quot;8#c2 4.d1 16-&quot;).</source>
+        <translation>Проверяет, преобразует и сохраняет мелодии звонка, записанные в нотации
+композитора телефона (например, &quot;8#c2 4.d1 16-&quot;).</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Команды:</translation>
+    </message>
+</context>
+</TS>
