@@ -328,6 +328,77 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>the melody is empty</source>
+        <translation>die Melodie ist leer</translation>
+    </message>
+    <message>
+        <source>{}: holds no tune</source>
+        <translation>{}: enthält keine Melodie</translation>
+    </message>
+    <message>
+        <source>{} holds no RTTTL tune; nothing was added</source>
+        <translation>{} enthält keine RTTTL-Melodie; nichts wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>{}: not written, the melody &quot;{}&quot; is not valid</source>
+        <translation>{}: nicht geschrieben, die Melodie &quot;{}&quot; ist ungültig</translation>
+    </message>
+    <message>
+        <source>too many arguments; quote the melody to pass it as one TEXT</source>
+        <translation>zu viele Argumente; setzen Sie die Melodie in Anführungszeichen, um sie als ein TEXT zu übergeben</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link; give the path of the file itself</source>
+        <translation>{} ist ein symbolischer Link; geben Sie den Pfad der Datei selbst an</translation>
+    </message>
+    <message>
+        <source>{} is a folder</source>
+        <translation>{} ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket); use -o - to write to standard output</source>
+        <translation>{} ist keine reguläre Datei (eine FIFO, ein Gerät oder ein Socket); mit -o - wird auf die Standardausgabe geschrieben</translation>
+    </message>
+    <message>
+        <source>{} is {}, which this command reads; it may not replace it</source>
+        <translation>{} ist {}, das dieser Befehl liest; er darf es nicht ersetzen</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link that another user made; give the path of the folder itself</source>
+        <translation>{} ist ein symbolischer Link eines anderen Benutzers; geben Sie den Pfad des Ordners selbst an</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is a folder.</source>
+        <translation>{} kann nicht gelesen werden: es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>{} kann nicht gelesen werden: es ist keine reguläre Datei (eine FIFO, ein Gerät oder ein Socket); übergeben Sie es mit - auf der Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket), so not a collection</source>
+        <translation>{} ist keine reguläre Datei (eine FIFO, ein Gerät oder ein Socket), also keine Sammlung</translation>
+    </message>
+    <message>
+        <source>could not write {}: {}</source>
+        <translation>{} konnte nicht geschrieben werden: {}</translation>
+    </message>
+    <message>
+        <source>could not write in {}: {}</source>
+        <translation>in {} konnte nicht geschrieben werden: {}</translation>
+    </message>
+    <message>
+        <source>could not replace {}: {}</source>
+        <translation>{} konnte nicht ersetzt werden: {}</translation>
+    </message>
+    <message>
+        <source>cannot make the folder {}: {}</source>
+        <translation>der Ordner {} kann nicht angelegt werden: {}</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>

@@ -328,6 +328,77 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>the melody is empty</source>
+        <translation>la melodía está vacía</translation>
+    </message>
+    <message>
+        <source>{}: holds no tune</source>
+        <translation>{}: no contiene ninguna melodía</translation>
+    </message>
+    <message>
+        <source>{} holds no RTTTL tune; nothing was added</source>
+        <translation>{} no contiene ninguna melodía RTTTL; no se añadió nada</translation>
+    </message>
+    <message>
+        <source>{}: not written, the melody &quot;{}&quot; is not valid</source>
+        <translation>{}: no escrito, la melodía &quot;{}&quot; no es válida</translation>
+    </message>
+    <message>
+        <source>too many arguments; quote the melody to pass it as one TEXT</source>
+        <translation>demasiados argumentos; ponga la melodía entre comillas para pasarla como un solo TEXTO</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link; give the path of the file itself</source>
+        <translation>{} es un enlace simbólico; indique la ruta del propio archivo</translation>
+    </message>
+    <message>
+        <source>{} is a folder</source>
+        <translation>{} es una carpeta</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket); use -o - to write to standard output</source>
+        <translation>{} no es un archivo normal (una FIFO, un dispositivo o un socket); use -o - para escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>{} is {}, which this command reads; it may not replace it</source>
+        <translation>{} es {}, que esta orden lee; no puede reemplazarlo</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link that another user made; give the path of the folder itself</source>
+        <translation>{} es un enlace simbólico creado por otro usuario; indique la ruta de la propia carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is a folder.</source>
+        <translation>No se puede leer {}: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>No se puede leer {}: no es un archivo normal (una FIFO, un dispositivo o un socket); páselo por la entrada estándar con -.</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket), so not a collection</source>
+        <translation>{} no es un archivo normal (una FIFO, un dispositivo o un socket), así que no es una colección</translation>
+    </message>
+    <message>
+        <source>could not write {}: {}</source>
+        <translation>no se pudo escribir {}: {}</translation>
+    </message>
+    <message>
+        <source>could not write in {}: {}</source>
+        <translation>no se pudo escribir en {}: {}</translation>
+    </message>
+    <message>
+        <source>could not replace {}: {}</source>
+        <translation>no se pudo reemplazar {}: {}</translation>
+    </message>
+    <message>
+        <source>cannot make the folder {}: {}</source>
+        <translation>no se puede crear la carpeta {}: {}</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>

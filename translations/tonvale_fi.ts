@@ -328,6 +328,77 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>the melody is empty</source>
+        <translation>melodia on tyhjä</translation>
+    </message>
+    <message>
+        <source>{}: holds no tune</source>
+        <translation>{}: ei sisällä melodiaa</translation>
+    </message>
+    <message>
+        <source>{} holds no RTTTL tune; nothing was added</source>
+        <translation>{} ei sisällä RTTTL-melodiaa; mitään ei lisätty</translation>
+    </message>
+    <message>
+        <source>{}: not written, the melody &quot;{}&quot; is not valid</source>
+        <translation>{}: ei kirjoitettu, melodia &quot;{}&quot; ei kelpaa</translation>
+    </message>
+    <message>
+        <source>too many arguments; quote the melody to pass it as one TEXT</source>
+        <translation>liikaa argumentteja; lainaa melodia, jotta se välittyy yhtenä TEKSTINÄ</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link; give the path of the file itself</source>
+        <translation>{} on symbolinen linkki; anna itse tiedoston polku</translation>
+    </message>
+    <message>
+        <source>{} is a folder</source>
+        <translation>{} on kansio</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket); use -o - to write to standard output</source>
+        <translation>{} ei ole tavallinen tiedosto (FIFO, laite tai pistoke); kirjoita vakiotulosteeseen valitsimella -o -</translation>
+    </message>
+    <message>
+        <source>{} is {}, which this command reads; it may not replace it</source>
+        <translation>{} on {}, jota tämä komento lukee; se ei saa korvata sitä</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link that another user made; give the path of the folder itself</source>
+        <translation>{} on toisen käyttäjän tekemä symbolinen linkki; anna itse kansion polku</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is a folder.</source>
+        <translation>Tiedostoa {} ei voi lukea: se on kansio.</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Tiedostoa {} ei voi lukea: se ei ole tavallinen tiedosto (FIFO, laite tai pistoke); välitä se vakiosyötteessä valitsimella -.</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket), so not a collection</source>
+        <translation>{} ei ole tavallinen tiedosto (FIFO, laite tai pistoke), joten se ei ole kokoelma</translation>
+    </message>
+    <message>
+        <source>could not write {}: {}</source>
+        <translation>tiedostoa {} ei voitu kirjoittaa: {}</translation>
+    </message>
+    <message>
+        <source>could not write in {}: {}</source>
+        <translation>kansioon {} ei voitu kirjoittaa: {}</translation>
+    </message>
+    <message>
+        <source>could not replace {}: {}</source>
+        <translation>tiedostoa {} ei voitu korvata: {}</translation>
+    </message>
+    <message>
+        <source>cannot make the folder {}: {}</source>
+        <translation>kansiota {} ei voi luoda: {}</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>

@@ -328,6 +328,77 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>the melody is empty</source>
+        <translation>la mélodie est vide</translation>
+    </message>
+    <message>
+        <source>{}: holds no tune</source>
+        <translation>{} : ne contient aucune mélodie</translation>
+    </message>
+    <message>
+        <source>{} holds no RTTTL tune; nothing was added</source>
+        <translation>{} ne contient aucune mélodie RTTTL ; rien n’a été ajouté</translation>
+    </message>
+    <message>
+        <source>{}: not written, the melody &quot;{}&quot; is not valid</source>
+        <translation>{} : non écrit, la mélodie &quot;{}&quot; n’est pas valide</translation>
+    </message>
+    <message>
+        <source>too many arguments; quote the melody to pass it as one TEXT</source>
+        <translation>trop d’arguments ; mettez la mélodie entre guillemets pour la passer comme un seul TEXTE</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link; give the path of the file itself</source>
+        <translation>{} est un lien symbolique ; donnez le chemin du fichier lui-même</translation>
+    </message>
+    <message>
+        <source>{} is a folder</source>
+        <translation>{} est un dossier</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket); use -o - to write to standard output</source>
+        <translation>{} n’est pas un fichier ordinaire (une FIFO, un périphérique ou une socket) ; utilisez -o - pour écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>{} is {}, which this command reads; it may not replace it</source>
+        <translation>{} est {}, que cette commande lit ; elle ne peut pas le remplacer</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link that another user made; give the path of the folder itself</source>
+        <translation>{} est un lien symbolique créé par un autre utilisateur ; donnez le chemin du dossier lui-même</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is a folder.</source>
+        <translation>Impossible de lire {} : c’est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Impossible de lire {} : ce n’est pas un fichier ordinaire (une FIFO, un périphérique ou une socket) ; passez-le sur l’entrée standard avec -.</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket), so not a collection</source>
+        <translation>{} n’est pas un fichier ordinaire (une FIFO, un périphérique ou une socket), donc pas une collection</translation>
+    </message>
+    <message>
+        <source>could not write {}: {}</source>
+        <translation>impossible d’écrire {} : {}</translation>
+    </message>
+    <message>
+        <source>could not write in {}: {}</source>
+        <translation>impossible d’écrire dans {} : {}</translation>
+    </message>
+    <message>
+        <source>could not replace {}: {}</source>
+        <translation>impossible de remplacer {} : {}</translation>
+    </message>
+    <message>
+        <source>cannot make the folder {}: {}</source>
+        <translation>impossible de créer le dossier {} : {}</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>

@@ -328,6 +328,77 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>the melody is empty</source>
+        <translation>la melodia è vuota</translation>
+    </message>
+    <message>
+        <source>{}: holds no tune</source>
+        <translation>{}: non contiene melodie</translation>
+    </message>
+    <message>
+        <source>{} holds no RTTTL tune; nothing was added</source>
+        <translation>{} non contiene melodie RTTTL; non è stato aggiunto nulla</translation>
+    </message>
+    <message>
+        <source>{}: not written, the melody &quot;{}&quot; is not valid</source>
+        <translation>{}: non scritto, la melodia &quot;{}&quot; non è valida</translation>
+    </message>
+    <message>
+        <source>too many arguments; quote the melody to pass it as one TEXT</source>
+        <translation>troppi argomenti; metti la melodia tra virgolette per passarla come un solo TESTO</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link; give the path of the file itself</source>
+        <translation>{} è un collegamento simbolico; indica il percorso del file stesso</translation>
+    </message>
+    <message>
+        <source>{} is a folder</source>
+        <translation>{} è una cartella</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket); use -o - to write to standard output</source>
+        <translation>{} non è un file regolare (una FIFO, un dispositivo o un socket); usa -o - per scrivere sullo standard output</translation>
+    </message>
+    <message>
+        <source>{} is {}, which this command reads; it may not replace it</source>
+        <translation>{} è {}, che questo comando legge; non può sostituirlo</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link that another user made; give the path of the folder itself</source>
+        <translation>{} è un collegamento simbolico creato da un altro utente; indica il percorso della cartella stessa</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is a folder.</source>
+        <translation>Impossibile leggere {}: è una cartella.</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Impossibile leggere {}: non è un file regolare (una FIFO, un dispositivo o un socket); passalo sullo standard input con -.</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket), so not a collection</source>
+        <translation>{} non è un file regolare (una FIFO, un dispositivo o un socket), quindi non è una raccolta</translation>
+    </message>
+    <message>
+        <source>could not write {}: {}</source>
+        <translation>impossibile scrivere {}: {}</translation>
+    </message>
+    <message>
+        <source>could not write in {}: {}</source>
+        <translation>impossibile scrivere in {}: {}</translation>
+    </message>
+    <message>
+        <source>could not replace {}: {}</source>
+        <translation>impossibile sostituire {}: {}</translation>
+    </message>
+    <message>
+        <source>cannot make the folder {}: {}</source>
+        <translation>impossibile creare la cartella {}: {}</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>

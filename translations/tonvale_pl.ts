@@ -328,6 +328,77 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>the melody is empty</source>
+        <translation>melodia jest pusta</translation>
+    </message>
+    <message>
+        <source>{}: holds no tune</source>
+        <translation>{}: nie zawiera melodii</translation>
+    </message>
+    <message>
+        <source>{} holds no RTTTL tune; nothing was added</source>
+        <translation>{} nie zawiera melodii RTTTL; nic nie dodano</translation>
+    </message>
+    <message>
+        <source>{}: not written, the melody &quot;{}&quot; is not valid</source>
+        <translation>{}: nie zapisano, melodia &quot;{}&quot; jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>too many arguments; quote the melody to pass it as one TEXT</source>
+        <translation>za dużo argumentów; ujmij melodię w cudzysłów, aby przekazać ją jako jeden TEKST</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link; give the path of the file itself</source>
+        <translation>{} jest dowiązaniem symbolicznym; podaj ścieżkę samego pliku</translation>
+    </message>
+    <message>
+        <source>{} is a folder</source>
+        <translation>{} jest folderem</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket); use -o - to write to standard output</source>
+        <translation>{} nie jest zwykłym plikiem (to FIFO, urządzenie lub gniazdo); użyj -o -, aby pisać na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>{} is {}, which this command reads; it may not replace it</source>
+        <translation>{} to {}, który to polecenie czyta; nie może go zastąpić</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link that another user made; give the path of the folder itself</source>
+        <translation>{} jest dowiązaniem symbolicznym utworzonym przez innego użytkownika; podaj ścieżkę samego folderu</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is a folder.</source>
+        <translation>Nie można odczytać {}: to folder.</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Nie można odczytać {}: to nie jest zwykły plik (to FIFO, urządzenie lub gniazdo); przekaż go na standardowe wejście przez -.</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket), so not a collection</source>
+        <translation>{} nie jest zwykłym plikiem (to FIFO, urządzenie lub gniazdo), więc nie jest kolekcją</translation>
+    </message>
+    <message>
+        <source>could not write {}: {}</source>
+        <translation>nie można zapisać {}: {}</translation>
+    </message>
+    <message>
+        <source>could not write in {}: {}</source>
+        <translation>nie można zapisać w {}: {}</translation>
+    </message>
+    <message>
+        <source>could not replace {}: {}</source>
+        <translation>nie można zastąpić {}: {}</translation>
+    </message>
+    <message>
+        <source>cannot make the folder {}: {}</source>
+        <translation>nie można utworzyć folderu {}: {}</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>

@@ -328,6 +328,77 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>the melody is empty</source>
+        <translation>a melodia está vazia</translation>
+    </message>
+    <message>
+        <source>{}: holds no tune</source>
+        <translation>{}: não contém nenhuma melodia</translation>
+    </message>
+    <message>
+        <source>{} holds no RTTTL tune; nothing was added</source>
+        <translation>{} não contém nenhuma melodia RTTTL; nada foi adicionado</translation>
+    </message>
+    <message>
+        <source>{}: not written, the melody &quot;{}&quot; is not valid</source>
+        <translation>{}: não gravado, a melodia &quot;{}&quot; não é válida</translation>
+    </message>
+    <message>
+        <source>too many arguments; quote the melody to pass it as one TEXT</source>
+        <translation>argumentos demais; coloque a melodia entre aspas para passá-la como um só TEXTO</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link; give the path of the file itself</source>
+        <translation>{} é um link simbólico; informe o caminho do próprio arquivo</translation>
+    </message>
+    <message>
+        <source>{} is a folder</source>
+        <translation>{} é uma pasta</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket); use -o - to write to standard output</source>
+        <translation>{} não é um arquivo comum (um FIFO, um dispositivo ou um socket); use -o - para gravar na saída padrão</translation>
+    </message>
+    <message>
+        <source>{} is {}, which this command reads; it may not replace it</source>
+        <translation>{} é {}, que este comando lê; ele não pode substituí-lo</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link that another user made; give the path of the folder itself</source>
+        <translation>{} é um link simbólico criado por outro usuário; informe o caminho da própria pasta</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is a folder.</source>
+        <translation>Não é possível ler {}: é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Não é possível ler {}: não é um arquivo comum (um FIFO, um dispositivo ou um socket); passe-o pela entrada padrão com -.</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket), so not a collection</source>
+        <translation>{} não é um arquivo comum (um FIFO, um dispositivo ou um socket), portanto não é uma coleção</translation>
+    </message>
+    <message>
+        <source>could not write {}: {}</source>
+        <translation>não foi possível gravar {}: {}</translation>
+    </message>
+    <message>
+        <source>could not write in {}: {}</source>
+        <translation>não foi possível gravar em {}: {}</translation>
+    </message>
+    <message>
+        <source>could not replace {}: {}</source>
+        <translation>não foi possível substituir {}: {}</translation>
+    </message>
+    <message>
+        <source>cannot make the folder {}: {}</source>
+        <translation>não é possível criar a pasta {}: {}</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>

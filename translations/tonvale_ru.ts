@@ -328,6 +328,77 @@
     </message>
 </context>
 <context>
+    <name>CliMessages</name>
+    <message>
+        <source>the melody is empty</source>
+        <translation>мелодия пуста</translation>
+    </message>
+    <message>
+        <source>{}: holds no tune</source>
+        <translation>{}: не содержит мелодий</translation>
+    </message>
+    <message>
+        <source>{} holds no RTTTL tune; nothing was added</source>
+        <translation>{} не содержит мелодий RTTTL; ничего не добавлено</translation>
+    </message>
+    <message>
+        <source>{}: not written, the melody &quot;{}&quot; is not valid</source>
+        <translation>{}: не записано, мелодия &quot;{}&quot; неверна</translation>
+    </message>
+    <message>
+        <source>too many arguments; quote the melody to pass it as one TEXT</source>
+        <translation>слишком много аргументов; заключите мелодию в кавычки, чтобы передать её одним ТЕКСТОМ</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link; give the path of the file itself</source>
+        <translation>{} — символическая ссылка; укажите путь к самому файлу</translation>
+    </message>
+    <message>
+        <source>{} is a folder</source>
+        <translation>{} — папка</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket); use -o - to write to standard output</source>
+        <translation>{} — не обычный файл (FIFO, устройство или сокет); используйте -o -, чтобы писать в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>{} is {}, which this command reads; it may not replace it</source>
+        <translation>{} — это {}, который эта команда читает; заменять его нельзя</translation>
+    </message>
+    <message>
+        <source>{} is a symbolic link that another user made; give the path of the folder itself</source>
+        <translation>{} — символическая ссылка, созданная другим пользователем; укажите путь к самой папке</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is a folder.</source>
+        <translation>Не удаётся прочитать {}: это папка.</translation>
+    </message>
+    <message>
+        <source>Cannot read {}: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Не удаётся прочитать {}: это не обычный файл (FIFO, устройство или сокет); передайте его на стандартный ввод через -.</translation>
+    </message>
+    <message>
+        <source>{} is not a regular file (a FIFO, a device or a socket), so not a collection</source>
+        <translation>{} — не обычный файл (FIFO, устройство или сокет), а значит, не сборник</translation>
+    </message>
+    <message>
+        <source>could not write {}: {}</source>
+        <translation>не удалось записать {}: {}</translation>
+    </message>
+    <message>
+        <source>could not write in {}: {}</source>
+        <translation>не удалось записать в {}: {}</translation>
+    </message>
+    <message>
+        <source>could not replace {}: {}</source>
+        <translation>не удалось заменить {}: {}</translation>
+    </message>
+    <message>
+        <source>cannot make the folder {}: {}</source>
+        <translation>не удаётся создать папку {}: {}</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>

@@ -14,7 +14,7 @@ const CauseText& Row(Cause cause) {
 }  // namespace
 
 std::string Message(Cause cause, std::initializer_list<std::string> values) {
-  std::string text = Row(cause).strMessage;
+  std::string text = Translate("CliMessages", Row(cause).strMessage);
   std::size_t at = 0;
   for (const std::string& value : values) {
     at = text.find("{}", at);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/CliCommand.h"
+#include "shared/Translation.h"
 
 namespace cli {
 
@@ -42,19 +43,24 @@ enum class Cause {
 struct CauseText {
   Cause cause;
   int exitCode;
-  const char* strMessage;  // "{}" stands for each value given, in order
-  const char* strManual;   // how the manual page's EXIT STATUS section names it
+  // "{}" stands for each value given, in order; marked for the translations, which keep the
+  // values in that order. The three messages that carry an English count stay English.
+  const char* strMessage;
+  const char* strManual;  // how the manual page's EXIT STATUS section names it
 };
 
 inline constexpr CauseText kCauses[] = {
-    {Cause::EmptyMelody, kExitInvalid, "the melody is empty", "an empty melody"},
-    {Cause::NoTune, kExitInvalid, "{}: holds no tune", "a file that holds no tune"},
-    {Cause::NoRtttlTune, kExitInvalid, "{} holds no RTTTL tune; nothing was added",
+    {Cause::EmptyMelody, kExitInvalid, TR_NOOP("CliMessages", "the melody is empty"),
+     "an empty melody"},
+    {Cause::NoTune, kExitInvalid, TR_NOOP("CliMessages", "{}: holds no tune"),
+     "a file that holds no tune"},
+    {Cause::NoRtttlTune, kExitInvalid,
+     TR_NOOP("CliMessages", "{} holds no RTTTL tune; nothing was added"),
      "a file that holds no tune"},
     {Cause::TunesNotAdded, kExitInvalid, "{} not added", "tunes that were not imported"},
     {Cause::LinesNotAdded, kExitInvalid, "{} not added", "RTTTL lines that were not imported"},
     {Cause::DamagedMelodyNotWritten, kExitInvalid,
-     "{}: not written, the melody \"{}\" is not valid",
+     TR_NOOP("CliMessages", "{}: not written, the melody \"{}\" is not valid"),
      "a damaged melody record that could not be exported"},
     {Cause::DamagedMelodyLeftOut, kExitInvalid, "melody {} of {} is damaged and was left out: {}",
      "a damaged melody record"},
@@ -65,35 +71,45 @@ inline constexpr CauseText kCauses[] = {
     {Cause::NothingAdded, kExitFileSystem, "nothing was added; the collection is as it was",
      "a file could not be read or written"},
     {Cause::TooManyMelodyArguments, kExitUsage,
-     "too many arguments; quote the melody to pass it as one TEXT", "an extra argument"},
-    {Cause::OutputIsLink, kExitUsage, "{} is a symbolic link; give the path of the file itself",
+     TR_NOOP("CliMessages", "too many arguments; quote the melody to pass it as one TEXT"),
+     "an extra argument"},
+    {Cause::OutputIsLink, kExitUsage,
+     TR_NOOP("CliMessages", "{} is a symbolic link; give the path of the file itself"),
      "an output file that is a symbolic link"},
-    {Cause::OutputIsFolder, kExitUsage, "{} is a folder", "a folder where a file is expected"},
+    {Cause::OutputIsFolder, kExitUsage, TR_NOOP("CliMessages", "{} is a folder"),
+     "a folder where a file is expected"},
     {Cause::OutputNotRegular, kExitUsage,
-     "{} is not a regular file (a FIFO, a device or a socket); use -o - to write to standard "
-     "output",
+     TR_NOOP(
+         "CliMessages",
+         "{} is not a regular file (a FIFO, a device or a socket); use -o - to write to standard "
+         "output"),
      "an output or input that is a FIFO, a device or a socket"},
-    {Cause::OutputIsRead, kExitUsage, "{} is {}, which this command reads; it may not replace it",
+    {Cause::OutputIsRead, kExitUsage,
+     TR_NOOP("CliMessages", "{} is {}, which this command reads; it may not replace it"),
      "an output that is a file the command reads"},
     {Cause::FolderLinkOfAnotherUser, kExitFileSystem,
-     "{} is a symbolic link that another user made; give the path of the folder itself",
+     TR_NOOP("CliMessages",
+             "{} is a symbolic link that another user made; give the path of the folder itself"),
      "an export folder that is another user's symbolic link"},
-    {Cause::InputIsFolder, kExitUsage, "Cannot read {}: it is a folder.",
+    {Cause::InputIsFolder, kExitUsage, TR_NOOP("CliMessages", "Cannot read {}: it is a folder."),
      "a folder where a file is expected"},
     {Cause::InputNotRegular, kExitUsage,
-     "Cannot read {}: it is not a regular file (a FIFO, a device or a socket); pass it on "
-     "standard input with -.",
+     TR_NOOP("CliMessages",
+             "Cannot read {}: it is not a regular file (a FIFO, a device or a socket); pass it on "
+             "standard input with -."),
      "an output or input that is a FIFO, a device or a socket"},
     {Cause::CollectionNotRegular, kExitUsage,
-     "{} is not a regular file (a FIFO, a device or a socket), so not a collection",
+     TR_NOOP("CliMessages",
+             "{} is not a regular file (a FIFO, a device or a socket), so not a collection"),
      "an output or input that is a FIFO, a device or a socket"},
-    {Cause::CannotWrite, kExitFileSystem, "could not write {}: {}",
+    {Cause::CannotWrite, kExitFileSystem, TR_NOOP("CliMessages", "could not write {}: {}"),
      "a file could not be read or written"},
-    {Cause::CannotWriteIn, kExitFileSystem, "could not write in {}: {}",
+    {Cause::CannotWriteIn, kExitFileSystem, TR_NOOP("CliMessages", "could not write in {}: {}"),
      "a file could not be read or written"},
-    {Cause::CannotReplace, kExitFileSystem, "could not replace {}: {}",
+    {Cause::CannotReplace, kExitFileSystem, TR_NOOP("CliMessages", "could not replace {}: {}"),
      "a file could not be read or written"},
-    {Cause::CannotMakeFolder, kExitFileSystem, "cannot make the folder {}: {}",
+    {Cause::CannotMakeFolder, kExitFileSystem,
+     TR_NOOP("CliMessages", "cannot make the folder {}: {}"),
      "a file could not be read or written"},
     {Cause::MelodiesNotWritten, kExitFileSystem, "{} not written",
      "a file could not be read or written"},

@@ -33,12 +33,15 @@ class ScopedLocale {
 };
 
 struct Runs {
-  CliResult help, bad, good;
+  CliResult help, bad, good, folder;
 };
 
 Runs RunUnder(const char* strLang) {
   const ScopedLocale locale(strLang);
-  return {RunCli({"--help"}), RunCli({"check", "4c1 16.c2 8"}), RunCli({"check", "8C2 4.D1"})};
+  // An output that is a folder: a message of the command line's own table.
+  const std::string folder = testing::TempDir();
+  return {RunCli({"--help"}), RunCli({"check", "4c1 16.c2 8"}), RunCli({"check", "8C2 4.D1"}),
+          RunCli({"wav", "-o", folder, "4c1"})};
 }
 
 }  // namespace
@@ -60,22 +63,28 @@ TEST(LocalizedCli, EnglishIsUnchangedUnderEveryEnglishLocale) {
 
 TEST(LocalizedCli, HelpAndMessagesSpeakTheLanguageAndMachineOutputStays) {
   const Runs english = RunUnder("C.UTF-8");
-  const std::map<std::string, std::pair<std::string, std::string>> expected = {
-      {"de_DE.UTF-8", {"Befehle:", "Markierten Ton korrigieren"}},
-      {"fr_FR.UTF-8", {"Commandes :", "Corrigez la note surlignée"}},
-      {"es_ES.UTF-8", {"Órdenes:", "Corrija la nota resaltada"}},
-      {"it_IT.UTF-8", {"Comandi:", "Correggi la nota evidenziata"}},
-      {"pt_BR.UTF-8", {"Comandos:", "Corrija a nota destacada"}},
-      {"pl_PL.UTF-8", {"Polecenia:", "Popraw zaznaczony dźwięk"}},
-      {"ru_RU.UTF-8", {"Команды:", "Исправьте выделенную ноту"}},
-      {"fi_FI.UTF-8", {"Komennot:", "Korjaa korostettu sävel"}},
+  struct Words {
+    std::string commands, badTone, isFolder;
   };
+  const std::map<std::string, Words> expected = {
+      {"de_DE.UTF-8", {"Befehle:", "Markierten Ton korrigieren", " ist ein Ordner"}},
+      {"fr_FR.UTF-8", {"Commandes :", "Corrigez la note surlignée", " est un dossier"}},
+      {"es_ES.UTF-8", {"Órdenes:", "Corrija la nota resaltada", " es una carpeta"}},
+      {"it_IT.UTF-8", {"Comandi:", "Correggi la nota evidenziata", " è una cartella"}},
+      {"pt_BR.UTF-8", {"Comandos:", "Corrija a nota destacada", " é uma pasta"}},
+      {"pl_PL.UTF-8", {"Polecenia:", "Popraw zaznaczony dźwięk", " jest folderem"}},
+      {"ru_RU.UTF-8", {"Команды:", "Исправьте выделенную ноту", " — папка"}},
+      {"fi_FI.UTF-8", {"Komennot:", "Korjaa korostettu sävel", " on kansio"}},
+  };
+  EXPECT_NE(english.folder.err.find(" is a folder"), std::string::npos) << english.folder.err;
   for (const auto& [locale, words] : expected) {
     const Runs run = RunUnder(locale.c_str());
-    EXPECT_NE(run.help.out.find("\n" + words.first + "\n"), std::string::npos) << locale;
+    EXPECT_NE(run.help.out.find("\n" + words.commands + "\n"), std::string::npos) << locale;
+    EXPECT_NE(run.folder.err.find(words.isFolder), std::string::npos) << run.folder.err;
+    EXPECT_EQ(run.folder.exitCode, english.folder.exitCode) << locale;
     // The command lines themselves are the same in every language.
     EXPECT_NE(run.help.out.find("  tonvale-cli check [TEXT]\n"), std::string::npos) << locale;
-    EXPECT_EQ(run.bad.err, words.second + "\nselection 10 1\n") << locale;
+    EXPECT_EQ(run.bad.err, words.badTone + "\nselection 10 1\n") << locale;
     EXPECT_EQ(run.bad.out, english.bad.out) << locale;
     EXPECT_EQ(run.bad.exitCode, english.bad.exitCode) << locale;
     EXPECT_EQ(run.good.out, english.good.out) << locale;
