@@ -397,6 +397,18 @@
         <source>cannot make the folder {}: {}</source>
         <translation>der Ordner {} kann nicht angelegt werden: {}</translation>
     </message>
+    <message>
+        <source>melody {} of {} is damaged and was left out: {}</source>
+        <translation>Melodie {} von {} ist beschädigt und wurde ausgelassen: {}</translation>
+    </message>
+    <message>
+        <source>the name of melody {} of {} is damaged: its control characters are shown as &quot;?&quot;</source>
+        <translation>der Name von Melodie {} von {} ist beschädigt: seine Steuerzeichen werden als &quot;?&quot; gezeigt</translation>
+    </message>
+    <message>
+        <source>nothing was added; the collection is as it was</source>
+        <translation>nichts wurde hinzugefügt; die Sammlung ist unverändert</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -443,10 +455,6 @@
     <message>
         <source>You must type a name for the melody.</source>
         <translation>Bitte geben Sie einen Namen für die Melodie ein.</translation>
-    </message>
-    <message>
-        <source>The file could not be used.</source>
-        <translation>Die Datei konnte nicht verwendet werden.</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -991,6 +999,34 @@ Entwicklern.</translation>
     <message>
         <source>Operation Failure</source>
         <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>Die Datei konnte nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) is opened as a read-only collection.</source>
+        <translation>Die Sammlung (%1) ist schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) was replaced, moved or deleted by another program.</source>
+        <translation>Die Sammlung (%1) wurde von einem anderen Programm ersetzt, verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>Nothing more is written to it; the list shows the collection as it was opened.</source>
+        <translation>Es wird nichts mehr hineingeschrieben; die Liste zeigt die Sammlung, wie sie geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Schreibgeschützte Sammlung</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Open Again</source>
+        <translation>Erneut öffnen</translation>
     </message>
 </context>
 <context>

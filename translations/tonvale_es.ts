@@ -397,6 +397,18 @@
         <source>cannot make the folder {}: {}</source>
         <translation>no se puede crear la carpeta {}: {}</translation>
     </message>
+    <message>
+        <source>melody {} of {} is damaged and was left out: {}</source>
+        <translation>la melodía {} de {} está dañada y se ha omitido: {}</translation>
+    </message>
+    <message>
+        <source>the name of melody {} of {} is damaged: its control characters are shown as &quot;?&quot;</source>
+        <translation>el nombre de la melodía {} de {} está dañado: sus caracteres de control se muestran como &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>nothing was added; the collection is as it was</source>
+        <translation>no se añadió nada; la colección sigue como estaba</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -443,10 +455,6 @@
     <message>
         <source>You must type a name for the melody.</source>
         <translation>Debe escribir un nombre para la melodía.</translation>
-    </message>
-    <message>
-        <source>The file could not be used.</source>
-        <translation>No se pudo usar el archivo.</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -991,6 +999,34 @@ desarrolladores de Tonvale.</translation>
     <message>
         <source>Operation Failure</source>
         <translation>Fallo de la operación</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>No se pudo usar el archivo.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) is opened as a read-only collection.</source>
+        <translation>La colección (%1) se ha abierto como de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) was replaced, moved or deleted by another program.</source>
+        <translation>Otro programa ha reemplazado, movido o borrado la colección (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more is written to it; the list shows the collection as it was opened.</source>
+        <translation>Ya no se escribe nada en ella; la lista muestra la colección tal como se abrió.</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Colección de solo lectura</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Open Again</source>
+        <translation>Volver a abrir</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,18 @@
         <source>cannot make the folder {}: {}</source>
         <translation>kansiota {} ei voi luoda: {}</translation>
     </message>
+    <message>
+        <source>melody {} of {} is damaged and was left out: {}</source>
+        <translation>melodia {}/{} on vioittunut ja jätettiin pois: {}</translation>
+    </message>
+    <message>
+        <source>the name of melody {} of {} is damaged: its control characters are shown as &quot;?&quot;</source>
+        <translation>melodian {}/{} nimi on vioittunut: sen ohjausmerkit näytetään merkkinä &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>nothing was added; the collection is as it was</source>
+        <translation>mitään ei lisätty; kokoelma on ennallaan</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -443,10 +455,6 @@
     <message>
         <source>You must type a name for the melody.</source>
         <translation>Kirjoita melodialle nimi.</translation>
-    </message>
-    <message>
-        <source>The file could not be used.</source>
-        <translation>Tiedostoa ei voitu käyttää.</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -991,6 +999,34 @@ kehittäjät.</translation>
     <message>
         <source>Operation Failure</source>
         <translation>Toiminto epäonnistui</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>Tiedostoa ei voitu käyttää.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) is opened as a read-only collection.</source>
+        <translation>Kokoelma (%1) on avattu vain luettavaksi.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) was replaced, moved or deleted by another program.</source>
+        <translation>Toinen ohjelma on korvannut, siirtänyt tai poistanut kokoelman (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more is written to it; the list shows the collection as it was opened.</source>
+        <translation>Siihen ei kirjoiteta enää mitään; luettelo näyttää kokoelman sellaisena kuin se avattiin.</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Vain luku -kokoelma</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message>
+        <source>Open Again</source>
+        <translation>Avaa uudelleen</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,18 @@
         <source>cannot make the folder {}: {}</source>
         <translation>impossible de créer le dossier {} : {}</translation>
     </message>
+    <message>
+        <source>melody {} of {} is damaged and was left out: {}</source>
+        <translation>la mélodie {} sur {} est endommagée et a été omise : {}</translation>
+    </message>
+    <message>
+        <source>the name of melody {} of {} is damaged: its control characters are shown as &quot;?&quot;</source>
+        <translation>le nom de la mélodie {} sur {} est endommagé : ses caractères de contrôle sont affichés comme &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>nothing was added; the collection is as it was</source>
+        <translation>rien n’a été ajouté ; la collection est inchangée</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -443,10 +455,6 @@
     <message>
         <source>You must type a name for the melody.</source>
         <translation>Vous devez saisir un nom pour la mélodie.</translation>
-    </message>
-    <message>
-        <source>The file could not be used.</source>
-        <translation>Le fichier n’a pas pu être utilisé.</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -992,6 +1000,34 @@ développeurs de Tonvale.</translation>
     <message>
         <source>Operation Failure</source>
         <translation>Échec de l’opération</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>Le fichier n’a pas pu être utilisé.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) is opened as a read-only collection.</source>
+        <translation>La collection (%1) est ouverte en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) was replaced, moved or deleted by another program.</source>
+        <translation>La collection (%1) a été remplacée, déplacée ou supprimée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Nothing more is written to it; the list shows the collection as it was opened.</source>
+        <translation>Plus rien n’y est écrit ; la liste montre la collection telle qu’elle a été ouverte.</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Collection en lecture seule</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Open Again</source>
+        <translation>Rouvrir</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,18 @@
         <source>cannot make the folder {}: {}</source>
         <translation>impossibile creare la cartella {}: {}</translation>
     </message>
+    <message>
+        <source>melody {} of {} is damaged and was left out: {}</source>
+        <translation>la melodia {} di {} è danneggiata ed è stata omessa: {}</translation>
+    </message>
+    <message>
+        <source>the name of melody {} of {} is damaged: its control characters are shown as &quot;?&quot;</source>
+        <translation>il nome della melodia {} di {} è danneggiato: i suoi caratteri di controllo sono mostrati come &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>nothing was added; the collection is as it was</source>
+        <translation>non è stato aggiunto nulla; la raccolta è com’era</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -443,10 +455,6 @@
     <message>
         <source>You must type a name for the melody.</source>
         <translation>Devi scrivere un nome per la melodia.</translation>
-    </message>
-    <message>
-        <source>The file could not be used.</source>
-        <translation>Non è stato possibile usare il file.</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -990,6 +998,34 @@ sviluppatori di Tonvale.</translation>
     <message>
         <source>Operation Failure</source>
         <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>Non è stato possibile usare il file.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) is opened as a read-only collection.</source>
+        <translation>La raccolta (%1) è aperta in sola lettura.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) was replaced, moved or deleted by another program.</source>
+        <translation>La raccolta (%1) è stata sostituita, spostata o eliminata da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Nothing more is written to it; the list shows the collection as it was opened.</source>
+        <translation>Non vi viene più scritto nulla; l’elenco mostra la raccolta com’era quando è stata aperta.</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Raccolta di sola lettura</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Open Again</source>
+        <translation>Riapri</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,18 @@
         <source>cannot make the folder {}: {}</source>
         <translation>nie można utworzyć folderu {}: {}</translation>
     </message>
+    <message>
+        <source>melody {} of {} is damaged and was left out: {}</source>
+        <translation>melodia {} z {} jest uszkodzona i została pominięta: {}</translation>
+    </message>
+    <message>
+        <source>the name of melody {} of {} is damaged: its control characters are shown as &quot;?&quot;</source>
+        <translation>nazwa melodii {} z {} jest uszkodzona: jej znaki sterujące są pokazane jako &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>nothing was added; the collection is as it was</source>
+        <translation>nic nie dodano; kolekcja jest taka jak była</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -443,10 +455,6 @@
     <message>
         <source>You must type a name for the melody.</source>
         <translation>Musisz wpisać nazwę melodii.</translation>
-    </message>
-    <message>
-        <source>The file could not be used.</source>
-        <translation>Nie można użyć pliku.</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -992,6 +1000,34 @@ zespół Tonvale.</translation>
     <message>
         <source>Operation Failure</source>
         <translation>Niepowodzenie operacji</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>Nie można użyć pliku.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) is opened as a read-only collection.</source>
+        <translation>Kolekcja (%1) jest otwarta tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) was replaced, moved or deleted by another program.</source>
+        <translation>Kolekcja (%1) została zastąpiona, przeniesiona lub usunięta przez inny program.</translation>
+    </message>
+    <message>
+        <source>Nothing more is written to it; the list shows the collection as it was opened.</source>
+        <translation>Nic więcej nie jest do niej zapisywane; lista pokazuje kolekcję taką, jaka była przy otwarciu.</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Kolekcja tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Open Again</source>
+        <translation>Otwórz ponownie</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,18 @@
         <source>cannot make the folder {}: {}</source>
         <translation>não é possível criar a pasta {}: {}</translation>
     </message>
+    <message>
+        <source>melody {} of {} is damaged and was left out: {}</source>
+        <translation>a melodia {} de {} está danificada e foi omitida: {}</translation>
+    </message>
+    <message>
+        <source>the name of melody {} of {} is damaged: its control characters are shown as &quot;?&quot;</source>
+        <translation>o nome da melodia {} de {} está danificado: seus caracteres de controle aparecem como &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>nothing was added; the collection is as it was</source>
+        <translation>nada foi adicionado; a coleção está como estava</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -443,10 +455,6 @@
     <message>
         <source>You must type a name for the melody.</source>
         <translation>Você precisa digitar um nome para a melodia.</translation>
-    </message>
-    <message>
-        <source>The file could not be used.</source>
-        <translation>Não foi possível usar o arquivo.</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -991,6 +999,34 @@ desenvolvedores do Tonvale.</translation>
     <message>
         <source>Operation Failure</source>
         <translation>Falha na operação</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>Não foi possível usar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) is opened as a read-only collection.</source>
+        <translation>A coleção (%1) foi aberta somente para leitura.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) was replaced, moved or deleted by another program.</source>
+        <translation>A coleção (%1) foi substituída, movida ou excluída por outro programa.</translation>
+    </message>
+    <message>
+        <source>Nothing more is written to it; the list shows the collection as it was opened.</source>
+        <translation>Nada mais é gravado nela; a lista mostra a coleção como foi aberta.</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Coleção somente leitura</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Open Again</source>
+        <translation>Abrir de novo</translation>
     </message>
 </context>
 <context>

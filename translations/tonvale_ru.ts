@@ -397,6 +397,18 @@
         <source>cannot make the folder {}: {}</source>
         <translation>не удаётся создать папку {}: {}</translation>
     </message>
+    <message>
+        <source>melody {} of {} is damaged and was left out: {}</source>
+        <translation>мелодия {} из {} повреждена и пропущена: {}</translation>
+    </message>
+    <message>
+        <source>the name of melody {} of {} is damaged: its control characters are shown as &quot;?&quot;</source>
+        <translation>название мелодии {} из {} повреждено: его управляющие символы показаны как &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>nothing was added; the collection is as it was</source>
+        <translation>ничего не добавлено; сборник не изменился</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -443,10 +455,6 @@
     <message>
         <source>You must type a name for the melody.</source>
         <translation>Введите название мелодии.</translation>
-    </message>
-    <message>
-        <source>The file could not be used.</source>
-        <translation>Не удалось использовать файл.</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -992,6 +1000,34 @@ developers.</source>
     <message>
         <source>Operation Failure</source>
         <translation>Сбой операции</translation>
+    </message>
+    <message>
+        <source>The file could not be used.</source>
+        <translation>Не удалось использовать файл.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) is opened as a read-only collection.</source>
+        <translation>Сборник (%1) открыт только для чтения.</translation>
+    </message>
+    <message>
+        <source>The collection (%1) was replaced, moved or deleted by another program.</source>
+        <translation>Сборник (%1) заменён, перемещён или удалён другой программой.</translation>
+    </message>
+    <message>
+        <source>Nothing more is written to it; the list shows the collection as it was opened.</source>
+        <translation>В него больше ничего не записывается; список показывает сборник таким, каким он был открыт.</translation>
+    </message>
+    <message>
+        <source>Read-only collection</source>
+        <translation>Сборник только для чтения</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Open Again</source>
+        <translation>Открыть снова</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,7 @@ struct CauseText {
   Cause cause;
   int exitCode;
   // "{}" stands for each value given, in order; marked for the translations, which keep the
-  // values in that order. The three messages that carry an English count stay English.
+  // values in that order. The messages that carry an English count stay English.
   const char* strMessage;
   const char* strManual;  // how the manual page's EXIT STATUS section names it
 };
@@ -62,13 +62,16 @@ inline constexpr CauseText kCauses[] = {
     {Cause::DamagedMelodyNotWritten, kExitInvalid,
      TR_NOOP("CliMessages", "{}: not written, the melody \"{}\" is not valid"),
      "a damaged melody record that could not be exported"},
-    {Cause::DamagedMelodyLeftOut, kExitInvalid, "melody {} of {} is damaged and was left out: {}",
+    {Cause::DamagedMelodyLeftOut, kExitInvalid,
+     TR_NOOP("CliMessages", "melody {} of {} is damaged and was left out: {}"),
      "a damaged melody record"},
     {Cause::DamagedMelodyName, kExitInvalid,
-     "the name of melody {} of {} is damaged: its control characters are shown as \"?\"",
+     TR_NOOP("CliMessages",
+             "the name of melody {} of {} is damaged: its control characters are shown as \"?\""),
      "a damaged melody record"},
     {Cause::DamagedMelodies, kExitInvalid, "{} damaged in {}", "a damaged melody record"},
-    {Cause::NothingAdded, kExitFileSystem, "nothing was added; the collection is as it was",
+    {Cause::NothingAdded, kExitFileSystem,
+     TR_NOOP("CliMessages", "nothing was added; the collection is as it was"),
      "a file could not be read or written"},
     {Cause::TooManyMelodyArguments, kExitUsage,
      TR_NOOP("CliMessages", "too many arguments; quote the melody to pass it as one TEXT"),
