@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "controls/qt/SkinFile.h"
+#include "controls/qt/SkinFileWriter.h"
 
 int main(int argc, char** argv) {
   // Painting needs fonts, not a display.

@@ -19,6 +19,7 @@ class ConsoleMainWindow : public IMainWindow {
   void SetMelodyErrorsCaption(const std::string& strCaption) override {
     strMelodyErrors_ = strCaption;
   }
+  void SetInstantHelpCaption(const std::string&) override {}
 
  private:
   std::string strMelodyErrors_;

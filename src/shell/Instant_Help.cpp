@@ -1,6 +1,9 @@
 #include "shell/Instant_Help.h"
 
 #include <array>
+#include <string>
+
+#include "shared/Interface_Forms.h"
 
 namespace {
 
@@ -33,4 +36,8 @@ constexpr std::array<std::string_view, 21> kHelpTexts = {
 std::string_view InstantHelpText(int32_t lngHelpIndex) {
   if (lngHelpIndex < 0 || lngHelpIndex >= static_cast<int32_t>(kHelpTexts.size())) return {};
   return kHelpTexts[static_cast<size_t>(lngHelpIndex)];
+}
+
+void ShowInstantHelp(int32_t lngHelpIndex) {
+  if (gfrmMain) gfrmMain->SetInstantHelpCaption(std::string(InstantHelpText(lngHelpIndex)));
 }

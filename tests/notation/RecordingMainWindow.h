@@ -19,6 +19,7 @@ class RecordingMainWindow : public IMainWindow {
   void IntrfcPronounceKeysSeqFinished() override {}
   void IntrfcNewKeyPronounced(bool&) override {}
   void SetMelodyErrorsCaption(const std::string& strText) override { strCaption = strText; }
+  void SetInstantHelpCaption(const std::string&) override {}
 
   std::string strCaption;
   std::vector<std::string> shown;  // captions, in the order the overlay showed them

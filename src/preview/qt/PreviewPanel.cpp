@@ -1,5 +1,6 @@
 #include "preview/qt/PreviewPanel.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -14,6 +15,8 @@
 #include "preview/IPreviewPlayer.h"
 #include "preview/Preview_File.h"
 #include "preview/qt/IPreviewPanelHost.h"
+#include "shared/Data_Paths.h"
+#include "shared/MessageBox.h"
 
 namespace {
 
@@ -211,6 +214,27 @@ void PreviewPanel::StopPlaying() {
 void PreviewPanel::PreviewAndPlay() {
   btnPreview_Click();
   btnPlayMelody_Click();
+}
+
+bool PreviewPanel::SavePreviewTo(const QString& strPath) {
+  PrepareTonesAndLengths();
+  const QString partial = strPath + ".part";
+  const std::string previewPath = gstrMelodyWav;
+  gstrMelodyWav = QFile::encodeName(partial).toStdString();
+  const bool built = BuildPreviewFile(ShownTempo());
+  gstrMelodyWav = previewPath;
+  if (!built) {
+    QFile::remove(partial);
+    return false;
+  }
+  QFile::remove(strPath);
+  if (!QFile::rename(partial, strPath)) {
+    QFile::remove(partial);
+    ShowMessage(MessageIcon::Error, "Save Preview As",
+                "The preview could not be saved as " + strPath.toStdString() + ".");
+    return false;
+  }
+  return true;
 }
 
 void PreviewPanel::IntrfcPreviewOpeningComplete() {

@@ -20,6 +20,7 @@
 #include "keypresses/qt/KeyPressesPanel.h"
 #include "notation/qt/ButtonsPadPanel.h"
 #include "notation/qt/EditorServices.h"
+#include "notation/qt/MelodyEditorActions.h"
 #include "notation/qt/MelodyEditorPanel.h"
 #include "preview/IPreviewPlayer.h"
 #include "preview/qt/PreviewPanel.h"
@@ -27,9 +28,9 @@
 #include "shell/Instant_Help.h"
 #include "shell/qt/AccessibleNames.h"
 #include "shell/qt/ConfirmationWindows.h"
+#include "shell/qt/EditorWindowHooks.h"
 #include "shell/qt/KeyboardShortcuts.h"
 #include "shell/qt/OpenWithShell.h"
-#include "shell/qt/RtttlEditorActions.h"
 #include "shell/qt/WindowDrag.h"
 #include "shell/qt/frmAboutGraphics.h"
 
@@ -85,7 +86,8 @@ frmMainGraphics::frmMainGraphics(QWidget* parent)
   WireHelpLine();
   InstallKeyboardShortcuts(*this);
   NameControlsForScreenReaders(*this);
-  rtttlActions_ = new RtttlEditorActions(*this);
+  editorActions_ =
+      new MelodyEditorActions(*editor_, MakeEditorWindowHooks(*this, *preview_, *collection_));
 }
 
 frmMainGraphics::~frmMainGraphics() = default;
@@ -145,8 +147,12 @@ void frmMainGraphics::WireHelpLine() {
 }
 
 void frmMainGraphics::SetHelpLine(int32_t lngHelpIndex) {
-  const std::string_view text = InstantHelpText(lngHelpIndex);
-  lblInstantHelp->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  SetInstantHelpCaption(std::string(InstantHelpText(lngHelpIndex)));
+}
+
+void frmMainGraphics::SetInstantHelpCaption(const std::string& strCaption) {
+  lblInstantHelp->setText(
+      QString::fromLatin1(strCaption.data(), static_cast<qsizetype>(strCaption.size())));
 }
 
 // ---- Load ---------------------------------------------------------------------------------------
