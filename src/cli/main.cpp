@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "cli/CliCommand.h"
+#include "cli/ConsoleMainWindow.h"
 
 namespace cli {
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   // Under a file size limit a write past it fails with EFBIG, which the commands report as
   // "file too large", instead of the signal ending the program without a word.
   std::signal(SIGXFSZ, SIG_IGN);
+  BindConsoleServices();
   if (argc < 2) {
     PrintHelp(std::cerr);
     return cli::kExitUsage;

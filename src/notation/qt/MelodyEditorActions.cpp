@@ -103,8 +103,7 @@ void MelodyEditorActions::PasteRtttlFromClipboard() {
 
 bool MelodyEditorActions::CopyAsRtttl() {
   if (!Editable() || !editor_.CheckEditorMelody()) return false;
-  std::vector<std::string> entries(gstrEntries.begin() + 1,
-                                   gstrEntries.begin() + 1 + gbytEntriesCount);
+  std::vector<std::string> entries = CheckedEntries();
   const std::string rtttl = ExportRtttl(hooks_.melodyName(), hooks_.tempo(), entries);
   QGuiApplication::clipboard()->setText(QString::fromStdString(rtttl));
   return true;

@@ -186,7 +186,7 @@ void PreviewPanel::btnPreview_Click() {
   host_.PreviewBuilding(true);
   PreviewMelodyCommand(kPreviewUnloadMelody);
   PrepareTonesAndLengths();
-  if (!BuildPreviewFile(ShownTempo())) {
+  if (!BuildPreviewFile(gstrMelodyWav, ShownTempo())) {
     host_.PreviewBuilding(false);
     return;
   }
@@ -219,11 +219,7 @@ void PreviewPanel::PreviewAndPlay() {
 bool PreviewPanel::SavePreviewTo(const QString& strPath) {
   PrepareTonesAndLengths();
   const QString partial = strPath + ".part";
-  const std::string previewPath = gstrMelodyWav;
-  gstrMelodyWav = QFile::encodeName(partial).toStdString();
-  const bool built = BuildPreviewFile(ShownTempo());
-  gstrMelodyWav = previewPath;
-  if (!built) {
+  if (!BuildPreviewFile(QFile::encodeName(partial).toStdString(), ShownTempo())) {
     QFile::remove(partial);
     return false;
   }
