@@ -5,8 +5,33 @@
 #include <cstdint>
 #include <string_view>
 
-// Help code that empties the strip (backgrounds, frames, the pad, an empty list).
-inline constexpr int32_t kHelpEmpty = 14;
+// The help codes, named after the controls that give them. kHelpEmpty empties the strip
+// (backgrounds, frames, the pad, an empty list); kHelpNone marks a control that gives no code and
+// leaves the strip as it is.
+enum HelpCode : int32_t {
+  kHelpNone = -1,
+  kHelpCollection = 0,
+  kHelpButtonsPad = 1,
+  kHelpMelodyPreview = 2,
+  kHelpKeyPresses = 3,
+  kHelpNew = 4,
+  kHelpOpen = 5,
+  kHelpClose = 6,
+  kHelpItemUp = 7,
+  kHelpItemDown = 8,
+  kHelpRename = 9,
+  kHelpRemove = 10,
+  kHelpUpdate = 11,
+  kHelpAdd = 12,
+  kHelpPreview = 13,
+  kHelpEmpty = 14,
+  kHelpCloseApp = 15,
+  kHelpMinApp = 16,
+  kHelpReadKeyPresses = 17,
+  kHelpReadingSpeed = 18,
+  kHelpMelodyList = 19,
+  kHelpAbout = 20,
+};
 
 // The text of a help code; any code outside the table gives the empty text.
 std::string_view InstantHelpText(int32_t lngHelpIndex);

@@ -515,15 +515,8 @@ void CollectionPanel::lstCollection_EditComplete() {
       return;
     }
     ReportFileFailure("rename the melody in", error);
+    // The list shows again what the file holds (or the panel closes when it cannot be read).
     ResyncCollectionList();
-    NameCollector stored;
-    try {
-      FillCollectionList(stored);
-      if (r < static_cast<int>(stored.names.size())) {
-        lstCollection->SetList(r, QString::fromStdString(stored.names[static_cast<size_t>(r)]));
-      }
-    } catch (const CollectionFileError&) {
-    }
   }
   blnNamingNewItem = false;
   SetButtonStates(ButtonEvent::NameConfirmed);

@@ -237,9 +237,12 @@ void PreviewPanel::IntrfcPreviewOpeningComplete() {
   host_.PreviewOpened();
 }
 
+// The preview could not be opened: Generate again, and the collection, disabled while the
+// preview was built, can be used again (the opening that would enable it never came).
 void PreviewPanel::IntrfcMelodyGenerationError() {
   btnPlayMelody->setVisible(true);
   btnPreview->setVisible(true);
+  host_.PreviewBuilding(false);
 }
 
 void PreviewPanel::IntrfcMelodyPreviewFinished() {

@@ -132,18 +132,18 @@ void frmMainGraphics::WatchPanelWidgets() {
 void frmMainGraphics::WireHelpLine() {
   for (const ControlText& text : ControlTexts()) {
     auto* button = findChild<Button*>(QLatin1String(text.control));
-    if (button == nullptr || text.lngHelpIndex < 0) continue;
+    if (button == nullptr || text.lngHelpIndex == kHelpNone) continue;
     const int32_t code = text.lngHelpIndex;
     connect(button, &Button::MouseMove, this, [this, code] { SetHelpLine(code); });
   }
   for (int i = 0; i < ButtonsPadPanel::kPadButtonCount; ++i) {
     connect(findChild<Button*>(QString("btnButtonsPadButton%1").arg(i)), &Button::MouseMove, this,
-            [this] { SetHelpLine(14); });
+            [this] { SetHelpLine(kHelpEmpty); });
   }
   // The list's description while it holds items, empty otherwise.
   List* list = findChild<List*>("lstCollection");
   connect(list, &List::MouseMove, this,
-          [this, list] { SetHelpLine(list->ListCount() > 0 ? 19 : kHelpEmpty); });
+          [this, list] { SetHelpLine(list->ListCount() > 0 ? kHelpMelodyList : kHelpEmpty); });
 }
 
 void frmMainGraphics::SetHelpLine(int32_t lngHelpIndex) {
@@ -252,7 +252,7 @@ bool frmMainGraphics::PanelEvent(QObject* watched, QEvent* event) {
         return true;
       }
       if (watched->objectName() == QLatin1String("lblSpeed")) {
-        SetHelpLine(18);
+        SetHelpLine(kHelpReadingSpeed);
         return true;
       }
       return watched->isWidgetType();

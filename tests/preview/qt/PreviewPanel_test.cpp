@@ -153,6 +153,26 @@ TEST_F(PlayerPanelsTest, AMissingToneBankShowsBothMessagesAndKeepsGenerate) {
   EXPECT_FALSE(Find<Button>("btnPreview")->isVisible());
 }
 
+// A sound output that opens no device.
+struct RefusingDevices : IWaveDeviceFactory {
+  std::unique_ptr<IWaveDevice> Create(WaveSound /*sound*/) override { return nullptr; }
+};
+
+TEST_F(PlayerPanelsTest, APreviewThatCannotBeOpenedOffersGenerateAgainAndFreesTheCollection) {
+  RefusingDevices refusing;
+  DefaultMciInterpreter().SetFactory(&refusing);
+  Type("4c1 4d1");
+  Click(Find<Button>("btnPreview"));
+  DefaultMciInterpreter().SetFactory(&ClockDevices());
+  EXPECT_TRUE(Find<Button>("btnPreview")->isVisible());
+  EXPECT_TRUE(Find<Button>("btnPlayMelody")->isVisible());
+  EXPECT_TRUE(Find<QFrame>("fraCollection")->isEnabled()) << "the collection panel is usable";
+  // With a sound output again, the same click builds and opens the preview.
+  Click(Find<Button>("btnPreview"));
+  EXPECT_FALSE(Find<Button>("btnPreview")->isVisible());
+  EXPECT_EQ(previewWindow->AM->State(), 2);
+}
+
 TEST_F(PlayerPanelsTest, AnInvalidMelodyIsMarkedAndNothingIsBuilt) {
   ASSERT_TRUE(QFile::remove(QString::fromStdString(gstrMelodyWav)));
   Type("4c1 4x9");

@@ -95,6 +95,16 @@ TEST_F(PreviewPlayerTest, StopEndsThePlayingAtOnceAndAStoppedPreviewStopsQuietly
   EXPECT_GE(main_.calls.back().atMs - playedAt, 1950);
 }
 
+TEST_F(PreviewPlayerTest, APreviewThatCannotBeOpenedIsReportedAsAGenerationError) {
+  for (const char* what : {"missing", "not a wave"}) {
+    main_.calls.clear();
+    if (std::string(what) == "not a wave") folder_.Write("melody.wav", {'R', 'I', 'F', 'F'});
+    PreviewMelodyCommand(0);
+    ASSERT_EQ(main_.calls.size(), 1u) << what;
+    EXPECT_EQ(main_.calls[0].name, "generation error") << what;
+  }
+}
+
 TEST_F(PreviewPlayerTest, UnloadLetsThePreviewBeRebuilt) {
   WriteMelody(300);
   PreviewMelodyCommand(0);
