@@ -7,7 +7,7 @@
 
 #include "notation/ConsoleTextBox.h"
 #include "notation/Melody_Entries.h"
-#include "notation/RecordingMainWindow.h"
+#include "support/RecordingMainWindow.h"
 
 namespace {
 

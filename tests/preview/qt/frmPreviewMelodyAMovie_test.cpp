@@ -9,11 +9,11 @@
 
 #include "preview/ClockWaveDevice.h"
 #include "preview/MciInterpreter.h"
-#include "preview/WaveFixture.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
 #include "shared/Data_Paths.h"
 #include "support/RecordingMainWindow.h"
+#include "support/WaveFixture.h"
 
 namespace {
 
