@@ -59,7 +59,7 @@ void Wait(int ms) {
 std::string BuildPreview(const std::string& name, int tempo,
                          const std::vector<ToneAndLength>& entries) {
   PrepareBenchData();
-  if (!BuildPreviewFile(static_cast<int16_t>(tempo), entries)) return "";
+  if (!BuildPreviewFile(gstrMelodyWav, static_cast<int16_t>(tempo), entries)) return "";
   const fs::path path = BenchFolder() / name;
   fs::rename(gstrMelodyWav, path);
   return path.string();

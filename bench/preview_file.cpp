@@ -35,7 +35,8 @@ void BM_GenerateLongestPreview(benchmark::State& state) {
   Comparison comparison;
   for (auto _ : state) {
     comparison.AddProgram(Comparison::TimeMs([&] {
-      if (!BuildPreviewFile(40, entries)) state.SkipWithError("the preview was not built");
+      if (!BuildPreviewFile(gstrMelodyWav, 40, entries))
+        state.SkipWithError("the preview was not built");
     }));
     comparison.AddLimit(Comparison::TimeMs([&] {
       if (!WriteBlocks(copy, LongestPreviewBytes())) state.SkipWithError("the copy failed");

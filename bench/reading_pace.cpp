@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "keypresses/Reading_Speed.h"
-#include "preview/qt/MonitorRecorder.h"
-#include "preview/qt/PrivateSink.h"
+#include "support/MonitorRecorder.h"
+#include "support/PrivateSink.h"
 #include "support/SinkInputWatch.h"
 #include "support/SinkReading.h"
 

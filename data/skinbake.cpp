@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "controls/qt/SkinFile.h"
+#include "controls/qt/SkinFileWriter.h"
 #include "controls/qt/UiTranslations.h"
 
 int main(int argc, char** argv) {

@@ -730,7 +730,7 @@
     </message>
 </context>
 <context>
-    <name>RtttlEditorActions</name>
+    <name>MelodyEditorActions</name>
     <message>
         <source>Paste RTTTL</source>
         <translation>Incolla RTTTL</translation>

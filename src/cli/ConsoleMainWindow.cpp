@@ -16,10 +16,7 @@ void ConsoleMainWindow::IntrfcShowMelodyError() {
   std::cerr << strText << '\n';
 }
 
-namespace {
-
-// Bound before main runs, so that every command reaches it.
-ConsoleMainWindow gConsoleMainWindow;
-[[maybe_unused]] const bool gblnBound = (gfrmMain = &gConsoleMainWindow, true);
-
-}  // namespace
+void BindConsoleServices() {
+  static ConsoleMainWindow console;
+  gfrmMain = &console;
+}

@@ -43,8 +43,7 @@ int RunRtttlExport(const cli::Args& args) {
   if (intRead != cli::kExitOk) return intRead;
   ConsoleTextBox box(strText);
   if (!cli::CheckMelodyOnConsole(box)) return cli::kExitInvalid;
-  const std::vector<std::string> entries(gstrEntries.begin() + 1,
-                                         gstrEntries.begin() + 1 + gbytEntriesCount);
+  const std::vector<std::string> entries = CheckedEntries();
   return cli::WriteTuneOutput(strOutput, ExportRtttl(strName, intTempo, entries) + '\n');
 }
 

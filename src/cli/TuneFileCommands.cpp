@@ -103,8 +103,7 @@ int RunTuneExport(const Args& args, const char* usage, TuneFormat format) {
     return Usage(usage, "no output file (-o OUT, or -o - for standard output)");
   ConsoleTextBox box(strText);
   if (!CheckMelodyOnConsole(box)) return kExitInvalid;
-  const std::vector<std::string> entries(gstrEntries.begin() + 1,
-                                         gstrEntries.begin() + 1 + gbytEntriesCount);
+  const std::vector<std::string> entries = CheckedEntries();
   const TuneExport tune = ExportTune(format, strName, intTempo, entries);
   for (const std::string& line : tune.report) std::cerr << line << '\n';
   return WriteTuneOutput(strOutput, tune.bytes);

@@ -18,8 +18,10 @@ bool TuneStore::Add(const TuneImport& tune, const std::string& strWhere,
     std::cerr << strWhere << tune.error << '\n';
     return false;
   }
+  // The check is run for what it leaves: gstrEntries, which the new record takes. A converted
+  // tune always passes it; should one ever fail, it is not stored.
   ConsoleTextBox box(tune.melody);
-  if (!CheckMelodyOnConsole(box)) return false;  // cannot happen for a converted tune
+  if (!CheckMelodyOnConsole(box)) return false;
   for (const std::string& change : tune.report) std::cerr << strWhere << change << '\n';
   records_.push_back(NewMelodyRecord(gstrEntries, gbytEntriesCount,
                                      ImportedName(tune.name, strFallback, strWhere), tune.tempo));

@@ -7,6 +7,7 @@
 
 #include "cli/CliCatalogue.h"
 #include "cli/CliCommand.h"
+#include "cli/ConsoleMainWindow.h"
 #include "shared/Translation.h"
 #include "shared/Ui_Language.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   // "file too large", instead of the signal ending the program without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   cli::UseCatalogue(UiLanguageFromEnvironment());
+  BindConsoleServices();
   if (argc < 2) {
     PrintHelp(std::cerr);
     return cli::kExitUsage;

@@ -21,10 +21,3 @@ MelodyRecord ReadMelodyRecord(const RecordFile& channel, std::int64_t n) {
 void WriteMelodyRecord(RecordFile& channel, std::int64_t n, const MelodyRecord& record) {
   channel.WriteAt(MelodyOffset(n), RecordToBytes(record));
 }
-
-std::vector<std::uint8_t> ReadMelodyBytes(const RecordFile& channel, std::int64_t first,
-                                          std::int64_t count) {
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count * kRecordSize));
-  channel.ReadAt(MelodyOffset(first), bytes);
-  return bytes;
-}

@@ -14,7 +14,3 @@ void WriteHeader(RecordFile& channel, const CollectionHeader& header);
 // Melody n (1-based) is record n + 2; writing melody count + 1 appends it to the file.
 MelodyRecord ReadMelodyRecord(const RecordFile& channel, std::int64_t n);
 void WriteMelodyRecord(RecordFile& channel, std::int64_t n, const MelodyRecord& record);
-
-// The raw bytes of melodies first to first + count - 1, read with one call.
-std::vector<std::uint8_t> ReadMelodyBytes(const RecordFile& channel, std::int64_t first,
-                                          std::int64_t count);

@@ -1,4 +1,6 @@
-// The list of melody names as the collection unit fills it. The List control implements it.
+// The list of melody names as the collection unit fills it (FillCollectionList). The collection
+// panel fills its List control through an adapter, and collects the names through another to
+// compare them with what the list shows.
 #pragma once
 
 #include <string>

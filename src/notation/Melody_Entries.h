@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A melody holds at most this many entries.
 inline constexpr int kMaxEntries = 50;
@@ -17,3 +18,6 @@ using MelodyStrings = std::array<std::string, kMaxEntries + 1>;
 extern MelodyStrings gstrEntries;
 // Number of entries filled by the last split, 0 to kMaxEntries.
 extern uint8_t gbytEntriesCount;
+
+// The entries of the last checked melody, 1 to gbytEntriesCount, in order.
+std::vector<std::string> CheckedEntries();

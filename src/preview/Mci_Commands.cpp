@@ -40,8 +40,8 @@ void MciPlay(const std::string& strAlias) {
   Send("play " + strAlias);
 }
 
-void MciPause(const std::string& strAlias) {
-  Send("pause " + strAlias);
+bool MciPause(const std::string& strAlias) {
+  return Send("pause " + strAlias).front() == '\0';
 }
 
 void MciStop(const std::string& strAlias) {

@@ -1,5 +1,7 @@
 // The media command layer: every sound of the program is driven by command strings sent to the
-// wave-audio device under an alias the caller chooses. Replies are learned, errors never reported.
+// wave-audio device under an alias the caller chooses. Replies are learned, errors never reported;
+// only the pause tells whether the device took it, so that a player learns that its file did not
+// open.
 #pragma once
 
 #include <string>
@@ -24,7 +26,8 @@ std::string SendMciCommand();
 void MciOpen(const std::string& strFilePath, const std::string& strAlias);
 void MciClose(const std::string& strAlias);
 void MciPlay(const std::string& strAlias);
-void MciPause(const std::string& strAlias);
+// True when the device took the pause (an empty reply); false when none is open under strAlias.
+bool MciPause(const std::string& strAlias);
 // Sends "stop", then seeks to the start.
 void MciStop(const std::string& strAlias);
 void MciSeekToStart(const std::string& strAlias);

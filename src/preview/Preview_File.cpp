@@ -225,12 +225,13 @@ bool CopyTemplateInto(int fd, const std::string& strName) {
   return strCause.empty();
 }
 
-// Deletes the previous preview and starts the new one, not yet visible, as a copy of the
-// template. False after a message when the template is missing, is not one, or the copy fails.
-bool StartFromTemplate(PendingFile& wav) {
+// Deletes the previous preview at strPath and starts the new one, not yet visible, as a copy of
+// the template. False after a message when the template is missing, is not one, or the copy
+// fails.
+bool StartFromTemplate(PendingFile& wav, const std::string& strPath) {
   // unlink removes a link planted at the path, never what it points to.
-  if (::unlink(gstrMelodyWav.c_str()) != 0 && errno != ENOENT) {
-    ShowUnexpectedError(PreviewCause(gstrMelodyWav, "could not be replaced", errno));
+  if (::unlink(strPath.c_str()) != 0 && errno != ENOENT) {
+    ShowUnexpectedError(PreviewCause(strPath, "could not be replaced", errno));
     return false;
   }
   std::error_code error;
@@ -238,11 +239,11 @@ bool StartFromTemplate(PendingFile& wav) {
     MsgFileNotFound(gstrMelodyDat);
     return false;
   }
-  if (!wav.Create(gstrMelodyWav)) {
-    ShowUnexpectedError(PreviewCause(gstrMelodyWav, "could not be made", errno));
+  if (!wav.Create(strPath)) {
+    ShowUnexpectedError(PreviewCause(strPath, "could not be made", errno));
     return false;
   }
-  if (CopyTemplateInto(wav.Descriptor(), gstrMelodyWav)) return true;
+  if (CopyTemplateInto(wav.Descriptor(), strPath)) return true;
   wav.Discard();
   return false;
 }
@@ -402,11 +403,11 @@ std::string PreviewFailureText(const std::string& strCause) {
          (strCause.empty() ? std::string() : "\r" + strCause);
 }
 
-bool CopyPreviewTemplate() {
+bool CopyPreviewTemplate(const std::string& strPath) {
   PendingFile wav;
-  if (!StartFromTemplate(wav)) return false;
+  if (!StartFromTemplate(wav, strPath)) return false;
   if (!wav.Publish()) {
-    ShowUnexpectedError(PreviewCause(gstrMelodyWav, "could not be put in place", errno));
+    ShowUnexpectedError(PreviewCause(strPath, "could not be put in place", errno));
     return false;
   }
   return true;
@@ -420,18 +421,19 @@ bool WritePreview(int fd, const std::string& strName, int16_t intTempo,
          AppendMelody(fd, strName, intTempo, entries, blnMissingBank);
 }
 
-bool BuildPreviewFile(int16_t intTempo, const std::vector<ToneAndLength>& entries) {
+bool BuildPreviewFile(const std::string& strPath, int16_t intTempo,
+                      const std::vector<ToneAndLength>& entries) {
   ClearGapBuffer();
   PendingFile wav;
-  if (!StartFromTemplate(wav)) return false;
+  if (!StartFromTemplate(wav, strPath)) return false;
   bool blnMissingBank = false;
-  if (!AppendMelody(wav.Descriptor(), gstrMelodyWav, intTempo, entries, blnMissingBank)) {
-    if (blnMissingBank) wav.Publish();  // melody.wav is left a copy of the template
+  if (!AppendMelody(wav.Descriptor(), strPath, intTempo, entries, blnMissingBank)) {
+    if (blnMissingBank) wav.Publish();  // the preview is left a copy of the template
     return false;
   }
   // Only a complete preview takes the place of the one deleted at the start.
   if (!wav.Publish()) {
-    ShowUnexpectedError(PreviewCause(gstrMelodyWav, "could not be put in place", errno));
+    ShowUnexpectedError(PreviewCause(strPath, "could not be put in place", errno));
     return false;
   }
   return true;
@@ -447,6 +449,6 @@ std::vector<ToneAndLength> SplitMelodyEntries() {
   return entries;
 }
 
-bool BuildPreviewFile(int16_t intTempo) {
-  return BuildPreviewFile(intTempo, SplitMelodyEntries());
+bool BuildPreviewFile(const std::string& strPath, int16_t intTempo) {
+  return BuildPreviewFile(strPath, intTempo, SplitMelodyEntries());
 }

@@ -20,26 +20,28 @@ struct ToneAndLength {
   std::string strLength;
 };
 
-// Builds gstrMelodyWav from gstrMelodyDat and gstrTonesFile for the last split melody
-// (gstrTones and gstrLengths, 1 to gbytEntriesCount) at the tempo in beats per minute (1 to 255).
-// True when built; false after the user has seen why not.
-bool BuildPreviewFile(int16_t intTempo);
+// Builds the preview file strPath (the program's is gstrMelodyWav) from gstrMelodyDat and
+// gstrTonesFile for the last split melody (gstrTones and gstrLengths, 1 to gbytEntriesCount) at
+// the tempo in beats per minute (1 to 255). True when built; false after the user has seen why
+// not.
+bool BuildPreviewFile(const std::string& strPath, int16_t intTempo);
 
 // The same for entries given directly.
-bool BuildPreviewFile(int16_t intTempo, const std::vector<ToneAndLength>& entries);
+bool BuildPreviewFile(const std::string& strPath, int16_t intTempo,
+                      const std::vector<ToneAndLength>& entries);
 
 // The last split melody (gstrTones and gstrLengths, 1 to gbytEntriesCount) as entries.
 std::vector<ToneAndLength> SplitMelodyEntries();
 
-// Writes the same preview into fd, an empty file open for reading and writing, instead of
-// gstrMelodyWav; strName names it in messages. True when written; false after the user has seen
+// Writes the same preview into fd, an empty file open for reading and writing, instead of a
+// file it makes; strName names it in messages. True when written; false after the user has seen
 // why not.
 bool WritePreview(int fd, const std::string& strName, int16_t intTempo,
                   const std::vector<ToneAndLength>& entries);
 
-// Replaces gstrMelodyWav by a copy of gstrMelodyDat. False (after a message) when the template
-// is missing or the copy fails.
-bool CopyPreviewTemplate();
+// Replaces strPath by a copy of gstrMelodyDat. False (after a message) when the template is
+// missing or the copy fails.
+bool CopyPreviewTemplate(const std::string& strPath);
 
 // The text of the message that ends a failed build: the fixed sentence, then on a line of its
 // own the cause (a damaged tone bank, a full disk, a folder in the way).

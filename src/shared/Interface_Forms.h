@@ -19,6 +19,9 @@ class IMainWindow {
   virtual void IntrfcNewKeyPronounced(bool& blnInitialize) = 0;
   // Sets the Caption of the main window's lblMelodyErrors (used by ShowMelodyError only).
   virtual void SetMelodyErrorsCaption(const std::string& strCaption) = 0;
+  // Sets the Caption of the main window's help line lblInstantHelp (used by ShowInstantHelp
+  // only).
+  virtual void SetInstantHelpCaption(const std::string& strCaption) = 0;
 };
 
 // Bound at start-up. While it is not bound, the notifications do nothing.

@@ -1,7 +1,9 @@
 #include "shell/Instant_Help.h"
 
 #include <array>
+#include <string>
 
+#include "shared/Interface_Forms.h"
 #include "shared/Translation.h"
 
 namespace {
@@ -44,4 +46,8 @@ std::string InstantHelpCaption(int32_t lngHelpIndex) {
   const std::string_view text = InstantHelpText(lngHelpIndex);
   if (text.empty()) return {};
   return Translate("Instant_Help", std::string(text).c_str());
+}
+
+void ShowInstantHelp(int32_t lngHelpIndex) {
+  if (gfrmMain) gfrmMain->SetInstantHelpCaption(InstantHelpCaption(lngHelpIndex));
 }

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -27,8 +29,8 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& strInp
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& strInput) {
   namespace fs = std::filesystem;
-  char dirTemplate[] = "/tmp/tonvale-cli-test-XXXXXX";
-  const fs::path dir = mkdtemp(dirTemplate);
+  const TempFolder io("tonvale-cli-test");
+  const fs::path& dir = io.Path();
   const fs::path in = dir / "in", out = dir / "out", err = dir / "err";
   std::ofstream(in, std::ios::binary) << strInput;
 
@@ -54,6 +56,5 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
   }
   result.out = ReadFile(out);
   result.err = ReadFile(err);
-  fs::remove_all(dir);
   return result;
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ namespace fs = std::filesystem;
 
 class CollectionCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char dirTemplate[] = "/tmp/tonvale-collection-cli-XXXXXX";
-    folder_ = mkdtemp(dirTemplate);
-    file_ = (folder_ / "songs.mcf").string();
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { file_ = (folder_ / "songs.mcf").string(); }
 
   CliResult Run(std::vector<std::string> args) {
     args.insert(args.begin(), "collection");
@@ -28,7 +24,8 @@ class CollectionCommand : public ::testing::Test {
   }
   std::string List() { return Run({"list", file_}).out; }
 
-  fs::path folder_;
+  TempFolder temp_{"tonvale-collection-cli"};
+  fs::path folder_ = temp_.Path();
   std::string file_;
 };
 

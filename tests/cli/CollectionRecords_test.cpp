@@ -16,6 +16,7 @@
 
 #include "CliRunner.h"
 #include "support/EditorLockHolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -23,12 +24,7 @@ namespace fs = std::filesystem;
 
 class CollectionRecords : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char dirTemplate[] = "/tmp/tonvale-collection-records-XXXXXX";
-    folder_ = mkdtemp(dirTemplate);
-    file_ = (folder_ / "songs.mcf").string();
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { file_ = (folder_ / "songs.mcf").string(); }
 
   CliResult Run(std::vector<std::string> args, const std::string& strInput = "") {
     args.insert(args.begin(), "collection");
@@ -43,7 +39,8 @@ class CollectionRecords : public ::testing::Test {
   }
   static std::int64_t MelodyAt(int n) { return 150 * (n + 1); }
 
-  fs::path folder_;
+  TempFolder temp_{"tonvale-collection-records"};
+  fs::path folder_ = temp_.Path();
   std::string file_;
 };
 

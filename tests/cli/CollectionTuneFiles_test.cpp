@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -15,17 +16,15 @@ namespace fs = std::filesystem;
 class CollectionTuneFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    char dirTemplate[] = "/tmp/tonvale-collection-tunes-XXXXXX";
-    folder_ = mkdtemp(dirTemplate);
     file_ = Path("songs.mcf");
     ASSERT_EQ(RunCli({"collection", "new", file_}).exitCode, 0);
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   std::string List() const { return RunCli({"collection", "list", file_}).out; }
 
-  fs::path folder_;
+  TempFolder temp_{"tonvale-collection-tunes"};
+  fs::path folder_ = temp_.Path();
   std::string file_;
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ TEST(CappedInput, OversizedMelodiesAndRtttlFilesAndFoldersAreRefused) {
   EXPECT_EQ(check.exitCode, 2);
   EXPECT_EQ(check.err, "tonvale-cli: standard input holds more than 4 MB; nothing was read\n");
 
-  char folderTemplate[] = "/tmp/tonvale-capped-XXXXXX";
-  const std::string folder = ::mkdtemp(folderTemplate);
+  const TempFolder temp("tonvale-capped");
+  const std::string folder = temp.Path().string();
   const std::string file = folder + "/c.mcf";
   ASSERT_EQ(RunCli({"collection", "new", file}).exitCode, 0);
   const CliResult endless = RunCli({"collection", "import-rtttl", file, "/dev/zero"});
@@ -92,5 +93,4 @@ TEST(CappedInput, OversizedMelodiesAndRtttlFilesAndFoldersAreRefused) {
   EXPECT_EQ(fromFolder.exitCode, 2);
   EXPECT_EQ(fromFolder.err, "tonvale-cli: Cannot read " + folder + ": it is a folder.\n");
   EXPECT_EQ(RunCli({"collection", "list", file}).out, "");
-  std::filesystem::remove_all(folder);
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -80,14 +81,10 @@ bool IsRoot() {
 
 class OutputSafety : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char dirTemplate[] = "/tmp/tonvale-output-safety-XXXXXX";
-    folder_ = ::mkdtemp(dirTemplate);
-    collection_ = Path("songs.mcf");
-  }
+  void SetUp() override { collection_ = Path("songs.mcf"); }
+  // The folder itself goes with temp_, after this.
   void TearDown() override {
     if (!mounted_.empty()) ::umount2(mounted_.c_str(), MNT_DETACH);
-    fs::remove_all(folder_);
   }
 
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
@@ -108,7 +105,8 @@ class OutputSafety : public ::testing::Test {
     return true;
   }
 
-  fs::path folder_;
+  TempFolder temp_{"tonvale-output-safety"};
+  fs::path folder_ = temp_.Path();
   std::string collection_;
   std::string mounted_;
 };

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ namespace fs = std::filesystem;
 
 class TuneFileCommands : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char dirTemplate[] = "/tmp/tonvale-tune-cli-XXXXXX";
-    folder_ = mkdtemp(dirTemplate);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   static std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -28,7 +23,8 @@ class TuneFileCommands : public ::testing::Test {
     return bytes.str();
   }
 
-  fs::path folder_;
+  TempFolder temp_{"tonvale-tune-cli"};
+  fs::path folder_ = temp_.Path();
 };
 
 TEST_F(TuneFileCommands, ExportAndImportBackBothFormats) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,16 +21,9 @@ const std::string kBin = TONVALE_BIN_DIR;
 
 class WavCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tonvale-cli-wav-" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    out_ = (dir_ / "out.wav").string();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
-  std::string out_;
+  TempFolder temp_{"tonvale-cli-wav"};
+  fs::path dir_ = temp_.Path();
+  std::string out_ = (dir_ / "out.wav").string();
 };
 
 }  // namespace

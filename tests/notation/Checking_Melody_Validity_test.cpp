@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "notation/ConsoleTextBox.h"
-#include "notation/RecordingMainWindow.h"
+#include "notation/Melody_Entries.h"
+#include "support/RecordingMainWindow.h"
 
 namespace {
 
 const std::string kBadEntry = "Correct The Highlighted Tone";
 const std::string kTooLong = "Melody Length Exceeds\r\n50 Tones Limit";
-
-std::vector<std::string> Entries() {
-  return std::vector<std::string>(gstrEntries.begin() + 1,
-                                  gstrEntries.begin() + 1 + gbytEntriesCount);
-}
 
 std::string RepeatEntry(const std::string& strEntry, int intCount) {
   std::string strText;
@@ -45,7 +41,7 @@ TEST(CheckMelody, NormalisesSeparatorsCaseAndBlanks) {
     ConsoleTextBox box(c.input);
     EXPECT_TRUE(CheckMelody(box, "")) << c.input;
     EXPECT_EQ(box.Text(), c.normal);
-    EXPECT_EQ(Entries(), c.entries);
+    EXPECT_EQ(CheckedEntries(), c.entries);
     EXPECT_TRUE(window.shown.empty());
   }
 }
@@ -71,7 +67,7 @@ TEST(CheckMelody, EmptyOrBlankTextFailsSilentlyAndKeepsTheLastEntries) {
     ConsoleTextBox box(text);
     EXPECT_FALSE(CheckMelody(box)) << '"' << text << '"';
     EXPECT_EQ(box.Text(), "");
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"4c1", "8d2"}));
+    EXPECT_EQ(CheckedEntries(), (std::vector<std::string>{"4c1", "8d2"}));
   }
   EXPECT_TRUE(window.shown.empty());
 }

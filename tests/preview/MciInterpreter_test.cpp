@@ -4,7 +4,7 @@
 
 #include "preview/ClockWaveDevice.h"
 #include "preview/MciCommandParser.h"
-#include "preview/WaveFixture.h"
+#include "support/WaveFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "preview/MciRecorder.h"
 #include "preview/ShortPath.h"
-#include "preview/WaveFixture.h"
+#include "support/WaveFixture.h"
 
 namespace {
 

@@ -87,7 +87,7 @@ TEST_F(PreviewTest, LayoutOfAMultiEntryMelody) {
   const int32_t counts[] = {2524, 1041, 8485};  // at tempo 225
   const int16_t levels[] = {500, 777, 1900};
 
-  ASSERT_TRUE(BuildPreviewFile(225, entries));
+  ASSERT_TRUE(BuildPreviewFile(gstrMelodyWav, 225, entries));
   EXPECT_TRUE(messages_.shown.empty());
   const std::vector<char> wav = Wav();
   uint32_t data = 0;
@@ -115,7 +115,7 @@ TEST_F(PreviewTest, LayoutOfAMultiEntryMelody) {
 
 TEST_F(PreviewTest, FadesRoundHalvesToEven) {
   // Tone 1 holds 100 everywhere: the fade-in gives i * 100 / 200 = i / 2, so the halves show.
-  ASSERT_TRUE(BuildPreviewFile(225, {{"c1", "16"}}));
+  ASSERT_TRUE(BuildPreviewFile(gstrMelodyWav, 225, {{"c1", "16"}}));
   const std::vector<char> wav = Wav();
   const int32_t n = 1041;
   ASSERT_EQ(wav.size(), kHeader + 2 * n + kGapBytes);
@@ -132,7 +132,7 @@ TEST_F(PreviewTest, FadesRoundHalvesToEven) {
 TEST_F(PreviewTest, ShortNoteFadesOverlap) {
   bank_.SetTone(1, std::vector<int16_t>(2000, -1000));
   WriteBank();
-  ASSERT_TRUE(BuildPreviewFile(225, {{"c1", "32"}}));
+  ASSERT_TRUE(BuildPreviewFile(gstrMelodyWav, 225, {{"c1", "32"}}));
   const int32_t n = 299;
   ASSERT_EQ(Wav().size(), kHeader + 2 * n + kGapBytes);
   const std::vector<char> wav = Wav();
@@ -153,7 +153,7 @@ TEST_F(PreviewTest, ToneShorterThanItsNoteGivesTheStoredLength) {
     bank_ = ToneBank(2000);
     bank_.SetEntry(5, 297 + 4 * 4000, bytes);  // inside tone 5's stretch of the file
     WriteBank();
-    ASSERT_TRUE(BuildPreviewFile(100, {{"e1", "4"}})) << bytes;
+    ASSERT_TRUE(BuildPreviewFile(gstrMelodyWav, 100, {{"e1", "4"}})) << bytes;
     const std::vector<char> wav = Wav();
     EXPECT_EQ(GetLe32(wav, 40), static_cast<uint32_t>(2 * samples + 574)) << bytes;
     EXPECT_EQ(wav.size(), kHeader + 2 * static_cast<std::size_t>(samples) + kGapBytes) << bytes;
@@ -161,8 +161,8 @@ TEST_F(PreviewTest, ToneShorterThanItsNoteGivesTheStoredLength) {
 }
 
 TEST_F(PreviewTest, EachBuildStartsFromTheTemplate) {
-  ASSERT_TRUE(BuildPreviewFile(225, {{"c1", "8"}, {"d1", "8"}}));
-  ASSERT_TRUE(BuildPreviewFile(225, {{"c1", "16"}}));
+  ASSERT_TRUE(BuildPreviewFile(gstrMelodyWav, 225, {{"c1", "8"}, {"d1", "8"}}));
+  ASSERT_TRUE(BuildPreviewFile(gstrMelodyWav, 225, {{"c1", "16"}}));
   const std::vector<char> wav = Wav();
   EXPECT_EQ(wav.size(), kHeader + 2 * 1041 + kGapBytes);
   EXPECT_EQ(GetLe32(wav, 40), 2 * 1041 + kGapBytes);
@@ -175,14 +175,14 @@ TEST_F(PreviewTest, BuildsTheLastSplitMelody) {
   gstrTones[2] = "-", gstrLengths[2] = "32";
   gstrTones[3] = "x9", gstrLengths[3] = "4";  // beyond the count: never read
   gbytEntriesCount = 2;
-  ASSERT_TRUE(BuildPreviewFile(225));
+  ASSERT_TRUE(BuildPreviewFile(gstrMelodyWav, 225));
   EXPECT_EQ(GetLe32(Wav(), 40), 2 * 1041 + 574 + 2 * 299 + 574);
 }
 
 TEST_F(PreviewTest, MissingTemplate) {
   WriteBytes(gstrMelodyWav, {'o', 'l', 'd'});
   std::filesystem::remove(gstrMelodyDat);
-  EXPECT_FALSE(BuildPreviewFile(100, {{"c1", "4"}}));
+  EXPECT_FALSE(BuildPreviewFile(gstrMelodyWav, 100, {{"c1", "4"}}));
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].title, "File Not Found");
   EXPECT_EQ(messages_.shown[0].text, FileNotFoundText(gstrMelodyDat));
@@ -192,7 +192,7 @@ TEST_F(PreviewTest, MissingTemplate) {
 
 TEST_F(PreviewTest, MissingToneBank) {
   std::filesystem::remove(gstrTonesFile);
-  EXPECT_FALSE(BuildPreviewFile(100, {{"c1", "4"}}));
+  EXPECT_FALSE(BuildPreviewFile(gstrMelodyWav, 100, {{"c1", "4"}}));
   ASSERT_EQ(messages_.shown.size(), 2u);
   EXPECT_EQ(messages_.shown[0].text, FileNotFoundText(gstrTonesFile));
   EXPECT_EQ(messages_.shown[1].title, "Operation Failure");
@@ -303,7 +303,7 @@ TEST_F(PreviewTest, DamagedInputsGiveTheUnexpectedErrorWithTheirCause) {
     c.damage(*this);
     // A build that waits on a FIFO is ended by the alarm, which fails the test.
     ::alarm(20);
-    EXPECT_FALSE(BuildPreviewFile(c.tempo, c.entries)) << c.name;
+    EXPECT_FALSE(BuildPreviewFile(gstrMelodyWav, c.tempo, c.entries)) << c.name;
     ::alarm(0);
     EXPECT_FALSE(std::filesystem::exists(gstrMelodyWav)) << c.name << ": a failed build was left";
     ASSERT_EQ(messages_.shown.size(), 1u) << c.name;
@@ -318,7 +318,7 @@ TEST_F(PreviewTest, DamagedInputsGiveTheUnexpectedErrorWithTheirCause) {
 
 TEST_F(PreviewTest, TheGapIsSilenceEveryTime) {
   gintGap.fill(1234);  // whatever was left there, the build starts by clearing it
-  ASSERT_TRUE(BuildPreviewFile(225, {{"c1", "32"}}));
+  ASSERT_TRUE(BuildPreviewFile(gstrMelodyWav, 225, {{"c1", "32"}}));
   const std::vector<char> wav = Wav();
   for (std::size_t g = 0; g < kGapBytes; g += 2)
     ASSERT_EQ(GetSample(wav, kHeader + 2 * 299 + g), 0);
@@ -364,7 +364,7 @@ TEST_F(PreviewTest, PreviewBytesStayAsTheyWere) {
        5319484785978900851ull},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(BuildPreviewFile(c.tempo, c.entries));
+    ASSERT_TRUE(BuildPreviewFile(gstrMelodyWav, c.tempo, c.entries));
     uint64_t hash = 14695981039346656037ull;  // FNV-1a, 64 bits
     for (char byte : Wav()) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
     EXPECT_EQ(hash, c.checksum) << "tempo " << c.tempo;
@@ -375,8 +375,9 @@ TEST_F(PreviewTest, PreviewBytesStayAsTheyWere) {
 // the preview; the file it points to is neither written nor created.
 TEST_F(PreviewTest, APlantedLinkIsReplacedNeverFollowed) {
   const std::filesystem::path victim = folder_ / "private.txt";
-  auto generate = [] { return BuildPreviewFile(225, {{"c1", "32"}}); };
-  const std::vector<std::function<bool()>> builds = {generate, CopyPreviewTemplate};
+  auto generate = [] { return BuildPreviewFile(gstrMelodyWav, 225, {{"c1", "32"}}); };
+  const std::vector<std::function<bool()>> builds = {
+      generate, [] { return CopyPreviewTemplate(gstrMelodyWav); }};
   for (const bool victimExists : {false, true}) {
     std::filesystem::remove(victim);
     if (victimExists) WriteBytes(victim, {'m', 'i', 'n', 'e'});

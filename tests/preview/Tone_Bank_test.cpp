@@ -81,7 +81,7 @@ class ToneBankTest : public ::testing::Test {
   std::vector<Note> BuildQuarterNotes(const std::vector<std::string>& tones) {
     std::vector<ToneAndLength> entries;
     for (const std::string& t : tones) entries.push_back({t, "4"});
-    EXPECT_TRUE(BuildPreviewFile(100, entries));
+    EXPECT_TRUE(BuildPreviewFile(gstrMelodyWav, 100, entries));
     const std::vector<char> wav = ReadBytes(output_);
     const std::size_t n = static_cast<std::size_t>(ToneSampleCount(100, 4, false));
     EXPECT_EQ(wav.size(), 44 + tones.size() * (2 * n + 574));

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "preview/WaveFixture.h"
+#include "support/WaveFixture.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "keypresses/qt/frmPronounceKeyStrokesAMovie.h"
 #include "preview/ClockWaveDevice.h"
 #include "preview/MciInterpreter.h"
-#include "preview/WaveFixture.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/frmPreviewMelodyAMovie.h"
 #include "support/MainWindowFixture.h"
+#include "support/WaveFixture.h"
 
 class PlayerPanelsTest : public MainWindowTest {
  protected:

@@ -1,8 +1,10 @@
 // Test doubles for the main window and the message boxes as the command layer reaches them:
-// they record every call, with the time it came, and bind themselves while they live.
+// they record every call, with the time it came, and bind themselves while they live (putting
+// back what was bound before). Standard library only, so core tests use them too.
 #pragma once
 
-#include <QElapsedTimer>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,21 @@
 
 struct RecordedCall {
   std::string name;
-  qint64 atMs;
+  int64_t atMs;
+};
+
+// Milliseconds since start(), as the recorder's clock.
+class RecordingClock {
+ public:
+  void start() { started_ = std::chrono::steady_clock::now(); }
+  int64_t elapsed() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 started_)
+        .count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 class RecordingMainWindow : public IMainWindow {
@@ -28,13 +44,17 @@ class RecordingMainWindow : public IMainWindow {
   void IntrfcMelodyPreviewFinished() override { Record("finished"); }
   void IntrfcPreviewOpeningComplete() override { Record("opened"); }
   void IntrfcMelodyGenerationError() override { Record("generation error"); }
-  void IntrfcShowMelodyError() override { Record("show error"); }
+  void IntrfcShowMelodyError() override {
+    Record("show error");
+    shown.push_back(strCaption);
+  }
   void IntrfcHideMelodyError() override { Record("hide error"); }
   void IntrfcPronounceKeysSeqFinished() override { Record("keys finished"); }
   void IntrfcNewKeyPronounced(bool& blnInitialize) override {
     Record(blnInitialize ? "new key true" : "new key false");
   }
-  void SetMelodyErrorsCaption(const std::string&) override {}
+  void SetMelodyErrorsCaption(const std::string& strText) override { strCaption = strText; }
+  void SetInstantHelpCaption(const std::string& strText) override { strHelpCaption = strText; }
 
   int Count(const std::string& name) const {
     int n = 0;
@@ -43,7 +63,10 @@ class RecordingMainWindow : public IMainWindow {
   }
 
   std::vector<RecordedCall> calls;
-  QElapsedTimer clock;
+  RecordingClock clock;
+  std::string strCaption;          // the melody error overlay's caption
+  std::vector<std::string> shown;  // captions, in the order the overlay showed them
+  std::string strHelpCaption;      // the help line's caption
 
  private:
   void Record(const std::string& name) { calls.push_back({name, clock.elapsed()}); }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "controls/qt/Accessibility.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // As the program does at its start: how screen readers see the skinned controls.
+  InstallControlAccessibility();
   const int child = RunChildProcess(argc, argv);
   if (child >= 0) return child;
   testing::InitGoogleTest(&argc, argv);

@@ -534,15 +534,8 @@ void CollectionPanel::lstCollection_EditComplete() {
     }
     ReportFileFailure(QT_TRANSLATE_NOOP("CollectionPanel", "Can not rename the melody in (%1)."),
                       error);
+    // The list shows again what the file holds (or the panel closes when it cannot be read).
     ResyncCollectionList();
-    NameCollector stored;
-    try {
-      FillCollectionList(stored);
-      if (r < static_cast<int>(stored.names.size())) {
-        lstCollection->SetList(r, QString::fromStdString(stored.names[static_cast<size_t>(r)]));
-      }
-    } catch (const CollectionFileError&) {
-    }
   }
   blnNamingNewItem = false;
   SetButtonStates(ButtonEvent::NameConfirmed);

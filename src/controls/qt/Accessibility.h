@@ -3,11 +3,13 @@
 // press action does what a click does, only while the button can be clicked. A widget marked
 // as an alert (MarkAsAlert) is presented as one, so that a screen reader speaks it when it shows.
 //
-// Installed once by the first Button made; nothing starts until an assistive technology asks.
+// Installed once at start-up (the program's main, the Qt tests' main); nothing starts until an
+// assistive technology asks.
 #pragma once
 
 class QWidget;
 
+// Tells Qt how to present the skinned controls; a second call does nothing.
 void InstallControlAccessibility();
 
 void MarkAsAlert(QWidget* widget);

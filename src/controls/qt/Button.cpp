@@ -6,13 +6,11 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "controls/qt/Accessibility.h"
 #include "controls/qt/MaskedPicture.h"
 
 Button::Button(QWidget* parent) : QWidget(parent) {
   m_MaskColor = QApplication::palette().color(QPalette::Button);
   setMouseTracking(true);
-  InstallControlAccessibility();
 }
 
 void Button::SetEnabled(bool blnEnabled) {

@@ -19,18 +19,18 @@
 
 #include "controls/qt/Button.h"
 #include "controls/qt/MaskedPicture.h"
+#include "controls/qt/Twips.h"
 #include "shared/MessageBox.h"
 
 namespace {
 
 constexpr int kRows = 6;
-constexpr int kTwipsPerPixel = 15;
-constexpr int kArrowSize = 495 / kTwipsPerPixel;
+const int kArrowSize = Px(495);
 constexpr int kScrollStartInterval = 100;
-constexpr int kFocusBoxLeft = 10000 / kTwipsPerPixel;  // outside the visible area
+const int kFocusBoxLeft = Px(10000);  // outside the visible area
 
 int Pixels(long lngTwips) {
-  return static_cast<int>(lngTwips / kTwipsPerPixel);
+  return Px(static_cast<int>(lngTwips));
 }
 
 // A colour of a switched-off list: most of its brightness and colour gone, so that the rows

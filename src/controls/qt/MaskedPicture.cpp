@@ -1,7 +1,7 @@
 #include "controls/qt/MaskedPicture.h"
 
-#include "controls/qt/Skin.h"
 #include "controls/qt/SkinFile.h"
+#include "controls/qt/SkinState.h"
 
 QImage SeeThroughImage(const QImage& picture, const QColor& maskColor) {
   if (picture.isNull()) return picture;

@@ -10,18 +10,15 @@
 // edges are crisp, and text is anti-aliased against the face it sits on.
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include "controls/qt/SkinState.h"
+
 namespace Skin {
-
-enum State { Up, Down, Disabled };
-
-inline const QColor kMaskColor{0, 0, 255};
 
 // The picture of a control or window in a state. Pictures with one state (windows, images)
 // ignore the state. An unknown name gives a null pixmap.

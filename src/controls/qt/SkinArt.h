@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "controls/qt/Skin.h"
+#include "controls/qt/SkinState.h"
 
 class QPainter;
 

@@ -7,40 +7,18 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "controls/qt/MaskedPicture.h"
-#include "controls/qt/SkinArt.h"
+#include "controls/qt/SkinFileFormat.h"
 
 namespace SkinFile {
 
+using namespace Format;
+
 namespace {
-
-constexpr char kMark[8] = {'T', 'V', 'S', 'K', 'I', 'N', '2', '\n'};
-constexpr uint32_t kByteOrder = 0x01020304;
-constexpr uint32_t kOtherByteOrder = 0x04030201;
-constexpr size_t kAlign = 64;
-constexpr size_t kNameBytes = 48;
-
-struct Header {
-  char mark[8];
-  uint32_t byteOrder;
-  uint32_t count;
-};
-struct Entry {
-  char name[kNameBytes];
-  uint32_t state;
-  uint32_t width;
-  uint32_t height;
-  uint32_t reserved;
-  uint64_t offset;
-  uint64_t seeThroughOffset;
-};
-static_assert(sizeof(Header) == 16 && sizeof(Entry) == 80);
 
 struct Picture {
   const uchar* pixels;
@@ -63,25 +41,6 @@ Pictures& InUse() {
 
 QString Key(const QString& strName, int intState) {
   return strName + QLatin1Char('/') + QString::number(intState);
-}
-
-size_t AlignUp(size_t n) {
-  return (n + kAlign - 1) / kAlign * kAlign;
-}
-
-struct Wanted {
-  const SkinArt* art;
-  int state;
-};
-
-// Every picture of the skin: each art in each state it has.
-std::vector<Wanted> AllPictures() {
-  std::vector<Wanted> all;
-  for (const SkinArt& art : SkinCatalog()) {
-    const int states = art.blnStates ? 3 : 1;
-    for (int state = 0; state < states; ++state) all.push_back({&art, state});
-  }
-  return all;
 }
 
 // Checks a mapped file against the skin's catalogue and, when it fits, lists its pictures. The
@@ -137,57 +96,6 @@ QString Check(const uchar* data, size_t size, Pictures& pictures) {
 }
 
 }  // namespace
-
-bool Write(const QString& strPath, QString& strError) {
-  const std::vector<Wanted> wanted = AllPictures();
-  std::vector<Entry> entries(wanted.size());
-  std::vector<QImage> images;
-  std::vector<QImage> seeThrough;
-  size_t offset = AlignUp(sizeof(Header) + entries.size() * sizeof(Entry));
-  for (size_t i = 0; i < wanted.size(); ++i) {
-    const QByteArray name = wanted[i].art->strName.toLatin1();
-    if (name.size() >= static_cast<qsizetype>(kNameBytes)) {
-      strError = QStringLiteral("The picture name %1 is too long for the skin file.")
-                     .arg(wanted[i].art->strName);
-      return false;
-    }
-    Entry& entry = entries[i];
-    std::memset(&entry, 0, sizeof entry);
-    std::memcpy(entry.name, name.constData(), static_cast<size_t>(name.size()));
-    images.push_back(PaintArt(*wanted[i].art, static_cast<Skin::State>(wanted[i].state)));
-    entry.state = static_cast<uint32_t>(wanted[i].state);
-    entry.width = static_cast<uint32_t>(images.back().width());
-    entry.height = static_cast<uint32_t>(images.back().height());
-    seeThrough.push_back(SeeThroughImage(images.back(), Skin::kMaskColor));
-    const size_t bytes = AlignUp(size_t{entry.width} * entry.height * 4);
-    entry.offset = offset;
-    entry.seeThroughOffset = offset + bytes;
-    offset += 2 * bytes;
-  }
-  QByteArray bytes(static_cast<qsizetype>(offset), '\0');
-  Header header;
-  std::memcpy(header.mark, kMark, sizeof kMark);
-  header.byteOrder = kByteOrder;
-  header.count = static_cast<uint32_t>(entries.size());
-  std::memcpy(bytes.data(), &header, sizeof header);
-  std::memcpy(bytes.data() + sizeof header, entries.data(), entries.size() * sizeof(Entry));
-  const auto put = [&bytes](const QImage& image, uint64_t at) {
-    const auto row = static_cast<size_t>(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y)
-      std::memcpy(bytes.data() + at + static_cast<size_t>(y) * row, image.constScanLine(y), row);
-  };
-  for (size_t i = 0; i < images.size(); ++i) {
-    put(images[i], entries[i].offset);
-    put(seeThrough[i], entries[i].seeThroughOffset);
-  }
-  QSaveFile file(strPath);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    strError = QStringLiteral("The skin file %1 could not be written: %2")
-                   .arg(strPath, file.errorString());
-    return false;
-  }
-  return true;
-}
 
 bool Use(const QString& strPath, QString& strError) {
   InUse() = Pictures{};

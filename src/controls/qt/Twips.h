@@ -1,4 +1,5 @@
-// Window layouts are written in twips, 15 to the pixel at the program's design resolution.
+// Window layouts are written in twips, 15 to the pixel at the program's design resolution. Px is
+// the one conversion from twips to pixels: to the nearest pixel, halves away from zero.
 #pragma once
 
 #include <QRect>
@@ -6,8 +7,11 @@
 
 inline constexpr int kTwipsPerPixel = 15;
 
+inline int Px(double dblTwips) {
+  return static_cast<int>(std::lround(dblTwips / kTwipsPerPixel));
+}
 inline int Px(int intTwips) {
-  return static_cast<int>(std::lround(static_cast<double>(intTwips) / kTwipsPerPixel));
+  return Px(static_cast<double>(intTwips));
 }
 
 inline QRect TwipsRect(int left, int top, int width, int height) {

@@ -107,8 +107,7 @@ bool TuneFileActions::ExportTuneTo(const QString& strPath) {
   const TuneFormat format = suffix == "mid" || suffix == "midi" ? TuneFormat::Midi
                             : suffix == "ott"                   ? TuneFormat::Ott
                                                                 : TuneFormat::Rtttl;
-  const std::vector<std::string> entries(gstrEntries.begin() + 1,
-                                         gstrEntries.begin() + 1 + gbytEntriesCount);
+  const std::vector<std::string> entries = CheckedEntries();
   const TuneExport tune = ::ExportTune(format, editor_.melodyName(), editor_.tempo(), entries);
   // Written beside the chosen file and renamed over it: a failure leaves no half-written file.
   QSaveFile file(strPath);

@@ -1,7 +1,8 @@
 // The melody editor's ring-tone file actions: "Import Tune…" (RTTTL, MIDI and Smart Messaging
 // files, told apart by content) and "Export Tune…" (RTTTL, MIDI, Smart Messaging or the preview
-// as a WAV file), and the import of such a file dropped on the editor. The editor panel owns one,
-// adds its two actions to its right-click menu and hands it the files dropped on it.
+// as a WAV file), and the import of such a file dropped on the editor. The editor's actions
+// (MelodyEditorActions) own one, add its two actions to the editor's right-click menu and hand it
+// the files dropped on the editor.
 #pragma once
 
 #include <QObject>
@@ -16,22 +17,27 @@ class QAction;
 class QPlainTextEdit;
 class QWidget;
 
+// What the editor's file actions need of the window around the editor: the other panels' parts
+// and the window's file dialogs.
+struct EditorWindowHooks {
+  std::function<int()> tempo;                       // the tempo shown
+  std::function<void(uint8_t)> showTempo;           // shows a tempo of the table
+  std::function<std::string()> melodyName;          // of the loaded collection item, or empty
+  std::function<bool(const QString&)> savePreview;  // builds the preview into a file
+  // The file dialogs: (title, filter "Name (*.x)|*.x|...", suggested file name) to the chosen
+  // path, or an empty text when the user cancels.
+  std::function<QString(const QString&, const QString&)> askOpenPath;
+  std::function<QString(const QString&, const QString&, const QString&)> askSavePath;
+};
+
 class TuneFileActions : public QObject {
   Q_OBJECT
 
  public:
-  // What the actions need of the editor panel.
-  struct Editor {
+  // What the actions need: the editor's text box, its check, and the window's hooks.
+  struct Editor : EditorWindowHooks {
     QPlainTextEdit* txtMelody = nullptr;
-    std::function<int()> tempo;                       // the tempo shown
-    std::function<void(uint8_t)> showTempo;           // shows a tempo of the table
-    std::function<bool()> checkMelody;                // checks like Generate; fills the entries
-    std::function<std::string()> melodyName;          // of the loaded collection item, or empty
-    std::function<bool(const QString&)> savePreview;  // builds the preview into a file
-    // The file dialogs: (title, filter "Name (*.x)|*.x|...", suggested file name) to the chosen
-    // path, or an empty text when the user cancels.
-    std::function<QString(const QString&, const QString&)> askOpenPath;
-    std::function<QString(const QString&, const QString&, const QString&)> askSavePath;
+    std::function<bool()> checkMelody;  // checks like Generate; fills the entries
   };
 
   TuneFileActions(QWidget* owner, Editor editor);

@@ -43,10 +43,11 @@ void AMovie::Run() {
   tmrTimer->start();
 }
 
-void AMovie::Pause() {
-  MciPause(strAlias);
+bool AMovie::Pause() {
+  const bool blnPaused = MciPause(strAlias);
   varOldState = lngState;
   lngState = 2;
+  return blnPaused;
 }
 
 void AMovie::StopPlayback() {

@@ -23,15 +23,14 @@ class AMovie : public QObject {
   // A non-empty name closes the device, opens the file and raises OpenComplete; an empty name
   // closes the device. The state and the poll timer stay as they were.
   void SetFileName(const std::string& strNewFileName);
-  // Takes a saved file name without opening anything (a host window being loaded).
-  void RestoreFileName(const std::string& strSavedFileName) { strFileName = strSavedFileName; }
 
   // Starts or continues playing: StateChange(previous recorded state, 1), poll timer on.
   void Run();
   // Stops and rewinds: StateChange(state, 0), poll timer off; nothing when already stopped.
   void StopPlayback();
-  // Pauses; raises nothing.
-  void Pause();
+  // Pauses; raises nothing. The state is paused either way; false when the device did not take
+  // the pause because no file is open (its open failed).
+  bool Pause();
 
   int32_t State() const { return lngState; }
   int32_t OldState() const { return varOldState; }

@@ -1,5 +1,7 @@
 #include "preview/qt/PreviewPanel.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -14,6 +16,8 @@
 #include "preview/IPreviewPlayer.h"
 #include "preview/Preview_File.h"
 #include "preview/qt/IPreviewPanelHost.h"
+#include "shared/Data_Paths.h"
+#include "shared/MessageBox.h"
 
 namespace {
 
@@ -183,7 +187,7 @@ void PreviewPanel::btnPreview_Click() {
   host_.PreviewBuilding(true);
   PreviewMelodyCommand(kPreviewUnloadMelody);
   PrepareTonesAndLengths();
-  if (!BuildPreviewFile(ShownTempo())) {
+  if (!BuildPreviewFile(gstrMelodyWav, ShownTempo())) {
     host_.PreviewBuilding(false);
     return;
   }
@@ -213,13 +217,37 @@ void PreviewPanel::PreviewAndPlay() {
   btnPlayMelody_Click();
 }
 
+bool PreviewPanel::SavePreviewTo(const QString& strPath) {
+  PrepareTonesAndLengths();
+  const QString partial = strPath + ".part";
+  if (!BuildPreviewFile(QFile::encodeName(partial).toStdString(), ShownTempo())) {
+    QFile::remove(partial);
+    return false;
+  }
+  QFile::remove(strPath);
+  if (!QFile::rename(partial, strPath)) {
+    QFile::remove(partial);
+    ShowMessage(
+        MessageIcon::Error,
+        QCoreApplication::translate("MelodyEditorActions", "Save Preview As").toStdString(),
+        QCoreApplication::translate("MelodyEditorActions", "The preview could not be saved as %1.")
+            .arg(strPath)
+            .toStdString());
+    return false;
+  }
+  return true;
+}
+
 void PreviewPanel::IntrfcPreviewOpeningComplete() {
   host_.PreviewOpened();
 }
 
+// The preview could not be opened: Generate again, and the collection, disabled while the
+// preview was built, can be used again (the opening that would enable it never came).
 void PreviewPanel::IntrfcMelodyGenerationError() {
   btnPlayMelody->setVisible(true);
   btnPreview->setVisible(true);
+  host_.PreviewBuilding(false);
 }
 
 void PreviewPanel::IntrfcMelodyPreviewFinished() {

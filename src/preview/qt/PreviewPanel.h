@@ -13,6 +13,7 @@ class IMelodyEditor;
 class IPreviewPanelHost;
 class QFrame;
 class QLabel;
+class QString;
 class QTimer;
 class QWidget;
 
@@ -51,6 +52,10 @@ class PreviewPanel : public QObject {
   void StopPlaying();
   // Generates the preview of the editor's melody and plays it.
   void PreviewAndPlay();
+  // Builds the last checked melody's preview at the tempo shown into strPath, replacing it at
+  // once: built beside it and renamed over it, so a failure leaves no half-built file. False
+  // after the user has seen why not.
+  bool SavePreviewTo(const QString& strPath);
 
  private:
   void btnMelodyPreview_MouseDown();

@@ -33,10 +33,6 @@ void InstallSoundServices() {
   qAddPostRoutine(&ReleaseSoundServices);
 }
 
-bool SoundServicesInstalled() {
-  return gblnInstalled;
-}
-
 ISystemSoundPlayer& ProgramSystemSounds() {
   static ModuleSystemSounds sounds(ProgramSoundModule());
   return sounds;

@@ -6,7 +6,6 @@
 class ISystemSoundPlayer;
 
 void InstallSoundServices();
-bool SoundServicesInstalled();
 
 // The program's system sounds, through the same library, loaded at the first sound.
 ISystemSoundPlayer& ProgramSystemSounds();

@@ -30,10 +30,14 @@ void frmPreviewMelodyAMovie::StopMelody() {
   AM->StopPlayback();
 }
 
-// The fresh device waits, paused, for Play.
+// The fresh device waits, paused, for Play. A device that cannot pause holds no file: the preview
+// could not be opened, and the main window offers Generate again.
 void frmPreviewMelodyAMovie::AM_OpenComplete() {
-  AM->Pause();
-  NotifyPreviewOpeningComplete();
+  if (AM->Pause()) {
+    NotifyPreviewOpeningComplete();
+  } else {
+    NotifyMelodyGenerationError();
+  }
 }
 
 void frmPreviewMelodyAMovie::AM_StateChange(int32_t NewState) {

@@ -10,7 +10,7 @@ class QWidget;
 struct ControlText {
   const char* control;      // object name
   const char* name;         // accessible name; null keeps the control's own text as its name
-  int32_t lngHelpIndex;     // its help-line code, or -1 when the help line has none for it
+  int32_t lngHelpIndex;     // its help-line code, or kHelpNone when the help line has none for it
   const char* description;  // used when the help line has no text for it
 };
 

@@ -13,7 +13,6 @@
 #include "shell/Confirmation_Answers.h"
 #include "shell/Instant_Help.h"
 #include "shell/qt/CenterOverWindow.h"
-#include "shell/qt/ShowInstantHelp.h"
 #include "shell/qt/WindowDrag.h"
 
 namespace {

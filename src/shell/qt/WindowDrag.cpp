@@ -47,6 +47,5 @@ void DragMove(QWidget* window, const QMouseEvent* event, bool blnDragging, int16
   const QPointF point = PointerTwips(window, event);
   const double leftTwips = window->x() * kTwipsPerPixel + point.x() - intDragX;
   const double topTwips = window->y() * kTwipsPerPixel + point.y() - intDragY;
-  window->move(static_cast<int>(std::lround(leftTwips / kTwipsPerPixel)),
-               static_cast<int>(std::lround(topTwips / kTwipsPerPixel)));
+  window->move(Px(leftTwips), Px(topTwips));
 }

@@ -14,7 +14,6 @@
 #include "shell/Instant_Help.h"
 #include "shell/qt/CenterOverWindow.h"
 #include "shell/qt/OpenWithShell.h"
-#include "shell/qt/ShowInstantHelp.h"
 #include "shell/qt/WindowDrag.h"
 
 namespace {

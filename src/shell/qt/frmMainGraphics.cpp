@@ -20,6 +20,7 @@
 #include "keypresses/qt/KeyPressesPanel.h"
 #include "notation/qt/ButtonsPadPanel.h"
 #include "notation/qt/EditorServices.h"
+#include "notation/qt/MelodyEditorActions.h"
 #include "notation/qt/MelodyEditorPanel.h"
 #include "preview/IPreviewPlayer.h"
 #include "preview/qt/PreviewPanel.h"
@@ -27,9 +28,9 @@
 #include "shell/Instant_Help.h"
 #include "shell/qt/AccessibleNames.h"
 #include "shell/qt/ConfirmationWindows.h"
+#include "shell/qt/EditorWindowHooks.h"
 #include "shell/qt/KeyboardShortcuts.h"
 #include "shell/qt/OpenWithShell.h"
-#include "shell/qt/RtttlEditorActions.h"
 #include "shell/qt/WindowDrag.h"
 #include "shell/qt/frmAboutGraphics.h"
 
@@ -85,7 +86,8 @@ frmMainGraphics::frmMainGraphics(QWidget* parent)
   WireHelpLine();
   InstallKeyboardShortcuts(*this);
   NameControlsForScreenReaders(*this);
-  rtttlActions_ = new RtttlEditorActions(*this);
+  editorActions_ =
+      new MelodyEditorActions(*editor_, MakeEditorWindowHooks(*this, *preview_, *collection_));
 }
 
 frmMainGraphics::~frmMainGraphics() = default;
@@ -130,22 +132,26 @@ void frmMainGraphics::WatchPanelWidgets() {
 void frmMainGraphics::WireHelpLine() {
   for (const ControlText& text : ControlTexts()) {
     auto* button = findChild<Button*>(QLatin1String(text.control));
-    if (button == nullptr || text.lngHelpIndex < 0) continue;
+    if (button == nullptr || text.lngHelpIndex == kHelpNone) continue;
     const int32_t code = text.lngHelpIndex;
     connect(button, &Button::MouseMove, this, [this, code] { SetHelpLine(code); });
   }
   for (int i = 0; i < ButtonsPadPanel::kPadButtonCount; ++i) {
     connect(findChild<Button*>(QString("btnButtonsPadButton%1").arg(i)), &Button::MouseMove, this,
-            [this] { SetHelpLine(14); });
+            [this] { SetHelpLine(kHelpEmpty); });
   }
   // The list's description while it holds items, empty otherwise.
   List* list = findChild<List*>("lstCollection");
   connect(list, &List::MouseMove, this,
-          [this, list] { SetHelpLine(list->ListCount() > 0 ? 19 : kHelpEmpty); });
+          [this, list] { SetHelpLine(list->ListCount() > 0 ? kHelpMelodyList : kHelpEmpty); });
 }
 
 void frmMainGraphics::SetHelpLine(int32_t lngHelpIndex) {
-  SetFittingText(lblInstantHelp, QString::fromStdString(InstantHelpCaption(lngHelpIndex)));
+  SetInstantHelpCaption(InstantHelpCaption(lngHelpIndex));
+}
+
+void frmMainGraphics::SetInstantHelpCaption(const std::string& strCaption) {
+  SetFittingText(lblInstantHelp, QString::fromStdString(strCaption));
 }
 
 // ---- Load ---------------------------------------------------------------------------------------
@@ -245,7 +251,7 @@ bool frmMainGraphics::PanelEvent(QObject* watched, QEvent* event) {
         return true;
       }
       if (watched->objectName() == QLatin1String("lblSpeed")) {
-        SetHelpLine(18);
+        SetHelpLine(kHelpReadingSpeed);
         return true;
       }
       return watched->isWidgetType();

@@ -32,7 +32,7 @@ class MelodyEditorPanel;
 class PreviewPanel;
 class QLabel;
 class QTimer;
-class RtttlEditorActions;
+class MelodyEditorActions;
 
 class frmMainGraphics : public QWidget,
                         public IMainWindow,
@@ -59,14 +59,6 @@ class frmMainGraphics : public QWidget,
   std::function<void()> EndProgram;
   void tmrHideSplash_Timer();
 
-  // Puts the text of a help code into the help line.
-  void SetHelpLine(int32_t lngHelpIndex);
-
-  // The panels, for the editor's menu actions.
-  MelodyEditorPanel& Editor() { return *editor_; }
-  PreviewPanel& Preview() { return *preview_; }
-  CollectionPanel& Collection() { return *collection_; }
-
   // ---- Operations of the window ---------------------------------------------------------------
   void IntrfcPreviewMode() override;
   void IntrfcCollectionMode() override;
@@ -80,6 +72,7 @@ class frmMainGraphics : public QWidget,
   void IntrfcPronounceKeysSeqFinished() override;
   void IntrfcNewKeyPronounced(bool& blnInitialize) override;
   void SetMelodyErrorsCaption(const std::string& strCaption) override;
+  void SetInstantHelpCaption(const std::string& strCaption) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -115,6 +108,8 @@ class frmMainGraphics : public QWidget,
 
   void CreateWindowControls();
   void WireHelpLine();
+  // Puts the text of a help code into the window's own help line.
+  void SetHelpLine(int32_t lngHelpIndex);
   void WatchPanelWidgets();
   void RaiseButtonsAboveFrames();
   void AdjustColors();
@@ -143,7 +138,7 @@ class frmMainGraphics : public QWidget,
   PreviewPanel* preview_ = nullptr;
   KeyPressesPanel* keyPresses_ = nullptr;
   CollectionPanel* collection_ = nullptr;
-  RtttlEditorActions* rtttlActions_ = nullptr;
+  MelodyEditorActions* editorActions_ = nullptr;
 
   int16_t intDragX = 0;
   int16_t intDragY = 0;

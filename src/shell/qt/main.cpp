@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/qt/Accessibility.h"
 #include "controls/qt/SkinFile.h"
 #include "controls/qt/UiTranslations.h"
 #include "shared/CommandLine.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tonvale");
   QApplication::setDesktopFileName("tonvale");
+  InstallControlAccessibility();
   // QApplication has taken its own options out of argv: the rest is the program's.
   const std::string strCommandLine =
       CommandLineText(std::vector<std::string>(argv + 1, argv + argc));

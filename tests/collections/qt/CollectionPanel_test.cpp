@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "support/CollectionPanelFixture.h"
+#include "support/RecordingPanelHost.h"
 
 namespace {
 
@@ -574,3 +575,34 @@ TEST_F(CommandLineStartTest, AnExistingCollectionOpensInCollectionModeBeforeTheW
 }
 
 }  // namespace
+
+// The collection panel alone on a bare widget, with an editor panel beside it: opening a
+// collection and loading a melody reach the other panels only through the host interface.
+TEST(CollectionPanelAlone, OpeningAndLoadingAMelodyGoThroughItsHost) {
+  QTemporaryDir folder;
+  BuildDataPaths(folder.path().toStdString(), true, {});
+  const std::string path = folder.filePath("songs.mcf").toStdString();
+  CreateCollectionFile(path);
+  ConsoleTextBox box("8c2 4d1");
+  ASSERT_TRUE(CheckMelody(box));
+  AddMelody(gstrEntries, gbytEntriesCount, "First", 125);
+  CloseCollection();
+
+  QWidget window;
+  RecordingPanelHost host;
+  MelodyEditorPanel editor(&window, host);
+  CollectionPanel collection(&window, editor, host);
+  collection.Load();
+  collection.ProcessCommandLine(path);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"collection mode"});
+  auto* list = window.findChild<List*>("lstCollection");
+  ASSERT_EQ(list->ListCount(), 1);
+
+  host.calls.clear();
+  QTest::mouseClick(list->ListItem(0), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(host.Called("preview mode"));
+  EXPECT_TRUE(host.Called("stop playing"));
+  EXPECT_TRUE(host.Called("show tempo 125"));
+  EXPECT_EQ(editor.MelodyText(), "8c2 4d1 ");
+  CloseCollection();
+}

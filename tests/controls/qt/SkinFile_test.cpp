@@ -11,7 +11,9 @@
 #include <functional>
 
 #include "controls/qt/MaskedPicture.h"
+#include "controls/qt/Skin.h"
 #include "controls/qt/SkinArt.h"
+#include "controls/qt/SkinFileWriter.h"
 
 namespace {
 

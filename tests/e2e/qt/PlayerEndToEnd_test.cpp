@@ -26,8 +26,8 @@
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/ConsoleTextBox.h"
 #include "notation/Tones_And_Lengths.h"
-#include "preview/qt/MonitorRecorder.h"
 #include "support/AudioAnalysis.h"
+#include "support/MonitorRecorder.h"
 #include "support/ProgramCopy.h"
 #include "support/SinkReading.h"
 

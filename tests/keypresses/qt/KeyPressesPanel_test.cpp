@@ -10,6 +10,7 @@
 #include "shared/User_Messages.h"
 #include "support/MainWindowFixture.h"
 #include "support/PlayerPanelsFixture.h"
+#include "support/RecordingPanelHost.h"
 
 namespace {
 
@@ -37,7 +38,12 @@ void ExpectKeyPressesIdle(const frmMainGraphics& w) {
   EXPECT_FALSE(FindIn<QPlainTextEdit>(w, "txtMelody")->textCursor().hasSelection());
 }
 
-TEST_F(MainWindowTest, KeyPressesModeShowsTheKeysAndMelodyPreviewBringsTheMelodyBack) {
+// On the loaded main window (support/MainWindowFixture.h).
+class KeyPressesPanelTest : public MainWindowTest {};
+// On the main window with the real player windows (support/PlayerPanelsFixture.h).
+class KeyPressesReadingTest : public PlayerPanelsTest {};
+
+TEST_F(KeyPressesPanelTest, KeyPressesModeShowsTheKeysAndMelodyPreviewBringsTheMelodyBack) {
   ShowMelodyAsLoaded(kMelody);
   Click(Find<Button>("btnKeyPresses"));
   EXPECT_EQ(Melody(), kKeys);
@@ -61,7 +67,7 @@ TEST_F(MainWindowTest, KeyPressesModeShowsTheKeysAndMelodyPreviewBringsTheMelody
   EXPECT_TRUE(UpAndUnlocked(Find<Button>("btnKeyPresses")));
 }
 
-TEST_F(MainWindowTest, AnInvalidMelodyKeepsMelodyPreviewMode) {
+TEST_F(KeyPressesPanelTest, AnInvalidMelodyKeepsMelodyPreviewMode) {
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1 4h2");
   Click(Find<Button>("btnKeyPresses"));
   EXPECT_TRUE(UpAndUnlocked(Find<Button>("btnKeyPresses"))) << "the button pops back up";
@@ -73,7 +79,7 @@ TEST_F(MainWindowTest, AnInvalidMelodyKeepsMelodyPreviewMode) {
   EXPECT_TRUE(reader.calls.size() == 1) << "nothing was read";
 }
 
-TEST_F(MainWindowTest, ReadingSpeedStepsWrapAroundAndTellTheReader) {
+TEST_F(KeyPressesPanelTest, ReadingSpeedStepsWrapAroundAndTellTheReader) {
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
   Click(Find<Button>("btnKeyPresses"));
   reader.calls.clear();
@@ -91,7 +97,7 @@ TEST_F(MainWindowTest, ReadingSpeedStepsWrapAroundAndTellTheReader) {
                                                     "speed 2", "speed 1", "speed 0", "speed 4"}));
 }
 
-TEST_F(PlayerPanelsTest, AReadingHighlightsEachKeyInTurnAndEndsWithFinish) {
+TEST_F(KeyPressesReadingTest, AReadingHighlightsEachKeyInTurnAndEndsWithFinish) {
   Type(kMelody);
   Click(Find<Button>("btnKeyPresses"));
   Click(Find<Button>("btnSpeedUp"));
@@ -126,7 +132,7 @@ TEST_F(PlayerPanelsTest, AReadingHighlightsEachKeyInTurnAndEndsWithFinish) {
   EXPECT_EQ(clips.front(), "4");
 }
 
-TEST_F(PlayerPanelsTest, PauseLetsTheClipFinishAndResumeReadsTheNextKey) {
+TEST_F(KeyPressesReadingTest, PauseLetsTheClipFinishAndResumeReadsTheNextKey) {
   WriteClip("4", 300);
   Type(kMelody);
   Click(Find<Button>("btnKeyPresses"));
@@ -153,7 +159,7 @@ TEST_F(PlayerPanelsTest, PauseLetsTheClipFinishAndResumeReadsTheNextKey) {
   ExpectKeyPressesIdle(*window);
 }
 
-TEST_F(PlayerPanelsTest, AMissingClipStopsTheReadingWithBothMessages) {
+TEST_F(KeyPressesReadingTest, AMissingClipStopsTheReadingWithBothMessages) {
   const std::string missing = gstrKeysFolder + "8.wav";
   ASSERT_TRUE(QFile::remove(QString::fromStdString(missing)));
   Type(kMelody);
@@ -174,7 +180,7 @@ TEST_F(PlayerPanelsTest, AMissingClipStopsTheReadingWithBothMessages) {
   ExpectKeyPressesIdle(*window);
 }
 
-TEST_F(PlayerPanelsTest, AReadingThatFailsAtTheFirstKeyLeavesThePanelAtRest) {
+TEST_F(KeyPressesReadingTest, AReadingThatFailsAtTheFirstKeyLeavesThePanelAtRest) {
   ASSERT_TRUE(QFile::remove(QString::fromStdString(gstrKeysFolder + "4.wav")));
   Type(kMelody);
   Click(Find<Button>("btnKeyPresses"));
@@ -186,3 +192,26 @@ TEST_F(PlayerPanelsTest, AReadingThatFailsAtTheFirstKeyLeavesThePanelAtRest) {
 }
 
 }  // namespace
+
+// The Key Presses panel alone on a bare widget, with an editor panel beside it and no reader
+// window bound: entering the mode and reading reach the other panels only through the host.
+TEST(KeyPressesPanelAlone, EnteringTheModeAndReadingGoThroughItsHost) {
+  QWidget window;
+  RecordingPanelHost host;
+  MelodyEditorPanel editor(&window, host);
+  KeyPressesPanel keys(&window, editor, host);
+  keys.Load();
+  editor.TextBox().setPlainText("4c1");
+  host.calls.clear();
+  window.findChild<Button*>("btnKeyPresses")->DoToggle();
+  EXPECT_EQ(host.calls.back(), "leave preview mode");
+  EXPECT_FALSE(host.Called("edited by user")) << "showing the key presses is no edit";
+  EXPECT_TRUE(editor.ReadOnly());
+  EXPECT_NE(editor.MelodyText(), "4c1 ") << "the editor shows the key presses";
+
+  host.calls.clear();
+  window.findChild<Button*>("btnReadKeyPresses")->DoClick();
+  window.findChild<Button*>("btnStopReading")->DoClick();
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"lock for reading true", "lock for reading false"}));
+}

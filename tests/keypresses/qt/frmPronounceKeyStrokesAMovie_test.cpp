@@ -16,12 +16,12 @@
 #include "keypresses/Prepare_Keys_Seq.h"
 #include "preview/ClockWaveDevice.h"
 #include "preview/MciInterpreter.h"
-#include "preview/WaveFixture.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
 #include "shared/Data_Paths.h"
 #include "shared/User_Messages.h"
 #include "support/RecordingMainWindow.h"
+#include "support/WaveFixture.h"
 
 namespace {
 

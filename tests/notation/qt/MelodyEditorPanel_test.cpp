@@ -10,6 +10,7 @@
 #include "controls/qt/Twips.h"
 #include "notation/ShowMelodyError.h"
 #include "support/MainWindowFixture.h"
+#include "support/RecordingPanelHost.h"
 
 namespace {
 
@@ -27,9 +28,12 @@ void PutCaret(QPlainTextEdit* edit, int position, int selectTo = -1) {
   edit->setTextCursor(cursor);
 }
 
+// On the loaded main window (support/MainWindowFixture.h).
+class MelodyEditorPanelTest : public MainWindowTest {};
+
 }  // namespace
 
-TEST_F(MainWindowTest, StartsEmptyInMelodyPreviewAndButtonsPadModes) {
+TEST_F(MelodyEditorPanelTest, StartsEmptyInMelodyPreviewAndButtonsPadModes) {
   EXPECT_EQ(Melody(), "");
   EXPECT_EQ(Find<QPlainTextEdit>("txtMelody")->palette().color(QPalette::Text), QColor(0, 255, 0));
   EXPECT_FALSE(Find<QPlainTextEdit>("txtMelody")->isReadOnly());
@@ -61,7 +65,7 @@ TEST_F(MainWindowTest, StartsEmptyInMelodyPreviewAndButtonsPadModes) {
   EXPECT_EQ(window->windowTitle(), "Tonvale");
 }
 
-TEST_F(MainWindowTest, EveryControlSitsAtItsPlace) {
+TEST_F(MelodyEditorPanelTest, EveryControlSitsAtItsPlace) {
   const struct {
     const char* name;
     int left, top, width, height;
@@ -84,7 +88,7 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPlace) {
             Find<QPlainTextEdit>("txtMelody")->geometry());
 }
 
-TEST_F(MainWindowTest, TypingAndDeletingTheLastCharacterSwitchesThePreviewControls) {
+TEST_F(MelodyEditorPanelTest, TypingAndDeletingTheLastCharacterSwitchesThePreviewControls) {
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "8");
   EXPECT_TRUE(Find<Button>("btnPreview")->Enabled());
   EXPECT_TRUE(Find<Button>("btnReadKeyPresses")->Enabled());
@@ -103,7 +107,7 @@ TEST_F(MainWindowTest, TypingAndDeletingTheLastCharacterSwitchesThePreviewContro
   EXPECT_FALSE(Collection()->ItemChanged());
 }
 
-TEST_F(MainWindowTest, ThreeSpacesAreBlankButNotEmpty) {
+TEST_F(MelodyEditorPanelTest, ThreeSpacesAreBlankButNotEmpty) {
   Find<Button>("btnAdd")->SetEnabled(true);
   Find<Button>("btnUpdate")->SetEnabled(true);
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "   ");
@@ -115,7 +119,7 @@ TEST_F(MainWindowTest, ThreeSpacesAreBlankButNotEmpty) {
   EXPECT_FALSE(Collection()->ItemChanged());
 }
 
-TEST_F(MainWindowTest, AChangeWrittenByTheProgramIsNotTheUsersEdit) {
+TEST_F(MelodyEditorPanelTest, AChangeWrittenByTheProgramIsNotTheUsersEdit) {
   {
     const LoadingMelodyGuard loading = Editor()->LoadingMelody();
     Find<QPlainTextEdit>("txtMelody")->setPlainText("4c1 8d2");
@@ -128,7 +132,7 @@ TEST_F(MainWindowTest, AChangeWrittenByTheProgramIsNotTheUsersEdit) {
   EXPECT_TRUE(Find<Button>("btnPreview")->isVisible());  // the preview must be generated again
 }
 
-TEST_F(MainWindowTest, SevenLinesScrollWithTheButtons) {
+TEST_F(MelodyEditorPanelTest, SevenLinesScrollWithTheButtons) {
   Find<QPlainTextEdit>("txtMelody")->setPlainText("4c1\n4d1\n4e1\n4f1\n4g1\n4a1\n4b1");
   PutCaret(Find<QPlainTextEdit>("txtMelody"), 0);
   Find<QPlainTextEdit>("txtMelody")->verticalScrollBar()->setValue(0);
@@ -156,7 +160,7 @@ TEST_F(MainWindowTest, SevenLinesScrollWithTheButtons) {
   EXPECT_TRUE(Find<Button>("btnMelodyScrollUp")->Enabled());
 }
 
-TEST_F(MainWindowTest, TheArrowKeysKeepTheScrollButtonsInStep) {
+TEST_F(MelodyEditorPanelTest, TheArrowKeysKeepTheScrollButtonsInStep) {
   Find<QPlainTextEdit>("txtMelody")->setFocus();
   Find<QPlainTextEdit>("txtMelody")->setPlainText("4c1\n4d1\n4e1\n4f1\n4g1\n4a1\n4b1");
   PutCaret(Find<QPlainTextEdit>("txtMelody"), 0);
@@ -173,7 +177,7 @@ TEST_F(MainWindowTest, TheArrowKeysKeepTheScrollButtonsInStep) {
   EXPECT_TRUE(Find<Button>("btnMelodyScrollDown")->Enabled());
 }
 
-TEST_F(MainWindowTest, HoldingAScrollButtonRepeatsUntilReleased) {
+TEST_F(MelodyEditorPanelTest, HoldingAScrollButtonRepeatsUntilReleased) {
   Find<QPlainTextEdit>("txtMelody")->setPlainText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
   Find<QPlainTextEdit>("txtMelody")->verticalScrollBar()->setValue(0);
   Editor()->IntrfcScrollingMelody();
@@ -186,7 +190,7 @@ TEST_F(MainWindowTest, HoldingAScrollButtonRepeatsUntilReleased) {
   EXPECT_LE(Find<QPlainTextEdit>("txtMelody")->verticalScrollBar()->value(), 5);
 }
 
-TEST_F(MainWindowTest, TheErrorOverlayShowsForTwoSecondsWithTheExclamationSound) {
+TEST_F(MelodyEditorPanelTest, TheErrorOverlayShowsForTwoSecondsWithTheExclamationSound) {
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4x1");
   ShowMelodyError("Correct The Highlighted Tone");
   EXPECT_TRUE(Find<QFrame>("fraMelodyErrors")->isVisible());
@@ -205,7 +209,7 @@ TEST_F(MainWindowTest, TheErrorOverlayShowsForTwoSecondsWithTheExclamationSound)
   EXPECT_EQ(Melody(), "4x1");
 }
 
-TEST_F(MainWindowTest, LowerPanelModesSwitchOnlyOnALeftPressOfTheOtherButton) {
+TEST_F(MelodyEditorPanelTest, LowerPanelModesSwitchOnlyOnALeftPressOfTheOtherButton) {
   Click(Find<Button>("btnButtonsPad"));  // the mode already shown
   EXPECT_TRUE(DownAndLocked(Find<Button>("btnButtonsPad")));
   EXPECT_TRUE(Find<QFrame>("fraButtonsPad")->isVisible());
@@ -230,7 +234,7 @@ TEST_F(MainWindowTest, LowerPanelModesSwitchOnlyOnALeftPressOfTheOtherButton) {
   EXPECT_FALSE(Find<QFrame>("fraCollection")->isVisible());
 }
 
-TEST_F(MainWindowTest, IntrfcCollectionModeAndIntrfcPreviewModeSelectTheirModes) {
+TEST_F(MelodyEditorPanelTest, IntrfcCollectionModeAndIntrfcPreviewModeSelectTheirModes) {
   window->IntrfcCollectionMode();
   EXPECT_TRUE(DownAndLocked(Find<Button>("btnCollection")));
   EXPECT_TRUE(UpAndUnlocked(Find<Button>("btnButtonsPad")));
@@ -245,7 +249,7 @@ TEST_F(MainWindowTest, IntrfcCollectionModeAndIntrfcPreviewModeSelectTheirModes)
   EXPECT_TRUE(DownAndLocked(Find<Button>("btnMelodyPreview")));
 }
 
-TEST_F(MainWindowTest, APadButtonTypesItsCaptionAsTheMouseGoesDown) {
+TEST_F(MelodyEditorPanelTest, APadButtonTypesItsCaptionAsTheMouseGoesDown) {
   auto pad = [this](int index) {
     const std::string name = "btnButtonsPadButton" + std::to_string(index);
     return Find<Button>(name.c_str());
@@ -268,7 +272,7 @@ TEST_F(MainWindowTest, APadButtonTypesItsCaptionAsTheMouseGoesDown) {
   EXPECT_EQ(Melody(), "-");
 }
 
-TEST_F(MainWindowTest, PadBackspaceAndDeleteActAsTheKeys) {
+TEST_F(MelodyEditorPanelTest, PadBackspaceAndDeleteActAsTheKeys) {
   auto pad = [this](int index) {
     const std::string name = "btnButtonsPadButton" + std::to_string(index);
     return Find<Button>(name.c_str());
@@ -299,7 +303,7 @@ TEST_F(MainWindowTest, PadBackspaceAndDeleteActAsTheKeys) {
 
 // The scroll buttons used to go stale after Ctrl+End/Ctrl+Home or the reader's highlight, and
 // holding Down scrolled one line past the last.
-TEST_F(MainWindowTest, TheScrollButtonsFollowTheViewWhateverMovesIt) {
+TEST_F(MelodyEditorPanelTest, TheScrollButtonsFollowTheViewWhateverMovesIt) {
   auto* text = Find<QPlainTextEdit>("txtMelody");
   Button* up = Find<Button>("btnMelodyScrollUp");
   Button* down = Find<Button>("btnMelodyScrollDown");
@@ -325,7 +329,7 @@ TEST_F(MainWindowTest, TheScrollButtonsFollowTheViewWhateverMovesIt) {
   EXPECT_FALSE(down->Enabled());
 }
 
-TEST_F(MainWindowTest, ThePadTypesNothingIntoAReadOnlyEditor) {
+TEST_F(MelodyEditorPanelTest, ThePadTypesNothingIntoAReadOnlyEditor) {
   Find<QPlainTextEdit>("txtMelody")->setPlainText("1 2 3");
   Find<QPlainTextEdit>("txtMelody")->setReadOnly(true);
   Click(Find<Button>("btnButtonsPadButton7"));
@@ -334,7 +338,7 @@ TEST_F(MainWindowTest, ThePadTypesNothingIntoAReadOnlyEditor) {
   EXPECT_EQ(Melody(), "1 2 3");
 }
 
-TEST_F(MainWindowTest, ThePreviewPanelCoversTheKeyPressesPanel) {
+TEST_F(MelodyEditorPanelTest, ThePreviewPanelCoversTheKeyPressesPanel) {
   const QPoint readButton =
       Find<Button>("btnReadKeyPresses")->geometry().center() + Find<QFrame>("fraKeyPresses")->pos();
   QWidget* top = window->childAt(readButton);
@@ -361,4 +365,29 @@ TEST(MainWindowColours, TheEditorIsNavyWhenTheHighlightIsBlack) {
     EXPECT_EQ(w.palette().color(QPalette::Window), expected);
   }
   QApplication::setPalette(saved);
+}
+
+// The editor panel alone on a bare widget: what a change of the melody means for the other panels
+// goes only through its host interface, and only the user's changes count as edits.
+TEST(MelodyEditorPanelAlone, TellsItsHostOfEveryChangeAndOnlyTheUsersAreEdits) {
+  QWidget window;
+  RecordingPanelHost host;
+  MelodyEditorPanel editor(&window, host);
+  {
+    const LoadingMelodyGuard loading = editor.LoadingMelody();
+    editor.TextBox().clear();  // as the window's start leaves it
+  }
+  host.calls.clear();
+  QTest::keyClicks(&editor.TextBox(), "4");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"melody changed", "edited by user",
+                                                  "dummy melody 4", "no active melody false"}));
+
+  host.calls.clear();
+  {
+    const LoadingMelodyGuard loading = editor.LoadingMelody();
+    editor.ShowText("", QColor(0, 255, 0));
+  }
+  EXPECT_TRUE(host.Called("melody changed"));
+  EXPECT_TRUE(host.Called("no active melody true"));
+  EXPECT_FALSE(host.Called("edited by user")) << "the program's own rewrite is no edit";
 }

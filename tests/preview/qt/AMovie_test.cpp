@@ -11,8 +11,8 @@
 
 #include "preview/ClockWaveDevice.h"
 #include "preview/MciRecorder.h"
-#include "preview/WaveFixture.h"
 #include "preview/qt/SoundServices.h"
+#include "support/WaveFixture.h"
 
 namespace {
 

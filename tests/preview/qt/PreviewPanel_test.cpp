@@ -8,10 +8,17 @@
 #include "shared/User_Messages.h"
 #include "support/MainWindowFixture.h"
 #include "support/PlayerPanelsFixture.h"
+#include "support/RecordingMainWindow.h"
+#include "support/RecordingPanelHost.h"
 
 namespace {
 
-TEST_F(MainWindowTest, TempoStepsWrapAroundAtBothEnds) {
+// On the loaded main window (support/MainWindowFixture.h).
+class PreviewPanelTempoTest : public MainWindowTest {};
+// On the main window with the real player windows (support/PlayerPanelsFixture.h).
+class PreviewPanelPlayingTest : public PlayerPanelsTest {};
+
+TEST_F(PreviewPanelTempoTest, TempoStepsWrapAroundAtBothEnds) {
   ShowMelodyAsLoaded("4c1");
   for (int i = 0; i < 8; ++i) Click(Find<Button>("btnTempoDown"));
   EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "40");
@@ -27,7 +34,7 @@ TEST_F(MainWindowTest, TempoStepsWrapAroundAtBothEnds) {
 
 // A stored tempo between the table's values (101) steps to the nearest table value in the pressed
 // direction; Up used to jump to whatever followed the table index last shown.
-TEST_F(MainWindowTest, ATempoBetweenTheTableValuesStepsToTheNearestOneThatWay) {
+TEST_F(PreviewPanelTempoTest, ATempoBetweenTheTableValuesStepsToTheNearestOneThatWay) {
   ShowMelodyAsLoaded("4c1");
   for (int i = 0; i < 4; ++i) Click(Find<Button>("btnTempoDown"));  // 56
   const struct {
@@ -46,7 +53,7 @@ TEST_F(MainWindowTest, ATempoBetweenTheTableValuesStepsToTheNearestOneThatWay) {
   EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "200");
 }
 
-TEST_F(MainWindowTest, HoldingATempoButtonRepeatsEveryTwoHundredMilliseconds) {
+TEST_F(PreviewPanelTempoTest, HoldingATempoButtonRepeatsEveryTwoHundredMilliseconds) {
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
   Press(Find<Button>("btnTempoUp"));
   EXPECT_EQ(Find<QLabel>("lblTempo")->text(), "112") << "the first step comes with the press";
@@ -60,7 +67,7 @@ TEST_F(MainWindowTest, HoldingATempoButtonRepeatsEveryTwoHundredMilliseconds) {
   EXPECT_EQ(Find<QLabel>("lblTempo")->text(), held) << "the release stops the repeat";
 }
 
-TEST_F(MainWindowTest, ATempoButtonLockedWhileHeldStopsRepeating) {
+TEST_F(PreviewPanelTempoTest, ATempoButtonLockedWhileHeldStopsRepeating) {
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
   Press(Find<Button>("btnTempoDown"));
   // Emptying the melody while the button is held locks it; its release is then ignored.
@@ -76,7 +83,7 @@ TEST_F(MainWindowTest, ATempoButtonLockedWhileHeldStopsRepeating) {
   EXPECT_FALSE(Find<QTimer>("tmrChangeTempo")->isActive());
 }
 
-TEST_F(PlayerPanelsTest, GenerateThenPlayAndStopThenPlayToTheEnd) {
+TEST_F(PreviewPanelPlayingTest, GenerateThenPlayAndStopThenPlayToTheEnd) {
   ShowMelodyAsLoaded("8c2 8e2  8g2");
   Click(Find<Button>("btnPreview"));
   EXPECT_EQ(Melody(), "8c2 8e2 8g2 ") << "the check writes the normal form";
@@ -117,7 +124,7 @@ TEST_F(PlayerPanelsTest, GenerateThenPlayAndStopThenPlayToTheEnd) {
   EXPECT_TRUE(Find<Button>("btnPreview")->isVisible());
 }
 
-TEST_F(PlayerPanelsTest, ATempoChangeAsksForANewPreviewAtThatTempo) {
+TEST_F(PreviewPanelPlayingTest, ATempoChangeAsksForANewPreviewAtThatTempo) {
   Type("4c1");
   Click(Find<Button>("btnPreview"));
   const qint64 atHundred = QFileInfo(QString::fromStdString(gstrMelodyWav)).size();
@@ -130,7 +137,7 @@ TEST_F(PlayerPanelsTest, ATempoChangeAsksForANewPreviewAtThatTempo) {
               100.0 / 90.0, 0.02);
 }
 
-TEST_F(PlayerPanelsTest, AMissingToneBankShowsBothMessagesAndKeepsGenerate) {
+TEST_F(PreviewPanelPlayingTest, AMissingToneBankShowsBothMessagesAndKeepsGenerate) {
   ASSERT_TRUE(QFile::remove(QString::fromStdString(gstrTonesFile)));
   Type("4c1 4d1");
   QtMessageBox::PreloadAnswers(2);
@@ -153,7 +160,28 @@ TEST_F(PlayerPanelsTest, AMissingToneBankShowsBothMessagesAndKeepsGenerate) {
   EXPECT_FALSE(Find<Button>("btnPreview")->isVisible());
 }
 
-TEST_F(PlayerPanelsTest, AnInvalidMelodyIsMarkedAndNothingIsBuilt) {
+// A sound output that opens no device.
+struct RefusingDevices : IWaveDeviceFactory {
+  std::unique_ptr<IWaveDevice> Create(WaveSound /*sound*/) override { return nullptr; }
+};
+
+TEST_F(PreviewPanelPlayingTest,
+       APreviewThatCannotBeOpenedOffersGenerateAgainAndFreesTheCollection) {
+  RefusingDevices refusing;
+  DefaultMciInterpreter().SetFactory(&refusing);
+  Type("4c1 4d1");
+  Click(Find<Button>("btnPreview"));
+  DefaultMciInterpreter().SetFactory(&ClockDevices());
+  EXPECT_TRUE(Find<Button>("btnPreview")->isVisible());
+  EXPECT_TRUE(Find<Button>("btnPlayMelody")->isVisible());
+  EXPECT_TRUE(Find<QFrame>("fraCollection")->isEnabled()) << "the collection panel is usable";
+  // With a sound output again, the same click builds and opens the preview.
+  Click(Find<Button>("btnPreview"));
+  EXPECT_FALSE(Find<Button>("btnPreview")->isVisible());
+  EXPECT_EQ(previewWindow->AM->State(), 2);
+}
+
+TEST_F(PreviewPanelPlayingTest, AnInvalidMelodyIsMarkedAndNothingIsBuilt) {
   ASSERT_TRUE(QFile::remove(QString::fromStdString(gstrMelodyWav)));
   Type("4c1 4x9");
   Click(Find<Button>("btnPreview"));
@@ -164,3 +192,33 @@ TEST_F(PlayerPanelsTest, AnInvalidMelodyIsMarkedAndNothingIsBuilt) {
 }
 
 }  // namespace
+
+// The Melody Preview panel alone on a bare widget, with an editor panel beside it: a tempo step
+// and a build that fails reach the other panels only through the host interface.
+TEST(PreviewPanelAlone, ATempoStepAndAFailedBuildGoThroughItsHost) {
+  QTemporaryDir folder;  // no tone bank and no template in it
+  BuildDataPaths(folder.path().toStdString(), true, {});
+  RecordingMessageBox messages;
+  QWidget window;
+  RecordingPanelHost host;
+  MelodyEditorPanel editor(&window, host);
+  PreviewPanel preview(&window, editor, host);
+  preview.Load();
+  EXPECT_EQ(preview.ShownTempo(), 100);
+  window.findChild<Button*>("btnTempoDown")->DoToggle();
+  EXPECT_EQ(preview.ShownTempo(), 90);
+  EXPECT_TRUE(host.Called("edited by user")) << "a tempo step changes the loaded melody";
+
+  host.calls.clear();
+  editor.TextBox().setPlainText("4c1");
+  preview.NoActiveMelody(false);  // what the window passes on from the editor
+  window.findChild<Button*>("btnPreview")->DoClick();
+  const std::vector<std::string> building{"preview building true", "preview building false"};
+  std::vector<std::string> seen;
+  for (const std::string& call : host.calls) {
+    if (call.rfind("preview building", 0) == 0) seen.push_back(call);
+  }
+  EXPECT_EQ(seen, building);
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown[0].title, "File Not Found");
+}

@@ -14,13 +14,13 @@
 
 #include "preview/MciInterpreter.h"
 #include "preview/Mci_Commands.h"
-#include "preview/WaveFixture.h"
 #include "preview/qt/AMovie.h"
-#include "preview/qt/MonitorRecorder.h"
-#include "preview/qt/PrivateSink.h"
 #include "preview/qt/SoundServices.h"
 #include "sound/qt/QtWaveDevice.h"
+#include "support/MonitorRecorder.h"
+#include "support/PrivateSink.h"
 #include "support/SinkInputWatch.h"
+#include "support/WaveFixture.h"
 
 namespace {
 

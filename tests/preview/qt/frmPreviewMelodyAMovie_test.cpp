@@ -9,11 +9,11 @@
 
 #include "preview/ClockWaveDevice.h"
 #include "preview/MciInterpreter.h"
-#include "preview/WaveFixture.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
 #include "shared/Data_Paths.h"
 #include "support/RecordingMainWindow.h"
+#include "support/WaveFixture.h"
 
 namespace {
 
@@ -93,6 +93,16 @@ TEST_F(PreviewPlayerTest, StopEndsThePlayingAtOnceAndAStoppedPreviewStopsQuietly
   while (main_.Count("finished") < 2 && wait.elapsed() < 4000) QTest::qWait(10);
   ASSERT_EQ(main_.Count("finished"), 2);
   EXPECT_GE(main_.calls.back().atMs - playedAt, 1950);
+}
+
+TEST_F(PreviewPlayerTest, APreviewThatCannotBeOpenedIsReportedAsAGenerationError) {
+  for (const char* what : {"missing", "not a wave"}) {
+    main_.calls.clear();
+    if (std::string(what) == "not a wave") folder_.Write("melody.wav", {'R', 'I', 'F', 'F'});
+    PreviewMelodyCommand(0);
+    ASSERT_EQ(main_.calls.size(), 1u) << what;
+    EXPECT_EQ(main_.calls[0].name, "generation error") << what;
+  }
 }
 
 TEST_F(PreviewPlayerTest, UnloadLetsThePreviewBeRebuilt) {

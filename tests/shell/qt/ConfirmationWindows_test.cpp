@@ -18,9 +18,12 @@ void AnswerNextQuestion(bool blnYes, QPoint* seenCentre = nullptr) {
   });
 }
 
+// On the loaded main window (support/MainWindowFixture.h).
+class ConfirmationWindowsTest : public MainWindowTest {};
+
 }  // namespace
 
-TEST_F(MainWindowTest, TheQuestionsLeaveTheirAnswersAndPlayTheQuestionSound) {
+TEST_F(ConfirmationWindowsTest, TheQuestionsLeaveTheirAnswersAndPlayTheQuestionSound) {
   window->move(150, 120);
   QPoint centre;
   gblnDiscardAnswer = true;
@@ -41,7 +44,7 @@ TEST_F(MainWindowTest, TheQuestionsLeaveTheirAnswersAndPlayTheQuestionSound) {
   EXPECT_EQ(sounds.codes, (std::vector<int32_t>{4, 4, 4, 4}));
 }
 
-TEST_F(MainWindowTest, APreloadedAnswerIsLeftWithoutShowingTheQuestion) {
+TEST_F(ConfirmationWindowsTest, APreloadedAnswerIsLeftWithoutShowingTheQuestion) {
   frmConfirmRemove& question = frmConfirmRemove::Instance();
   const int asked = question.TimesAsked();
   question.SetNextAnswer(true);
@@ -50,7 +53,7 @@ TEST_F(MainWindowTest, APreloadedAnswerIsLeftWithoutShowingTheQuestion) {
   EXPECT_TRUE(sounds.codes.empty());
 }
 
-TEST_F(MainWindowTest, TheQuestionsAreTabShaped) {
+TEST_F(ConfirmationWindowsTest, TheQuestionsAreTabShaped) {
   frmConfirmDiscard& discard = frmConfirmDiscard::Instance();
   EXPECT_EQ(discard.size(), QSize(353, 154));
   EXPECT_EQ(frmConfirmRemove::Instance().size(), QSize(354, 154));
@@ -61,7 +64,7 @@ TEST_F(MainWindowTest, TheQuestionsAreTabShaped) {
   EXPECT_FALSE(shape.contains(QPoint(175, 151)));
 }
 
-TEST_F(MainWindowTest, EscapeAnswersNoAndEnterAnswersYesWhileClosingDoesNotAnswer) {
+TEST_F(ConfirmationWindowsTest, EscapeAnswersNoAndEnterAnswersYesWhileClosingDoesNotAnswer) {
   // Each key is pressed on an open question after a closing attempt and a key that is no answer,
   // which leave it open.
   const struct {
@@ -98,7 +101,7 @@ TEST_F(MainWindowTest, EscapeAnswersNoAndEnterAnswersYesWhileClosingDoesNotAnswe
   }
 }
 
-TEST_F(MainWindowTest, AQuestionIsDraggedByItsTabOnly) {
+TEST_F(ConfirmationWindowsTest, AQuestionIsDraggedByItsTabOnly) {
   ConfirmationWindow& question = frmConfirmDiscard::Instance();
   question.show();
   question.move(300, 300);

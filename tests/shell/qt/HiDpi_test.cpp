@@ -32,9 +32,12 @@ int IntermediatePixels(const QImage& image, QPoint outside, QPoint inside) {
   return count;
 }
 
+// On the loaded main window (support/MainWindowFixture.h).
+class HiDpiTest : public MainWindowTest {};
+
 }  // namespace
 
-TEST_F(MainWindowTest, AtDevicePixelRatioTwoTheGenerateButtonsRimStaysSharp) {
+TEST_F(HiDpiTest, AtDevicePixelRatioTwoTheGenerateButtonsRimStaysSharp) {
   QPixmap screen(window->size() * kRatio);
   screen.setDevicePixelRatio(kRatio);
   screen.fill(Qt::black);

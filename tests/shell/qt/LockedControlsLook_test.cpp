@@ -43,9 +43,14 @@ int BrightestGreen(QWidget* row) {
   return brightest;
 }
 
+// On the loaded main window (support/MainWindowFixture.h).
+class LockedControlsLookTest : public MainWindowTest {};
+// On the main window with the real player windows (support/PlayerPanelsFixture.h).
+class LockedControlsWhilePlayingTest : public PlayerPanelsTest {};
+
 }  // namespace
 
-TEST_F(MainWindowTest, TheTempoAndSpeedButtonsLookDisabledWhileThereIsNoMelody) {
+TEST_F(LockedControlsLookTest, TheTempoAndSpeedButtonsLookDisabledWhileThereIsNoMelody) {
   const char* const arrows[] = {"btnTempoUp", "btnTempoDown", "btnSpeedUp", "btnSpeedDown"};
   const auto expectArrows = [&](Shown shown) {
     for (const char* name : arrows) EXPECT_EQ(Find<Button>(name)->ShownPicture(), shown) << name;
@@ -57,7 +62,7 @@ TEST_F(MainWindowTest, TheTempoAndSpeedButtonsLookDisabledWhileThereIsNoMelody) 
   expectArrows(Shown::Disabled);
 }
 
-TEST_F(PlayerPanelsTest, WhileAPreviewPlaysThePadTheTempoAndKeyPressesLookDisabled) {
+TEST_F(LockedControlsWhilePlayingTest, WhileAPreviewPlaysThePadTheTempoAndKeyPressesLookDisabled) {
   Type("4c1 4d1 4e1 4f1 4g1 4a1");
   Click(Find<Button>("btnPreview"));
   ExpectPadLooks(*window, Shown::Up);
@@ -79,7 +84,8 @@ TEST_F(PlayerPanelsTest, WhileAPreviewPlaysThePadTheTempoAndKeyPressesLookDisabl
   EXPECT_EQ(Find<Button>("btnMelodyPreview")->ShownPicture(), Shown::Down);
 }
 
-TEST_F(PlayerPanelsTest, WhileTheKeysAreReadTheLowerPanelsAndTheOtherModesLookDisabled) {
+TEST_F(LockedControlsWhilePlayingTest,
+       WhileTheKeysAreReadTheLowerPanelsAndTheOtherModesLookDisabled) {
   window->IntrfcCollectionMode();
   auto* list = Find<List>("lstCollection");
   for (const char* name : {"One", "Two", "Three", "Four", "Five", "Six", "Seven"})

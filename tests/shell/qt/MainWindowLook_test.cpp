@@ -65,9 +65,12 @@ QStringList ButtonsShownWrongly(QWidget& window) {
   return wrong;
 }
 
+// On the loaded main window (support/MainWindowFixture.h).
+class MainWindowLookTest : public MainWindowTest {};
+
 }  // namespace
 
-TEST_F(MainWindowTest, EveryButtonShowsWholeWithNoMaskColourAroundIt) {
+TEST_F(MainWindowLookTest, EveryButtonShowsWholeWithNoMaskColourAroundIt) {
   EXPECT_EQ(ButtonsShownWrongly(*window).join('\n').toStdString(), "") << "Buttons Pad mode";
   window->IntrfcCollectionMode();
   auto* list = Find<List>("lstCollection");
@@ -78,7 +81,7 @@ TEST_F(MainWindowTest, EveryButtonShowsWholeWithNoMaskColourAroundIt) {
 
 // Each corner of every row (the highlight bar fills the row) and of the name box lies on the
 // display's glass, not on its bezel or beside it.
-TEST_F(MainWindowTest, TheListsRowsAndNameBoxLieOnItsDisplay) {
+TEST_F(MainWindowLookTest, TheListsRowsAndNameBoxLieOnItsDisplay) {
   window->IntrfcCollectionMode();
   auto* list = Find<List>("lstCollection");
   list->AddItem("Evening");

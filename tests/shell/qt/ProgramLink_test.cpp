@@ -7,7 +7,14 @@
 #include "shell/qt/ConfirmationWindows.h"
 #include "support/MainWindowFixture.h"
 
-TEST_F(MainWindowTest, ASecondStartBringsAnOpenQuestionToTheFrontNotTheMainWindow) {
+namespace {
+
+// On the loaded main window (support/MainWindowFixture.h).
+class ProgramLinkTest : public MainWindowTest {};
+
+}  // namespace
+
+TEST_F(ProgramLinkTest, ASecondStartBringsAnOpenQuestionToTheFrontNotTheMainWindow) {
   ActivateMainWindow(*window);
   QTRY_COMPARE(QApplication::activeWindow(), window.get());
 

@@ -16,9 +16,12 @@ QPoint Centre(const QWidget* w) {
   return w->frameGeometry().center();
 }
 
+// On the loaded main window (support/MainWindowFixture.h).
+class frmMainGraphicsTest : public MainWindowTest {};
+
 }  // namespace
 
-TEST_F(MainWindowTest, TheHelpLineDescribesTheControlUnderThePointer) {
+TEST_F(frmMainGraphicsTest, TheHelpLineDescribesTheControlUnderThePointer) {
   const struct {
     QWidget* control;
     const char* text;
@@ -39,7 +42,7 @@ TEST_F(MainWindowTest, TheHelpLineDescribesTheControlUnderThePointer) {
   }
 }
 
-TEST_F(MainWindowTest, BackgroundsFramesAndThePadEmptyTheHelpLine) {
+TEST_F(frmMainGraphicsTest, BackgroundsFramesAndThePadEmptyTheHelpLine) {
   for (QWidget* empties : std::initializer_list<QWidget*>{
            Find<QFrame>("fraCollection"), Find<QFrame>("fraButtonsPad"),
            Find<QFrame>("fraMelodyPreview"), Find<Button>("btnButtonsPadButton3")}) {
@@ -54,7 +57,7 @@ TEST_F(MainWindowTest, BackgroundsFramesAndThePadEmptyTheHelpLine) {
   EXPECT_EQ(HelpLine(), "");
 }
 
-TEST_F(MainWindowTest, SomeControlsLeaveTheHelpLineAsItWas) {
+TEST_F(frmMainGraphicsTest, SomeControlsLeaveTheHelpLineAsItWas) {
   MoveOver(Find<Button>("btnNew"));
   for (QWidget* keeps : std::initializer_list<QWidget*>{
            Find<Button>("btnHelp"), Find<Button>("btnPlayMelody"), Find<Button>("btnTempoUp"),
@@ -66,7 +69,7 @@ TEST_F(MainWindowTest, SomeControlsLeaveTheHelpLineAsItWas) {
   }
 }
 
-TEST_F(MainWindowTest, TheListHelpDependsOnWhetherItHoldsItems) {
+TEST_F(frmMainGraphicsTest, TheListHelpDependsOnWhetherItHoldsItems) {
   window->IntrfcCollectionMode();
   MoveOver(Find<Button>("btnNew"));
   MoveOver(Find<List>("lstCollection")->ListItem(0));
@@ -76,7 +79,7 @@ TEST_F(MainWindowTest, TheListHelpDependsOnWhetherItHoldsItems) {
   EXPECT_EQ(HelpLine(), "Select a melody from list");
 }
 
-TEST_F(MainWindowTest, CloseWithoutChangesEndsAndDeletesOnlyThePreview) {
+TEST_F(frmMainGraphicsTest, CloseWithoutChangesEndsAndDeletesOnlyThePreview) {
   const int asked = frmConfirmDiscard::Instance().TimesAsked();
   Click(Find<Button>("btnCloseApp"));
   EXPECT_EQ(ended, 1);
@@ -87,7 +90,7 @@ TEST_F(MainWindowTest, CloseWithoutChangesEndsAndDeletesOnlyThePreview) {
   EXPECT_EQ(frmConfirmDiscard::Instance().TimesAsked(), asked);
 }
 
-TEST_F(MainWindowTest, CloseWithAnUnsavedChangeAsksFirst) {
+TEST_F(frmMainGraphicsTest, CloseWithAnUnsavedChangeAsksFirst) {
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
   const int asked = frmConfirmDiscard::Instance().TimesAsked();
 
@@ -106,7 +109,7 @@ TEST_F(MainWindowTest, CloseWithAnUnsavedChangeAsksFirst) {
   EXPECT_FALSE(QFile::exists(folder.filePath("melody.wav")));
 }
 
-TEST_F(MainWindowTest, ClosingTheWindowAnyOtherWayEndsAtOnceKeepingThePreview) {
+TEST_F(frmMainGraphicsTest, ClosingTheWindowAnyOtherWayEndsAtOnceKeepingThePreview) {
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
   const int asked = frmConfirmDiscard::Instance().TimesAsked();
   window->close();
@@ -115,7 +118,7 @@ TEST_F(MainWindowTest, ClosingTheWindowAnyOtherWayEndsAtOnceKeepingThePreview) {
   EXPECT_TRUE(QFile::exists(folder.filePath("melody.wav")));
 }
 
-TEST_F(MainWindowTest, TheTopStripDragsTheWindowAndTheRestDoesNot) {
+TEST_F(frmMainGraphicsTest, TheTopStripDragsTheWindowAndTheRestDoesNot) {
   window->move(100, 100);
   const QPoint start = window->pos();
 
@@ -131,7 +134,7 @@ TEST_F(MainWindowTest, TheTopStripDragsTheWindowAndTheRestDoesNot) {
   EXPECT_EQ(window->pos(), start + QPoint(30, 25));
 }
 
-TEST_F(MainWindowTest, TheAboutWindowOpensCentredEachTimeAndPlaysTheStartSound) {
+TEST_F(frmMainGraphicsTest, TheAboutWindowOpensCentredEachTimeAndPlaysTheStartSound) {
   window->move(200, 150);
   for (int opening = 0; opening < 2; ++opening) {
     bool seen = false;
@@ -152,7 +155,7 @@ TEST_F(MainWindowTest, TheAboutWindowOpensCentredEachTimeAndPlaysTheStartSound) 
   EXPECT_EQ(sounds.codes, (std::vector<int32_t>{2, 2}));
 }
 
-TEST_F(MainWindowTest, AMissingHelpPageIsReportedWithItsPath) {
+TEST_F(frmMainGraphicsTest, AMissingHelpPageIsReportedWithItsPath) {
   QFile::remove(QString::fromStdString(gstrHelpFile));
   QtMessageBox::PreloadAnswers(1);
   Click(Find<Button>("btnHelp"));
@@ -164,7 +167,7 @@ TEST_F(MainWindowTest, AMissingHelpPageIsReportedWithItsPath) {
                                ") .\rPlease, reinstall the program to correct the problem.");
 }
 
-TEST_F(MainWindowTest, TheFirstActivationStartsTheSplashTimerOnce) {
+TEST_F(frmMainGraphicsTest, TheFirstActivationStartsTheSplashTimerOnce) {
   frmMainGraphics fresh;  // not activated yet
   fresh.EndProgram = [] {};
   auto* splash = new QWidget;

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <memory>
 
-#include "preview/qt/MonitorRecorder.h"
-#include "preview/qt/PrivateSink.h"
 #include "preview/qt/SoundServices.h"
 #include "shared/SystemSound.h"
 #include "shell/qt/ProgramBindings.h"
+#include "support/MonitorRecorder.h"
+#include "support/PrivateSink.h"
 
 namespace {
 

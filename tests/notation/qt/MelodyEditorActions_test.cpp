@@ -1,4 +1,4 @@
-#include "shell/qt/RtttlEditorActions.h"
+#include "notation/qt/MelodyEditorActions.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,9 +16,9 @@
 
 namespace {
 
-class RtttlEditorActionsTest : public MainWindowTest {
+class MelodyEditorActionsTest : public MainWindowTest {
  protected:
-  RtttlEditorActions& Actions() { return *window->findChild<RtttlEditorActions*>(); }
+  MelodyEditorActions& Actions() { return *window->findChild<MelodyEditorActions*>(); }
 
   // The real tone bank and template, so that a preview can be built.
   void UseBuiltData() {
@@ -60,7 +60,7 @@ class RtttlEditorActionsTest : public MainWindowTest {
   TuneFileActions& TuneFiles() { return *Actions().tuneFiles; }
 };
 
-TEST_F(RtttlEditorActionsTest, PasteConvertsAsAUserEditAndShowsTheTempo) {
+TEST_F(MelodyEditorActionsTest, PasteConvertsAsAUserEditAndShowsTheTempo) {
   QtMessageBox::PreloadAnswers(1);
   QGuiApplication::clipboard()->setText("Tune:d=4,o=5,b=130:8g#,8e,p");
   Actions().actPasteRtttl->trigger();
@@ -78,7 +78,7 @@ TEST_F(RtttlEditorActionsTest, PasteConvertsAsAUserEditAndShowsTheTempo) {
   EXPECT_EQ(Melody(), "");
 }
 
-TEST_F(RtttlEditorActionsTest, PasteOfSomethingElseExplainsAndKeepsTheMelody) {
+TEST_F(MelodyEditorActionsTest, PasteOfSomethingElseExplainsAndKeepsTheMelody) {
   Find<QPlainTextEdit>("txtMelody")->setPlainText("4c1");
   QtMessageBox::PreloadAnswers(1);
   EXPECT_FALSE(Actions().PasteRtttl("hello world"));
@@ -89,7 +89,7 @@ TEST_F(RtttlEditorActionsTest, PasteOfSomethingElseExplainsAndKeepsTheMelody) {
   EXPECT_NE(QtMessageBox::Answered()[0].strText.find("colon is missing"), std::string::npos);
 }
 
-TEST_F(RtttlEditorActionsTest, CopyChecksTheMelodyAndWritesRtttl) {
+TEST_F(MelodyEditorActionsTest, CopyChecksTheMelodyAndWritesRtttl) {
   Find<QPlainTextEdit>("txtMelody")->setPlainText("8#C2 4.d1/16_");
   ASSERT_TRUE(Actions().CopyAsRtttl());
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "Tonvale:d=4,o=5,b=100:8c#6,d.,16p");
@@ -102,7 +102,7 @@ TEST_F(RtttlEditorActionsTest, CopyChecksTheMelodyAndWritesRtttl) {
   EXPECT_EQ(Find<QPlainTextEdit>("txtMelody")->textCursor().selectedText(), "x");
 }
 
-TEST_F(RtttlEditorActionsTest, SavePreviewBuildsTheWaveAtTheTempoShown) {
+TEST_F(MelodyEditorActionsTest, SavePreviewBuildsTheWaveAtTheTempoShown) {
   UseBuiltData();
   Find<QPlainTextEdit>("txtMelody")->setPlainText("4c1 4-");
   const QString path = folder.filePath("saved.wav");
@@ -122,12 +122,12 @@ TEST_F(RtttlEditorActionsTest, SavePreviewBuildsTheWaveAtTheTempoShown) {
   QFile::remove(folder.filePath("tones.dat"));
   WriteFile("tones.dat");
   QtMessageBox::PreloadAnswers(1);
-  EXPECT_FALSE(Actions().SavePreviewTo(folder.filePath("broken.wav")));
+  EXPECT_FALSE(Preview()->SavePreviewTo(folder.filePath("broken.wav")));
   EXPECT_FALSE(QFile::exists(folder.filePath("broken.wav")));
   EXPECT_FALSE(QFile::exists(folder.filePath("broken.wav.part")));
 }
 
-TEST_F(RtttlEditorActionsTest, DroppedRtttlFileIsPasted) {
+TEST_F(MelodyEditorActionsTest, DroppedRtttlFileIsPasted) {
   const QString path = folder.filePath("tune.RTTTL");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -137,7 +137,7 @@ TEST_F(RtttlEditorActionsTest, DroppedRtttlFileIsPasted) {
   EXPECT_EQ(Melody(), "8c2 8d2");
 }
 
-TEST_F(RtttlEditorActionsTest, MenuOffersTheActionsOnlyWhileTheMelodyCanChange) {
+TEST_F(MelodyEditorActionsTest, MenuOffersTheActionsOnlyWhileTheMelodyCanChange) {
   std::unique_ptr<QMenu> menu(Actions().CreateMenu({1, 1}));
   EXPECT_TRUE(menu->actions().contains(Actions().actPasteRtttl));
   EXPECT_TRUE(Actions().actCopyAsRtttl->isEnabled());
@@ -157,7 +157,7 @@ TEST_F(RtttlEditorActionsTest, MenuOffersTheActionsOnlyWhileTheMelodyCanChange) 
   EXPECT_TRUE(TuneFiles().actExportTune->isEnabled());
 }
 
-TEST_F(RtttlEditorActionsTest, ImportAndExportTuneGoThroughTheFileDialog) {
+TEST_F(MelodyEditorActionsTest, ImportAndExportTuneGoThroughTheFileDialog) {
   WriteBytes("in.mid", ExportMidi("x", 140, {"8c1", "8d1"}));
   CommonDialog::SetNextFileName(folder.filePath("in.mid"));
   TuneFiles().actImportTune->trigger();
@@ -173,7 +173,7 @@ TEST_F(RtttlEditorActionsTest, ImportAndExportTuneGoThroughTheFileDialog) {
   EXPECT_EQ(CommonDialog::PendingAnswers(), 0);
 }
 
-TEST_F(RtttlEditorActionsTest, DroppedMidiAndOttFilesAreImported) {
+TEST_F(MelodyEditorActionsTest, DroppedMidiAndOttFilesAreImported) {
   WriteBytes("a.mid", ExportMidi("x", 140, {"8c1", "8d1"}));
   WriteBytes("b.OTT", ExportOtt("x", 80, {"4.e2", "16-"}).bytes);
   Drop(folder.filePath("a.mid"));
@@ -186,7 +186,7 @@ TEST_F(RtttlEditorActionsTest, DroppedMidiAndOttFilesAreImported) {
 
 // A collection, any other file, several files or text dropped on the editor used to land in the
 // melody as its address or its text and mark the melody changed.
-TEST_F(RtttlEditorActionsTest, TheEditorRefusesWhatItCannotImport) {
+TEST_F(MelodyEditorActionsTest, TheEditorRefusesWhatItCannotImport) {
   WriteBytes("a.mcf", "mcfLNG");
   WriteBytes("b.wav", "RIFF");
   WriteBytes("c.mid", ExportMidi("x", 140, {"8c1"}));

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace wave_fixture {
 
 inline void PutU16(std::vector<uint8_t>& out, uint32_t v) {
@@ -94,30 +96,15 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint
             static_cast<std::streamsize>(bytes.size()));
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
+// A temporary folder (support/TempFolder.h) that also writes sound files into itself.
+class TempFolder : public ::TempFolder {
  public:
-  TempFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("tonvale-sound-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::filesystem::path Path(const std::string& name) const { return path_ / name; }
+  TempFolder() : ::TempFolder("tonvale-sound") {}
+  using ::TempFolder::Path;
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
     WriteBytes(Path(name), bytes);
     return Path(name).string();
   }
-
- private:
-  std::filesystem::path path_;
 };
 
 }  // namespace wave_fixture

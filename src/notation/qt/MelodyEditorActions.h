@@ -1,22 +1,25 @@
-// The melody editor's ring-tone actions: "Paste RTTTL", "Copy as RTTTL", "Save Preview As…",
-// "Import Tune…" and "Export Tune…" in its right-click menu, and the drops it takes: a ring-tone
-// file (RTTTL, MIDI, Smart Messaging) is imported; anything else is refused while it is dragged.
+// The melody editor's actions beyond plain editing: "Paste RTTTL", "Copy as RTTTL",
+// "Save Preview As…", "Import Tune…" and "Export Tune…" in its right-click menu, and the drops it
+// takes: a ring-tone file (RTTTL, MIDI, Smart Messaging) is imported; anything else is refused
+// while it is dragged. It needs the editor panel and, of the window around it, only the hooks it
+// is given (the tempo, the melody's name, the preview builder, the file dialogs).
 #pragma once
 
 #include <QObject>
 #include <QString>
 
-class frmMainGraphics;
+#include "notation/qt/TuneFileActions.h"
+
+class MelodyEditorPanel;
 class QAction;
 class QMenu;
 class QPoint;
-class TuneFileActions;
 
-class RtttlEditorActions : public QObject {
+class MelodyEditorActions : public QObject {
   Q_OBJECT
 
  public:
-  explicit RtttlEditorActions(frmMainGraphics& window);
+  MelodyEditorActions(MelodyEditorPanel& editor, EditorWindowHooks hooks);
 
   // Puts a converted RTTTL text into the editor as the user's edit and shows the tempo it came
   // with; a message tells what had to change, or why the text is not RTTTL. False when it is not.
@@ -27,8 +30,6 @@ class RtttlEditorActions : public QObject {
   bool CopyAsRtttl();
   // Checks the melody, asks for a file name and builds the preview into that file.
   bool SavePreviewAs();
-  // Builds the checked melody's preview at the tempo shown into strPath, replacing it at once.
-  bool SavePreviewTo(const QString& strPath);
 
   // The editor's menu with the actions added (shown by a right click).
   QMenu* CreateMenu(const QPoint& pos);
@@ -43,9 +44,8 @@ class RtttlEditorActions : public QObject {
 
  private:
   QString DroppedTuneFile(const QEvent* event) const;
-  // The two file dialogs of the tune files: the chosen path, or empty when cancelled.
-  QString AskOpenPath(const QString& strTitle, const QString& strFilter);
-  QString AskSavePath(const QString& strTitle, const QString& strFilter, const QString& strName);
+  bool Editable() const;
 
-  frmMainGraphics& window_;
+  MelodyEditorPanel& editor_;
+  EditorWindowHooks hooks_;
 };
