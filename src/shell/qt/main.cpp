@@ -3,6 +3,7 @@
 // main window and the hidden windows, shows the main window and runs until it ends the program.
 #include <QApplication>
 #include <QLineEdit>
+#include <QSessionManager>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "shell/qt/InstanceLink.h"
 #include "shell/qt/ProgramBindings.h"
 #include "shell/qt/ProgramLink.h"
+#include "shell/qt/SessionEnd.h"
 #include "shell/qt/frmMainGraphics.h"
 #include "shell/qt/frmSplashScreenGraphics.h"
 
@@ -70,6 +72,12 @@ int main(int argc, char** argv) {
   splash->raise();
   QTimer::singleShot(kSplashLongestMs, &main, [&main] { main.tmrHideSplash_Timer(); });
   ConnectInstanceLink(link, main);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &main,
+                   [&main](QSessionManager& manager) {
+                     QtSessionEndRequest request(manager);
+                     main.CommitData(request);
+                   });
+  QuitOnTerminationSignals();
 
   const int result = QApplication::exec();
 
