@@ -38,17 +38,23 @@
 
 namespace {
 
-// The List control as the collection unit fills it.
+// The List control as the collection unit fills it. The names are gathered and added in one
+// block when the filling ends, so that a collection of many melodies shows at once.
 class ListFiller : public ICollectionList {
  public:
   explicit ListFiller(List& list) : list_(list) {}
   void AddItem(const std::string& strItem) override {
-    list_.AddItem(QString::fromStdString(strItem));
+    names_.append(QString::fromStdString(strItem));
   }
-  void PositionToListTop() override { list_.PositionToListTop(); }
+  void PositionToListTop() override {
+    list_.AddItems(names_);
+    names_.clear();
+    list_.PositionToListTop();
+  }
 
  private:
   List& list_;
+  QStringList names_;
 };
 
 // Collects the names as the list would show them.

@@ -622,6 +622,19 @@ void List::AddItem(const QString& Item, int Index) {
   } else {
     ItemsList.append(Item);
   }
+  ShowAddedItems();
+}
+
+void List::AddItems(const QStringList& Items) {
+  if (Items.isEmpty()) return;
+  if (intSelectedRow >= 0 && intSelectedRow < kRows) SetRowLook(intSelectedRow, false);
+  ItemsList.append(Items);
+  ShowAddedItems();
+}
+
+// The view after items were appended: it jumps to the last six items, the selected item keeps
+// its highlight when it is among them, and the arrows follow.
+void List::ShowAddedItems() {
   if (ListCount() > kRows) {
     intSelectedRow += intTopItem;
     intTopItem = ListCount() - kRows;
