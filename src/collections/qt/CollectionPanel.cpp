@@ -237,12 +237,12 @@ void CollectionPanel::SetButtonStates(ButtonEvent event) {
       for (Button* b : {btnRename, btnRemove, btnItemUp, btnItemDown}) set(b, false);
       break;
     case ButtonEvent::MelodyStored:
-      // As a selection, but the name being typed keeps Rename and Remove off.
+      // As a selection, but the name being typed keeps Rename, Remove, Up and Down off.
       set(btnAdd, false);
       if (!rowSelected) break;
       set(btnUpdate, false);
-      set(btnItemUp, r > 0);
-      set(btnItemDown, r < lstCollection->ListCount() - 1);
+      set(btnItemUp, !blnNamingNewItem && r > 0);
+      set(btnItemDown, !blnNamingNewItem && r < lstCollection->ListCount() - 1);
       set(btnRename, !blnNamingNewItem);
       set(btnRemove, !blnNamingNewItem);
       break;
@@ -250,13 +250,16 @@ void CollectionPanel::SetButtonStates(ButtonEvent event) {
       for (Button* b : {btnAdd, btnUpdate, btnRename, btnRemove}) set(b, false);
       break;
     case ButtonEvent::RenameStarted:
-      set(btnRename, false);
-      set(btnRemove, false);
+      // Up and Down refuse to move a melody while its name is typed: they look it too.
+      for (Button* b : {btnRename, btnRemove, btnItemUp, btnItemDown}) set(b, false);
       break;
     case ButtonEvent::NameConfirmed:
       // The rows may have been read again after a refused rename: nothing is selected then.
+      // A melody changed meanwhile stays where it is until it is stored or reloaded.
       set(btnRename, rowSelected);
       set(btnRemove, rowSelected);
+      set(btnItemUp, rowSelected && !blnItemChanged && r > 0);
+      set(btnItemDown, rowSelected && !blnItemChanged && r < lstCollection->ListCount() - 1);
       break;
     case ButtonEvent::LastRowRemoved:
       set(btnAdd, melodyToAdd);
