@@ -1,6 +1,7 @@
 // The melody editor's ring-tone actions: "Paste RTTTL", "Copy as RTTTL", "Save Preview As…",
 // "Import Tune…" and "Export Tune…" in its right-click menu, and the drops it takes: a ring-tone
-// file (RTTTL, MIDI, Smart Messaging) is imported; anything else is refused while it is dragged.
+// file (RTTTL, MIDI, Smart Messaging) is imported; text drops as in any text box; any other
+// address is refused while it is dragged.
 #pragma once
 
 #include <QObject>
