@@ -255,6 +255,22 @@ TEST_F(MainWindowTest, TheAboutWindowOpensCentredEachTimeAndPlaysTheStartSound) 
   EXPECT_EQ(sounds.codes, (std::vector<int32_t>{2, 2}));
 }
 
+TEST_F(MainWindowTest, EnterPressesOkOnTheAboutWindowAndEscapeClosesIt) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    bool closedByKey = false;
+    QTimer::singleShot(50, [&] {
+      auto* about = qobject_cast<frmAboutGraphics*>(QApplication::activeModalWidget());
+      ASSERT_NE(about, nullptr);
+      QTest::keyClick(about, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      closedByKey = !about->isVisible();
+      if (!closedByKey) Click(about->btnOk);  // so that the test goes on
+    });
+    Click(Find<Button>("btnAbout"));
+    EXPECT_TRUE(closedByKey);
+  }
+}
+
 TEST_F(MainWindowTest, AMissingHelpPageIsReportedWithItsPath) {
   QFile::remove(QString::fromStdString(gstrHelpFile));
   QtMessageBox::PreloadAnswers(1);
