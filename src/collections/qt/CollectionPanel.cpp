@@ -21,6 +21,7 @@
 #include "collections/Melodies_Collection_File.h"
 #include "collections/qt/CommonDialog.h"
 #include "collections/qt/ICollectionPanelHost.h"
+#include "controls/qt/Accessibility.h"
 #include "controls/qt/Button.h"
 #include "controls/qt/List.h"
 #include "controls/qt/MainWindowSkin.h"
@@ -163,6 +164,10 @@ CollectionPanel::CollectionPanel(QWidget* window, IMelodyEditor& editor, ICollec
   txtOpen->setGeometry(TwipsRect(1020, 525, 135, 330));
   txtOpen->setFont(BoldFont("MS Sans Serif", 8.25));
   txtOpen->hide();
+  // Only the second start's mailbox: no one types into it, so screen readers do not see it.
+  // As a window of its own that never shows, it is none of the main window's children there.
+  txtOpen->setWindowFlag(Qt::Window);
+  HideFromScreenReaders(txtOpen);
 
   dlgCommonDialog = new CommonDialog(window);
   dlgCommonDialog->Filter =

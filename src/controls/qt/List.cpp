@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "controls/qt/Accessibility.h"
 #include "controls/qt/Button.h"
 #include "controls/qt/MaskedPicture.h"
 #include "shared/MessageBox.h"
@@ -107,6 +108,9 @@ List::List(QWidget* parent) : QWidget(parent) {
   txtFocus->setObjectName(QStringLiteral("txtFocus"));
   txtFocus->setGeometry(kFocusBoxLeft, 0, 20, 20);
   txtFocus->installEventFilter(this);
+  // Only the keys' holder: screen readers hear the selected melody it is named after, not a
+  // text box of its own.
+  HideFromScreenReaders(txtFocus);
 
   ArrangeItems();
   CenterArrows();
