@@ -343,7 +343,10 @@ void CollectionPanel::ResyncCollectionList() {
   if (same) return;
   EndNameEdit();
   lstCollection->Clear();
-  for (const std::string& name : stored.names) lstCollection->AddItem(QString::fromStdString(name));
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(stored.names.size()));
+  for (const std::string& name : stored.names) names.append(QString::fromStdString(name));
+  lstCollection->AddItems(names);  // in one block, as at the opening
   lstCollection->PositionToListTop();
   intLoadedItem = -1;
   SetButtonStates(ButtonEvent::RowsReloaded);
