@@ -4,8 +4,10 @@
 # packages they load without linking them. The desktop's MIME, application, icon and manual page
 # caches are refreshed by the file triggers of the packages that own them (shared-mime-info,
 # desktop-file-utils, hicolor-icon-theme, man-db), which our files under those folders activate.
-# The sound output library is private to the program, which loads it from its own folder by its
-# full path, so the linker cache (ldconfig) never needs to know it.
+# The package has no maintainer scripts: the programs never write into their folder, so removing
+# the package leaves nothing behind, and the sound output library is private to the program,
+# which loads it from its own folder by its full path, so the linker cache (ldconfig) never
+# needs to know it.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tonvale)
@@ -73,7 +75,6 @@ add_custom_command(
 add_custom_target(tonvale_package_docs ALL DEPENDS ${doc_dir}/changelog.gz)
 add_dependencies(tonvale_install_files tonvale_package_docs)
 install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz DESTINATION share/doc/tonvale)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/data/package/prerm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 include(CPack)
