@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "controls/qt/UiTranslations.h"
 #include "shared/CommandLine.h"
 #include "shared/Ui_Language.h"
+#include "shell/Program_Options.h"
+#include "shell/qt/GraphicalSession.h"
 #include "shell/qt/Initialization.h"
 #include "shell/qt/InstanceLink.h"
 #include "shell/qt/ProgramBindings.h"
@@ -27,7 +31,12 @@ constexpr int kSplashLongestMs = 5000;
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Answered before any display is looked for, so that they work without one.
+  if (const auto text = InformationOptionText(std::vector<std::string>(argv + 1, argv + argc))) {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
+  const std::unique_ptr<QApplication> app = StartGraphicalApplication(argc, argv);
   QApplication::setApplicationName("Tonvale");
   QApplication::setDesktopFileName("tonvale");
   // QApplication has taken its own options out of argv: the rest is the program's.
