@@ -19,6 +19,9 @@ class IMainWindow {
   virtual void IntrfcNewKeyPronounced(bool& blnInitialize) = 0;
   // Sets the Caption of the main window's lblMelodyErrors (used by ShowMelodyError only).
   virtual void SetMelodyErrorsCaption(const std::string& strCaption) = 0;
+  // Tells the user once, in the help line, that sounds play silently for want of an audio
+  // output; media errors are not reported otherwise. A window without a help line ignores it.
+  virtual void IntrfcNoSoundOutput() {}
 };
 
 // Bound at start-up. While it is not bound, the notifications do nothing.
@@ -31,3 +34,4 @@ void NotifyShowMelodyError();
 void NotifyHideMelodyError();
 void NotifyPronounceKeysSeqFinished();
 void NotifyNewKeyPronounced(bool& blnInitialize);
+void NotifyNoSoundOutput();

@@ -35,6 +35,7 @@ class RecordingMainWindow : public IMainWindow {
     Record(blnInitialize ? "new key true" : "new key false");
   }
   void SetMelodyErrorsCaption(const std::string&) override {}
+  void IntrfcNoSoundOutput() override { Record("no sound output"); }
 
   int Count(const std::string& name) const {
     int n = 0;

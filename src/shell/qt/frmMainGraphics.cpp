@@ -467,6 +467,11 @@ void frmMainGraphics::IntrfcPronounceKeysSeqFinished() {
   keyPresses_->IntrfcPronounceKeysSeqFinished();
 }
 
+void frmMainGraphics::IntrfcNoSoundOutput() {
+  lblInstantHelp->setText(QString::fromLatin1(kNoSoundOutputHelp.data(),
+                                              static_cast<qsizetype>(kNoSoundOutputHelp.size())));
+}
+
 void frmMainGraphics::IntrfcNewKeyPronounced(bool& blnInitialize) {
   keyPresses_->IntrfcNewKeyPronounced(blnInitialize);
 }

@@ -83,6 +83,7 @@ class frmMainGraphics : public QWidget,
   void IntrfcHideMelodyError() override;
   void IntrfcPronounceKeysSeqFinished() override;
   void IntrfcNewKeyPronounced(bool& blnInitialize) override;
+  void IntrfcNoSoundOutput() override;
   void SetMelodyErrorsCaption(const std::string& strCaption) override;
 
  protected:
