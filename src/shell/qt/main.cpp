@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   splash->raise();
   QTimer::singleShot(kSplashLongestMs, &main, [&main] { main.tmrHideSplash_Timer(); });
   ConnectInstanceLink(link, main);
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &main,
+  QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &main,
                    [&main](QSessionManager& manager) {
                      QtSessionEndRequest request(manager);
                      main.CommitData(request);
