@@ -16,16 +16,13 @@
 #include <vector>
 
 #include "support/Comparison.h"
+#include "support/PaintedStart.h"
 #include "support/Spawn.h"
 #include "support/WindowWatch.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-constexpr int kWidth = 500;
-constexpr int kHeight = 400;
+using namespace painted_start;
 // Points of the window whose final colours show that it has been painted: the title strip, the
 // left side and the help strip, all clear of the program's splash, which is centred on the
 // screen over the middle of the main window until a second after the main window shows.
@@ -38,69 +35,18 @@ std::string Limit(const char* name) {
   return std::string(TONVALE_LIMITS_DIR) + "/" + name;
 }
 
-// A fresh private runtime folder, as the environment entry a start needs.
-std::string FreshRuntime() {
-  static int count = 0;
-  const fs::path folder =
-      fs::temp_directory_path() /
-      ("tonvale-bench-run-" + std::to_string(getpid()) + "-" + std::to_string(++count));
-  fs::create_directories(folder);
-  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
-  return "XDG_RUNTIME_DIR=" + folder.string();
-}
-
-const std::vector<std::string> kX11 = {"QT_QPA_PLATFORM=xcb"};
-
-struct Shown {
-  pid_t pid = -1;
-  xcb_window_t window = 0;
-};
-
-// Starts a program and waits for its 500 x 400 window to be mapped.
-Shown StartShown(WindowWatch& watch, const std::string& program, const std::string& runtime) {
-  Shown shown;
-  std::vector<std::string> environment = kX11;
-  environment.push_back(runtime);
-  shown.pid = StartProgram(program, {}, environment);
-  shown.window = watch.WaitForMap(kWidth, kHeight, Clock::now() + std::chrono::seconds(20));
-  return shown;
-}
-
-// The probe colours of a program's window once it has settled.
-std::vector<uint32_t> SettledPixels(WindowWatch& watch, const std::string& program) {
-  const Shown shown = StartShown(watch, program, FreshRuntime());
-  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-  std::vector<uint32_t> pixels;
-  if (shown.window) pixels = watch.Pixels(shown.window, kProbes);
-  EndProgram(shown.pid);
-  return pixels;
-}
-
-// Milliseconds from the start to the window showing its settled colours; -1 when it did not.
-double TimeToPainted(WindowWatch& watch, const std::string& program,
-                     const std::vector<uint32_t>& settled) {
-  const std::string runtime = FreshRuntime();
-  const auto start = Clock::now();
-  const Shown shown = StartShown(watch, program, runtime);
-  const bool painted = shown.window && watch.WaitForPixels(shown.window, kProbes, settled,
-                                                           Clock::now() + std::chrono::seconds(20));
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  EndProgram(shown.pid);
-  return painted ? ms : -1;
-}
-
 void BM_StartToMainWindowPainted(benchmark::State& state) {
   WindowWatch watch;
   if (!watch.Usable()) {
     state.SkipWithError("no X display");
     return;
   }
-  const std::vector<uint32_t> program = SettledPixels(watch, Program());
-  const std::vector<uint32_t> limit = SettledPixels(watch, Limit("minimal_window"));
+  const std::vector<uint32_t> program = SettledPixels(watch, Program(), {}, kProbes);
+  const std::vector<uint32_t> limit = SettledPixels(watch, Limit("minimal_window"), {}, kProbes);
   Comparison comparison;
   for (auto _ : state) {
-    const double programMs = TimeToPainted(watch, Program(), program);
-    const double limitMs = TimeToPainted(watch, Limit("minimal_window"), limit);
+    const double programMs = TimeToPainted(watch, Program(), {}, kProbes, program);
+    const double limitMs = TimeToPainted(watch, Limit("minimal_window"), {}, kProbes, limit);
     if (programMs < 0 || limitMs < 0) state.SkipWithError("a window was not painted");
     comparison.AddProgram(programMs);
     comparison.AddLimit(limitMs);
@@ -111,6 +57,8 @@ BENCHMARK(BM_StartToMainWindowPainted)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+const std::vector<std::string> kX11 = {"QT_QPA_PLATFORM=xcb"};
 
 void BM_SecondStartHandsOver(benchmark::State& state) {
   const std::string runtime = FreshRuntime();
@@ -141,10 +89,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const std::string prefix = "tonvale-bench-run-" + std::to_string(getpid()) + "-";
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(fs::temp_directory_path(), error)) {
-    if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove_all(entry.path(), error);
-  }
+  RemoveRuntimes();
   return 0;
 }

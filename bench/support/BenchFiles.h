@@ -46,7 +46,7 @@ inline void WriteCollection(const std::filesystem::path& path, std::int64_t lngC
 // The program's own tone bank and template copied into the benchmark's folder, and the data
 // paths pointed there, so the preview builds as the program builds it.
 inline void PrepareBenchData() {
-  BuildDataPaths(BenchFolder().string(), true, UserPlaces{});
+  BuildDataPaths(BenchFolder().string(), ProgramCopy::Working, UserPlaces{});
   for (const char* name : {"tones.dat", "melody.dat"}) {
     std::filesystem::copy_file(std::filesystem::path(TONVALE_BIN_DIR) / name, BenchFolder() / name,
                                std::filesystem::copy_options::overwrite_existing);

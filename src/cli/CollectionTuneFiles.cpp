@@ -167,7 +167,7 @@ ExportCounts ExportTuneFiles(const std::string& strFolder, ExportFormat format) 
     return counts;
   }
   if (format == ExportFormat::Wav) {
-    BuildDataPaths(ExecutableFolder(), true, UserPlaces{});
+    BuildDataPaths(ExecutableFolder(), ProgramCopy::Working, UserPlaces{});
   }
   // Every melody in one pass over the file, under one lock: names and melodies of one state.
   std::vector<ExportedMelody> melodies;

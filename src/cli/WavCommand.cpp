@@ -61,8 +61,8 @@ int RunWav(const cli::Args& args) {
   if (!cli::CheckMelodyOnConsole(box)) return cli::kExitInvalid;
   PrepareTonesAndLengths();
 
-  BuildDataPaths(strDataFolder.empty() ? cli::ExecutableFolder() : strDataFolder, true,
-                 UserPlaces{});
+  BuildDataPaths(strDataFolder.empty() ? cli::ExecutableFolder() : strDataFolder,
+                 ProgramCopy::Working, UserPlaces{});
   const std::string strRefusal =
       cli::OutputFile::Refusal(strOutput, {gstrTonesFile, gstrMelodyDat});
   if (!strRefusal.empty()) return Usage(strRefusal);

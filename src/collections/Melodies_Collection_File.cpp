@@ -21,6 +21,7 @@
 #include "collections/Collection_Siblings.h"
 #include "collections/Melody_Entry_Codec.h"
 #include "collections/RecordFile.h"
+#include "shared/Data_Paths.h"
 
 std::string gstrCollectionFile;
 std::int32_t glngMelodiesCount = 0;
@@ -42,6 +43,11 @@ std::string gstrBusyHolder;
 std::string gstrUnsafeCause;
 // Why the last collection opened could not be opened for writing (an error number), or 0.
 int gintWriteRefusal = 0;
+
+// Where an installed copy keeps the user's collections, for the refusals in its own folder.
+std::string YourOwnCopies() {
+  return "your own collections are in " + gstrMelodiesFolder;
+}
 
 constexpr const char* kBusy = "the file is busy: another program is reading or changing it";
 constexpr const char* kGone =
@@ -506,6 +512,9 @@ void CreateCollectionFile(const std::string& strPath) {
   CloseCollection();
   gstrCollectionFile = strPath;
   gstrEditPath = RealPathOf(strPath);
+  if (IsInInstalledFolder(strPath))
+    throw CollectionFileError(
+        strPath, "the installed program's folder takes no collections: " + YourOwnCopies());
 
   const int oldFd = LockFileToReplace(strPath);
   struct stat old {};
@@ -544,10 +553,15 @@ bool OpenCollection(const std::string& strPath, bool blnReadOnly) {
   CloseCollection();
   gstrCollectionFile = strPath;
   gstrEditPath = RealPathOf(strPath);
+  // The installed program's examples stay as shipped, even for root.
+  const bool blnShipped = IsInInstalledFolder(strPath);
+  if (blnShipped) blnReadOnly = true;
 
   RecordFile file = OpenRecordFile(strPath, blnReadOnly);
   if (!IsRegularFile(file)) return false;
-  gReadOnlyReason = blnReadOnly ? ReadOnlyReason::Asked : ReadOnlyReason::NoPermission;
+  gReadOnlyReason = blnShipped    ? ReadOnlyReason::Shipped
+                    : blnReadOnly ? ReadOnlyReason::Asked
+                                  : ReadOnlyReason::NoPermission;
   gstrBusyHolder.clear();
   if (!file.IsReadOnly()) {
     gstrUnsafeCause = UnsafeEditCause(file);
@@ -601,6 +615,8 @@ std::string ReadOnlyCause() {
       break;
     case ReadOnlyReason::Asked:
       return "the collection was opened for reading only";
+    case ReadOnlyReason::Shipped:
+      return "the installed program's collections are for reading only: " + YourOwnCopies();
     case ReadOnlyReason::NoPermission:
       return gintWriteRefusal == EROFS ? "the file system is read-only"
                                        : "you have no permission to write the file";

@@ -41,7 +41,8 @@ extern bool gblnCollectionReadOnly;
 extern std::int32_t glngMissingMelodies;
 
 // Why the open collection may only be read; None while it may be edited.
-enum class ReadOnlyReason { None, Asked, NoPermission, NoSafeEdit, Busy, CutShort };
+// Shipped: one of the installed program's own collections, which stay as shipped.
+enum class ReadOnlyReason { None, Asked, Shipped, NoPermission, NoSafeEdit, Busy, CutShort };
 extern ReadOnlyReason gReadOnlyReason;
 // The reason in a few words, for messages ("the file is open for editing in another program:
 // tonvale-cli (process 12 of user ann)"); never names a file the program keeps beside it.

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "shared/Private_Folder.h"
 #include "shared/Ui_Language.h"
+#include "shared/User_Melodies.h"
 
 std::string gstrKeysFolder;
 std::string gstrUiLanguage;
@@ -20,6 +22,7 @@ std::string gstrMelodyDat;
 std::string gstrHelpFile;
 std::string gstrTempMCF;
 std::string gstrMelodiesFolder;
+std::string gstrInstalledFolder;
 
 namespace fs = std::filesystem;
 
@@ -47,9 +50,10 @@ std::string HomeFolder() {
 
 }  // namespace
 
-void BuildDataPaths(const std::string& strProgramFolder, bool blnProgramFolderWritable,
-                    const UserPlaces& places, const std::string& strLanguage) {
-  const std::string& writable = blnProgramFolderWritable ? strProgramFolder : places.strCacheFolder;
+void BuildDataPaths(const std::string& strProgramFolder, ProgramCopy copy, const UserPlaces& places,
+                    const std::string& strLanguage) {
+  const bool blnInstalled = copy == ProgramCopy::Installed;
+  const std::string& writable = blnInstalled ? places.strCacheFolder : strProgramFolder;
   gstrUiLanguage = strLanguage;
   gstrKeysFolder = strProgramFolder + "/keys/" + (strLanguage.empty() ? "" : strLanguage + "/");
   gstrTonesFile = strProgramFolder + "/tones.dat";
@@ -62,17 +66,34 @@ void BuildDataPaths(const std::string& strProgramFolder, bool blnProgramFolderWr
     if (fs::is_regular_file(translated, error)) gstrHelpFile = translated;
   }
   gstrTempMCF = writable + "/gstrTempMCF.tmp";
-  gstrMelodiesFolder =
-      blnProgramFolderWritable ? strProgramFolder + "/melodies" : places.strDocumentsFolder;
+  gstrMelodiesFolder = blnInstalled ? places.strMelodiesFolder : strProgramFolder + "/melodies";
+  gstrInstalledFolder = blnInstalled ? strProgramFolder : std::string();
+}
+
+ProgramCopy ProgramCopyIn(const std::string& strProgramFolder) {
+  std::error_code error;
+  const bool installed = fs::exists(fs::path(strProgramFolder) / kInstalledMarker, error) ||
+                         !IsFolderWritable(strProgramFolder);
+  return installed ? ProgramCopy::Installed : ProgramCopy::Working;
 }
 
 void InitializeDataPaths(const std::string& strProgramFolder) {
-  const bool writable = IsFolderWritable(strProgramFolder);
-  const UserPlaces places = UserPlacesFromEnvironment();
-  UserPlaces used = places;
-  // Only a folder of the user's own, else a fresh private one.
-  if (!writable) used.strCacheFolder = PrivateFolder(places.strCacheFolder);
-  BuildDataPaths(strProgramFolder, writable, used, UiLanguageFromEnvironment());
+  const ProgramCopy copy = ProgramCopyIn(strProgramFolder);
+  UserPlaces used = UserPlacesFromEnvironment();
+  if (copy == ProgramCopy::Installed) {
+    // Only a folder of the user's own, else a fresh private one.
+    used.strCacheFolder = PrivateFolder(used.strCacheFolder);
+    const std::string examples = strProgramFolder + "/melodies";
+    std::error_code error;
+    if (!used.strMelodiesFolder.empty()) PrepareUserMelodies(examples, used.strMelodiesFolder);
+    // With no home folder to hold them (or one that cannot), the collections go beside the
+    // preview, into the private folder.
+    if (used.strMelodiesFolder.empty() || !fs::is_directory(used.strMelodiesFolder, error)) {
+      used.strMelodiesFolder = used.strCacheFolder + "/melodies";
+      PrepareUserMelodies(examples, used.strMelodiesFolder);
+    }
+  }
+  BuildDataPaths(strProgramFolder, copy, used, UiLanguageFromEnvironment());
 }
 
 bool IsFolderWritable(const std::string& strFolder) {
@@ -90,20 +111,23 @@ bool IsFolderWritable(const std::string& strFolder) {
 }
 
 UserPlaces UserPlacesFromEnvironment() {
-  std::string home = HomeFolder();
+  const std::string home = HomeFolder();
   std::string cache = Environment("XDG_CACHE_HOME");
-  // With no home folder at all there is no cache place; InitializeDataPaths makes a private one.
   if (!IsAbsolute(cache)) cache = home.empty() ? std::string() : home + "/.cache";
-  if (home.empty()) {
-    std::error_code error;
-    const fs::path temp = fs::temp_directory_path(error);
-    home = error ? std::string("/tmp") : temp.string();
-  }
-  std::string documents = Environment("XDG_DOCUMENTS_DIR");
-  if (!IsAbsolute(documents)) {
-    std::error_code error;
-    documents = home + "/Documents";
-    if (!fs::is_directory(documents, error)) documents = home;
-  }
-  return {cache.empty() ? std::string() : cache + "/tonvale", documents};
+  std::string data = Environment("XDG_DATA_HOME");
+  if (!IsAbsolute(data)) data = home.empty() ? std::string() : home + "/.local/share";
+  return {cache.empty() ? std::string() : cache + "/tonvale",
+          data.empty() ? std::string() : data + "/tonvale/melodies"};
+}
+
+bool IsInInstalledFolder(const std::string& strPath) {
+  if (gstrInstalledFolder.empty() || strPath.empty()) return false;
+  std::error_code error;
+  const fs::path folder = fs::weakly_canonical(gstrInstalledFolder, error);
+  if (error) return false;
+  // A file that does not exist yet is judged by the real place of its folder.
+  const fs::path path = fs::weakly_canonical(fs::absolute(strPath, error), error);
+  if (error) return false;
+  const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return end == folder.end();
 }

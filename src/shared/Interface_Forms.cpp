@@ -23,3 +23,6 @@ void NotifyPronounceKeysSeqFinished() {
 void NotifyNewKeyPronounced(bool& blnInitialize) {
   if (gfrmMain) gfrmMain->IntrfcNewKeyPronounced(blnInitialize);
 }
+void NotifyNoSoundOutput() {
+  if (gfrmMain) gfrmMain->IntrfcNoSoundOutput();
+}

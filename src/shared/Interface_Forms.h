@@ -22,6 +22,9 @@ class IMainWindow {
   // Sets the Caption of the main window's help line lblInstantHelp (used by ShowInstantHelp
   // only).
   virtual void SetInstantHelpCaption(const std::string& strCaption) = 0;
+  // Tells the user once, in the help line, that sounds play silently for want of an audio
+  // output; media errors are not reported otherwise. A window without a help line ignores it.
+  virtual void IntrfcNoSoundOutput() {}
 };
 
 // Bound at start-up. While it is not bound, the notifications do nothing.
@@ -34,3 +37,4 @@ void NotifyShowMelodyError();
 void NotifyHideMelodyError();
 void NotifyPronounceKeysSeqFinished();
 void NotifyNewKeyPronounced(bool& blnInitialize);
+void NotifyNoSoundOutput();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -15,15 +16,29 @@ bool IsPrivateFolder(const std::string& strFolder) {
          info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+bool MakeFolderWithParents(const std::string& strFolder) {
+  fs::path folder = fs::path(strFolder).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  if (!folder.is_absolute() || folder == folder.root_path()) {
+    errno = folder.is_absolute() ? EEXIST : EINVAL;
+    return false;
+  }
+  // Down from the top, so that each missing folder gets its mode from here.
+  fs::path above = folder.root_path();
+  for (const fs::path& part : folder.parent_path().relative_path()) {
+    above /= part;
+    if (::mkdir(above.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return ::mkdir(folder.c_str(), 0700) == 0;
+}
+
 namespace {
 
 // Makes strFolder (with its parents) when missing; true when it is then the user's own private
 // folder. A folder of the user's that others may write in (made under a loose umask) is closed
 // to them first.
 bool MakeOwnFolder(const std::string& strFolder) {
-  std::error_code error;
-  fs::create_directories(fs::path(strFolder).parent_path(), error);
-  ::mkdir(strFolder.c_str(), 0700);
+  MakeFolderWithParents(strFolder);
   struct stat info {};
   if (::lstat(strFolder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
       info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {

@@ -4,6 +4,12 @@
 
 #include <string>
 
+// Makes strFolder (absolute) and every missing folder above it, each closed to other users
+// (0700), as the XDG rules ask of the folders they name; folders that exist are left as they
+// are. True when strFolder was made by this call; false when it existed already or could not be
+// made (errno tells which: EEXIST for one that existed).
+bool MakeFolderWithParents(const std::string& strFolder);
+
 // True for a real folder (not a link) owned by the user that nobody else may write in.
 bool IsPrivateFolder(const std::string& strFolder);
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kMark = "TVL1";
 constexpr char kActivate = 'A';
+constexpr char kActivateWithToken = 'T';
 constexpr char kPoke = 'P';
 
 void AppendField(std::string& out, const std::string& field) {
@@ -41,7 +42,12 @@ std::optional<std::string> ReadField(std::string_view buffer, std::size_t& pos, 
 std::string EncodeInstanceMessage(const InstanceMessage& message) {
   std::string out(kMark);
   if (message.request == InstanceRequest::Activate) {
-    out += kActivate;
+    if (message.text.empty()) {
+      out += kActivate;
+      return out;
+    }
+    out += kActivateWithToken;
+    AppendField(out, message.text);
     return out;
   }
   out += kPoke;
@@ -67,12 +73,23 @@ DecodedInstanceMessage DecodeInstanceMessage(std::string_view buffer) {
     result.consumed = head;
     return result;
   }
+  std::size_t pos = head;
+  bool incomplete = false;
+  if (request == kActivateWithToken) {
+    std::optional<std::string> token = ReadField(buffer, pos, incomplete);
+    if (!token) {
+      result.status = incomplete ? DecodeStatus::Incomplete : DecodeStatus::Malformed;
+      return result;
+    }
+    result.status = DecodeStatus::Complete;
+    result.message = {InstanceRequest::Activate, {}, {}, std::move(*token)};
+    result.consumed = pos;
+    return result;
+  }
   if (request != kPoke) {
     result.status = DecodeStatus::Malformed;
     return result;
   }
-  std::size_t pos = head;
-  bool incomplete = false;
   std::optional<std::string> fields[3];
   for (auto& field : fields) {
     field = ReadField(buffer, pos, incomplete);

@@ -1,5 +1,6 @@
 // The small messages a second start of the program sends to the running copy over the per-user
-// local socket: "bring yourself to the front", or a poke of a text into an item of a topic.
+// local socket: "bring yourself to the front" (with the desktop's activation token when the start
+// had one), or a poke of a text into an item of a topic.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,10 @@ struct InstanceMessage {
   InstanceRequest request = InstanceRequest::Activate;
   std::string topic;  // Poke only
   std::string item;   // Poke only
-  std::string text;   // Poke only
+  // Poke: the poked text. Activate: the desktop's activation token the second start was given
+  // (XDG_ACTIVATION_TOKEN), with which a Wayland compositor lets the running copy come to the
+  // front; empty without one.
+  std::string text;
 };
 
 // No message, and no buffer of unread bytes, is ever larger than this.

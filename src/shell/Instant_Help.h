@@ -34,6 +34,10 @@ enum HelpCode : int32_t {
   kHelpAbout = 20,
 };
 
+// Said once in the help strip when the first sound finds no audio output to play on.
+inline constexpr std::string_view kNoSoundOutputHelp =
+    "No sound output is available: melodies and key presses play silently";
+
 // The English text of a help code; any code outside the table gives the empty text. The texts
 // are marked for the catalogues in the context "Instant_Help"; the help line shows them in the
 // user's language (InstantHelpCaption).

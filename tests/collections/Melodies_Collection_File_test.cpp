@@ -9,6 +9,7 @@
 
 #include "CollectionTestSupport.h"
 #include "collections/CollectionFileError.h"
+#include "shared/Data_Paths.h"
 
 namespace {
 
@@ -291,6 +292,50 @@ TEST_F(CollectionFile, AFileTheUserMayNotWriteOpensReadOnly) {
     CloseCollection();
   });
   EXPECT_EQ(FileBytes(PathOf("ro.mcf")), before);
+}
+
+// An installed copy's example collections stay as shipped even for root, who may write them:
+// they open for reading only, nothing is written beside them, and no collection is made there,
+// through a link from outside neither.
+TEST_F(CollectionFile, TheInstalledProgramsCollectionsAreNeverWritten) {
+  const fs::path program = fs::path(folder_) / "program";
+  fs::create_directories(program / "melodies");
+  const std::string shipped = (program / "melodies" / "Examples.mcf").string();
+  CreateCollectionFile(shipped);
+  Add("4c1", "One", 40);
+  CloseCollection();
+  fs::create_directory_symlink(program / "melodies", fs::path(folder_) / "link");
+  const Bytes before = FileBytes(shipped);
+  struct WorkingCopyAfterwards {
+    ~WorkingCopyAfterwards() { BuildDataPaths("", ProgramCopy::Working, {}); }
+  } restore;
+  BuildDataPaths(program.string(), ProgramCopy::Installed, {PathOf("cache"), PathOf("mine")});
+
+  for (const std::string& path : {shipped, PathOf("link/Examples.mcf")}) {
+    ASSERT_TRUE(OpenCollection(path)) << path;
+    EXPECT_TRUE(gblnCollectionReadOnly) << path;
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"One"});
+    try {
+      RenameMelody(1, "Mine");
+      ADD_FAILURE() << "renamed in " << path;
+    } catch (const CollectionFileError& error) {
+      EXPECT_NE(std::string(error.what()).find(PathOf("mine")), std::string::npos) << error.what();
+    }
+    CloseCollection();
+  }
+  for (const std::string& path :
+       {(program / "New.mcf").string(), shipped, PathOf("link/New.mcf")}) {
+    EXPECT_THROW(CreateCollectionFile(path), CollectionFileError) << path;
+  }
+  EXPECT_EQ(FileBytes(shipped), before);
+  EXPECT_EQ(
+      std::distance(fs::recursive_directory_iterator(program), fs::recursive_directory_iterator()),
+      2);  // melodies/ and the one collection in it
+
+  BuildDataPaths(program.string(), ProgramCopy::Working, {});  // a working copy edits its own files
+  ASSERT_TRUE(OpenCollection(shipped));
+  EXPECT_FALSE(gblnCollectionReadOnly);
+  CloseCollection();
 }
 
 TEST_F(CollectionFile, NewOverAReadOnlyFileReplacesIt) {

@@ -117,7 +117,7 @@ class PreviewTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    BuildDataPaths(folder_.string(), true, UserPlaces{});
+    BuildDataPaths(folder_.string(), ProgramCopy::Working, UserPlaces{});
     WriteBytes(gstrMelodyDat, TemplateBytes());
     bank_.Write(gstrTonesFile);
     messages_.shown.clear();

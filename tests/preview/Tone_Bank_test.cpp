@@ -72,7 +72,7 @@ class ToneBankTest : public ::testing::Test {
   void SetUp() override {
     output_ = std::filesystem::temp_directory_path() /
               ("tonvale-tonebank-" + std::to_string(getpid()) + ".wav");
-    BuildDataPaths(kBin, true, UserPlaces{});
+    BuildDataPaths(kBin, ProgramCopy::Working, UserPlaces{});
     gstrMelodyWav = output_.string();
   }
   void TearDown() override { std::filesystem::remove(output_); }

@@ -44,7 +44,30 @@ class ScopedEnvironment {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-const UserPlaces kPlaces{"/home/u/.cache/tonvale", "/home/u/Documents"};
+const UserPlaces kPlaces{"/home/u/.cache/tonvale", "/home/u/.local/share/tonvale/melodies"};
+
+namespace fs = std::filesystem;
+
+// A fresh folder of the test's own under the temporary folder, removed afterwards.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name)
+      : path_(fs::temp_directory_path() / ("tonvale-" + name + "-" + std::to_string(getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~ScratchFolder() { fs::remove_all(path_); }
+  const fs::path& operator*() const { return path_; }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
 
 }  // namespace
 
@@ -55,15 +78,15 @@ TEST(DataPaths, ALanguageTakesItsClipsAndItsHelpPageWhereThereIsOne) {
       std::filesystem::temp_directory_path() / ("tonvale-paths-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "help-de.htm") << "<html></html>";
-  BuildDataPaths(folder.string(), true, kPlaces, "de");
+  BuildDataPaths(folder.string(), ProgramCopy::Working, kPlaces, "de");
   EXPECT_EQ(gstrUiLanguage, "de");
   EXPECT_EQ(gstrKeysFolder, folder.string() + "/keys/de/");
   EXPECT_EQ(gstrHelpFile, folder.string() + "/help-de.htm");
   EXPECT_EQ(gstrTonesFile, folder.string() + "/tones.dat");
-  BuildDataPaths(folder.string(), true, kPlaces, "pt_BR");
+  BuildDataPaths(folder.string(), ProgramCopy::Working, kPlaces, "pt_BR");
   EXPECT_EQ(gstrKeysFolder, folder.string() + "/keys/pt_BR/");
   EXPECT_EQ(gstrHelpFile, folder.string() + "/help.htm");
-  BuildDataPaths(folder.string(), true, kPlaces);
+  BuildDataPaths(folder.string(), ProgramCopy::Working, kPlaces);
   EXPECT_EQ(gstrUiLanguage, "");
   EXPECT_EQ(gstrKeysFolder, folder.string() + "/keys/");
   EXPECT_EQ(gstrHelpFile, folder.string() + "/help.htm");
@@ -71,7 +94,7 @@ TEST(DataPaths, ALanguageTakesItsClipsAndItsHelpPageWhereThereIsOne) {
 }
 
 TEST(DataPaths, BesideTheProgramWhenItsFolderIsWritable) {
-  BuildDataPaths("/opt/ton vale", true, kPlaces);
+  BuildDataPaths("/opt/ton vale", ProgramCopy::Working, kPlaces);
   EXPECT_EQ(gstrKeysFolder, "/opt/ton vale/keys/");
   EXPECT_EQ(gstrTonesFile, "/opt/ton vale/tones.dat");
   EXPECT_EQ(gstrMelodyWav, "/opt/ton vale/melody.wav");
@@ -79,13 +102,15 @@ TEST(DataPaths, BesideTheProgramWhenItsFolderIsWritable) {
   EXPECT_EQ(gstrHelpFile, "/opt/ton vale/help.htm");
   EXPECT_EQ(gstrTempMCF, "/opt/ton vale/gstrTempMCF.tmp");
   EXPECT_EQ(gstrMelodiesFolder, "/opt/ton vale/melodies");
+  EXPECT_EQ(gstrInstalledFolder, "");
 }
 
-TEST(DataPaths, WrittenFilesMoveToTheUserWhenTheFolderIsReadOnly) {
-  BuildDataPaths("/usr/lib/tonvale", false, kPlaces);
+TEST(DataPaths, AnInstalledCopyWritesOnlyIntoTheUsersFolders) {
+  BuildDataPaths("/usr/lib/tonvale", ProgramCopy::Installed, kPlaces);
   EXPECT_EQ(gstrMelodyWav, "/home/u/.cache/tonvale/melody.wav");
   EXPECT_EQ(gstrTempMCF, "/home/u/.cache/tonvale/gstrTempMCF.tmp");
-  EXPECT_EQ(gstrMelodiesFolder, "/home/u/Documents");
+  EXPECT_EQ(gstrMelodiesFolder, "/home/u/.local/share/tonvale/melodies");
+  EXPECT_EQ(gstrInstalledFolder, "/usr/lib/tonvale");
   // What the program only reads stays beside it.
   EXPECT_EQ(gstrKeysFolder, "/usr/lib/tonvale/keys/");
   EXPECT_EQ(gstrTonesFile, "/usr/lib/tonvale/tones.dat");
@@ -94,7 +119,7 @@ TEST(DataPaths, WrittenFilesMoveToTheUserWhenTheFolderIsReadOnly) {
 }
 
 TEST(DataPaths, RootFolderIsJoinedAsItIs) {
-  BuildDataPaths("/", true, kPlaces);
+  BuildDataPaths("/", ProgramCopy::Working, kPlaces);
   EXPECT_EQ(gstrKeysFolder, "//keys/");
   EXPECT_EQ(gstrTonesFile, "//tones.dat");
 }
@@ -112,52 +137,102 @@ TEST(DataPaths, WritableFolderIsTriedNotGuessed) {
 }
 
 TEST(DataPaths, UserPlacesFollowTheEnvironment) {
-  const std::filesystem::path home =
-      std::filesystem::temp_directory_path() / ("tonvale-home-" + std::to_string(getpid()));
-  std::filesystem::remove_all(home);
-  std::filesystem::create_directories(home);
+  const ScratchFolder home("home");
   ScopedEnvironment env;
-  env.Set("HOME", home.string());
+  env.Set("HOME", (*home).string());
   env.Set("XDG_CACHE_HOME", std::nullopt);
-  env.Set("XDG_DOCUMENTS_DIR", std::nullopt);
+  env.Set("XDG_DATA_HOME", std::nullopt);
   UserPlaces places = UserPlacesFromEnvironment();
-  EXPECT_EQ(places.strCacheFolder, home.string() + "/.cache/tonvale");
-  EXPECT_EQ(places.strDocumentsFolder, home.string()) << "no Documents folder: home itself";
-
-  std::filesystem::create_directories(home / "Documents");
-  EXPECT_EQ(UserPlacesFromEnvironment().strDocumentsFolder, home.string() + "/Documents");
+  EXPECT_EQ(places.strCacheFolder, (*home).string() + "/.cache/tonvale");
+  EXPECT_EQ(places.strMelodiesFolder, (*home).string() + "/.local/share/tonvale/melodies");
 
   env.Set("XDG_CACHE_HOME", "/var/cache/u");
-  env.Set("XDG_DOCUMENTS_DIR", "/data/docs");
+  env.Set("XDG_DATA_HOME", "/data/u");
   places = UserPlacesFromEnvironment();
   EXPECT_EQ(places.strCacheFolder, "/var/cache/u/tonvale");
-  EXPECT_EQ(places.strDocumentsFolder, "/data/docs");
+  EXPECT_EQ(places.strMelodiesFolder, "/data/u/tonvale/melodies");
 
   env.Set("XDG_CACHE_HOME", "relative/cache");  // not absolute: ignored, as the XDG rules say
-  env.Set("XDG_DOCUMENTS_DIR", "");
+  env.Set("XDG_DATA_HOME", "");
   places = UserPlacesFromEnvironment();
-  EXPECT_EQ(places.strCacheFolder, home.string() + "/.cache/tonvale");
-  EXPECT_EQ(places.strDocumentsFolder, home.string() + "/Documents");
-  std::filesystem::remove_all(home);
+  EXPECT_EQ(places.strCacheFolder, (*home).string() + "/.cache/tonvale");
+  EXPECT_EQ(places.strMelodiesFolder, (*home).string() + "/.local/share/tonvale/melodies");
 }
 
-TEST(DataPaths, InitializeCreatesTheCacheOnlyWhenItIsUsed) {
-  const std::filesystem::path home =
-      std::filesystem::temp_directory_path() / ("tonvale-home2-" + std::to_string(getpid()));
-  std::filesystem::remove_all(home);
-  std::filesystem::create_directories(home / "program");
+// A working copy writes beside itself and makes nothing in the user's home. An installed one
+// (marked, even where its folder is writable, as /usr/lib/tonvale is for root; or one it
+// cannot write) makes the cache and the melodies folder with every missing folder above them
+// closed to others, copies the examples there, and writes nothing into its own folder.
+TEST(DataPaths, InitializeMakesTheUsersFoldersOnlyForAnInstalledCopy) {
+  const ScratchFolder home("home2");
+  fs::create_directories(home / "program" / "melodies");
+  std::ofstream(home / "program" / "melodies" / "Examples.mcf") << "shipped";
   ScopedEnvironment env;
-  env.Set("HOME", home.string());
+  env.Set("HOME", (*home).string());
   env.Set("XDG_CACHE_HOME", std::nullopt);
-  InitializeDataPaths((home / "program").string());
-  EXPECT_EQ(gstrMelodyWav, (home / "program").string() + "/melody.wav");
-  EXPECT_FALSE(std::filesystem::exists(home / ".cache"));
+  env.Set("XDG_DATA_HOME", std::nullopt);
+  const std::string program = (home / "program").string();
+  InitializeDataPaths(program);
+  EXPECT_EQ(gstrMelodyWav, program + "/melody.wav");
+  EXPECT_EQ(gstrMelodiesFolder, program + "/melodies");
+  EXPECT_FALSE(fs::exists(home / ".cache"));
+  EXPECT_FALSE(fs::exists(home / ".local"));
 
-  InitializeDataPaths("/proc");  // a folder nobody can write
-  EXPECT_EQ(gstrMelodyWav, home.string() + "/.cache/tonvale/melody.wav");
-  EXPECT_TRUE(std::filesystem::is_directory(home / ".cache" / "tonvale"));
-  EXPECT_EQ(gstrTonesFile, "/proc/tones.dat");
-  std::filesystem::remove_all(home);
+  std::ofstream(home / "program" / kInstalledMarker) << "installed";
+  InitializeDataPaths(program);
+  EXPECT_EQ(gstrMelodyWav, (*home).string() + "/.cache/tonvale/melody.wav");
+  EXPECT_EQ(gstrMelodiesFolder, (*home).string() + "/.local/share/tonvale/melodies");
+  EXPECT_EQ(gstrInstalledFolder, program);
+  EXPECT_EQ(gstrTonesFile, program + "/tones.dat");
+  for (const char* folder : {".cache", ".cache/tonvale", ".local", ".local/share",
+                             ".local/share/tonvale", ".local/share/tonvale/melodies"})
+    EXPECT_EQ(ModeOf(home / folder), 0700u) << folder;
+  std::ifstream copy(home / ".local/share/tonvale/melodies/Examples.mcf");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "shipped");
+  EXPECT_EQ(std::distance(fs::directory_iterator(home / "program"), fs::directory_iterator()), 2)
+      << "only the melodies and the mark";
+
+  // A home whose folders exist keeps their modes.
+  const ScratchFolder other("home3");
+  fs::create_directories(other / ".local" / "share");
+  fs::permissions(other / ".local", fs::perms::owner_all | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
+  env.Set("HOME", (*other).string());
+  InitializeDataPaths("/proc");  // a folder nobody can write: installed too
+  EXPECT_EQ(gstrMelodyWav, (*other).string() + "/.cache/tonvale/melody.wav");
+  EXPECT_EQ(gstrInstalledFolder, "/proc");
+  EXPECT_EQ(ModeOf(other / ".local"), 0755u);
+  EXPECT_EQ(ModeOf(other / ".local/share/tonvale"), 0700u);
+  BuildDataPaths("", ProgramCopy::Working, {});
+}
+
+// Which paths lie in the installed copy's folder, links followed; a working copy has none.
+TEST(DataPaths, InstalledFolderHoldsWhatLiesInItByItsRealPlace) {
+  const ScratchFolder root("installed");
+  fs::create_directories(root / "lib/tonvale/melodies");
+  fs::create_directories(root / "lib/tonvale2");
+  fs::create_directories(root / "home");
+  fs::create_directory_symlink(root / "lib/tonvale/melodies", root / "home/link");
+  std::ofstream(root / "lib/tonvale/melodies/Examples.mcf") << "x";
+  BuildDataPaths((root / "lib/tonvale").string(), ProgramCopy::Installed, {});
+  const struct {
+    std::string path;
+    bool inside;
+  } cases[] = {
+      {(root / "lib/tonvale/melodies/Examples.mcf").string(), true},
+      {(root / "lib/tonvale/melodies/New.mcf").string(), true},  // not made yet
+      {(root / "lib/tonvale/New.mcf").string(), true},
+      {(root / "lib/tonvale/../tonvale/x.mcf").string(), true},
+      {(root / "home/link/Examples.mcf").string(), true},
+      {(root / "home/link/New.mcf").string(), true},
+      {(root / "lib/tonvale2/x.mcf").string(), false},
+      {(root / "home/x.mcf").string(), false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsInInstalledFolder(c.path), c.inside) << c.path;
+  BuildDataPaths((root / "lib/tonvale").string(), ProgramCopy::Working, {});
+  EXPECT_FALSE(IsInInstalledFolder((root / "lib/tonvale/melodies/Examples.mcf").string()));
 }
 
 namespace {

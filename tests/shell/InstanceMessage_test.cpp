@@ -7,6 +7,7 @@ namespace {
 TEST(InstanceMessage, RoundTripsActivateAndPoke) {
   const InstanceMessage messages[] = {
       {InstanceRequest::Activate, "", "", ""},
+      {InstanceRequest::Activate, "", "", "kwin-1234_TIME5678"},
       {InstanceRequest::Poke, "Main", "txtOpen", "/home/a/my songs (2).mcf"},
       {InstanceRequest::Poke, "Main", "txtOpen", ""},
       {InstanceRequest::Poke, "Main", "txtOpen", std::string("a\0b\n\xff", 5)},
@@ -26,8 +27,12 @@ TEST(InstanceMessage, RoundTripsActivateAndPoke) {
 TEST(InstanceMessage, EveryPrefixIsIncompleteAndTwoMessagesSplitCleanly) {
   const std::string poke =
       EncodeInstanceMessage({InstanceRequest::Poke, "Main", "txtOpen", "/tmp/x.mcf"});
-  for (std::size_t n = 0; n < poke.size(); ++n) {
-    EXPECT_EQ(DecodeInstanceMessage(poke.substr(0, n)).status, DecodeStatus::Incomplete) << n;
+  const std::string activate =
+      EncodeInstanceMessage({InstanceRequest::Activate, "", "", "token-1"});
+  for (const std::string& message : {poke, activate}) {
+    for (std::size_t n = 0; n < message.size(); ++n) {
+      EXPECT_EQ(DecodeInstanceMessage(message.substr(0, n)).status, DecodeStatus::Incomplete) << n;
+    }
   }
   const std::string both = EncodeInstanceMessage({}) + poke;
   const auto first = DecodeInstanceMessage(both);

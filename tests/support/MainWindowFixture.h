@@ -53,7 +53,7 @@ class MainWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    BuildDataPaths(folder.path().toStdString(), true, {});
+    BuildDataPaths(folder.path().toStdString(), ProgramCopy::Working, {});
     QDir(folder.path()).mkpath("melodies");
     for (const char* name : {"melody.dat", "tones.dat", "melody.wav"}) WriteFile(name);
     QtMessageBox::Reset();

@@ -55,6 +55,7 @@ class RecordingMainWindow : public IMainWindow {
   }
   void SetMelodyErrorsCaption(const std::string& strText) override { strCaption = strText; }
   void SetInstantHelpCaption(const std::string& strText) override { strHelpCaption = strText; }
+  void IntrfcNoSoundOutput() override { Record("no sound output"); }
 
   int Count(const std::string& name) const {
     int n = 0;

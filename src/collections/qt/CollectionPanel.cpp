@@ -21,6 +21,7 @@
 #include "collections/Melodies_Collection_File.h"
 #include "collections/qt/CommonDialog.h"
 #include "collections/qt/ICollectionPanelHost.h"
+#include "controls/qt/Accessibility.h"
 #include "controls/qt/Button.h"
 #include "controls/qt/List.h"
 #include "controls/qt/MainWindowSkin.h"
@@ -38,17 +39,23 @@
 
 namespace {
 
-// The List control as the collection unit fills it.
+// The List control as the collection unit fills it. The names are gathered and added in one
+// block when the filling ends, so that a collection of many melodies shows at once.
 class ListFiller : public ICollectionList {
  public:
   explicit ListFiller(List& list) : list_(list) {}
   void AddItem(const std::string& strItem) override {
-    list_.AddItem(QString::fromStdString(strItem));
+    names_.append(QString::fromStdString(strItem));
   }
-  void PositionToListTop() override { list_.PositionToListTop(); }
+  void PositionToListTop() override {
+    list_.AddItems(names_);
+    names_.clear();
+    list_.PositionToListTop();
+  }
 
  private:
   List& list_;
+  QStringList names_;
 };
 
 // Collects the names as the list would show them.
@@ -157,6 +164,10 @@ CollectionPanel::CollectionPanel(QWidget* window, IMelodyEditor& editor, ICollec
   txtOpen->setGeometry(TwipsRect(1020, 525, 135, 330));
   txtOpen->setFont(BoldFont("MS Sans Serif", 8.25));
   txtOpen->hide();
+  // Only the second start's mailbox: no one types into it, so screen readers do not see it.
+  // As a window of its own that never shows, it is none of the main window's children there.
+  txtOpen->setWindowFlag(Qt::Window);
+  HideFromScreenReaders(txtOpen);
 
   dlgCommonDialog = new CommonDialog(window);
   dlgCommonDialog->Filter =
@@ -231,12 +242,12 @@ void CollectionPanel::SetButtonStates(ButtonEvent event) {
       for (Button* b : {btnRename, btnRemove, btnItemUp, btnItemDown}) set(b, false);
       break;
     case ButtonEvent::MelodyStored:
-      // As a selection, but the name being typed keeps Rename and Remove off.
+      // As a selection, but the name being typed keeps Rename, Remove, Up and Down off.
       set(btnAdd, false);
       if (!rowSelected) break;
       set(btnUpdate, false);
-      set(btnItemUp, r > 0);
-      set(btnItemDown, r < lstCollection->ListCount() - 1);
+      set(btnItemUp, !blnNamingNewItem && r > 0);
+      set(btnItemDown, !blnNamingNewItem && r < lstCollection->ListCount() - 1);
       set(btnRename, !blnNamingNewItem);
       set(btnRemove, !blnNamingNewItem);
       break;
@@ -244,13 +255,16 @@ void CollectionPanel::SetButtonStates(ButtonEvent event) {
       for (Button* b : {btnAdd, btnUpdate, btnRename, btnRemove}) set(b, false);
       break;
     case ButtonEvent::RenameStarted:
-      set(btnRename, false);
-      set(btnRemove, false);
+      // Up and Down refuse to move a melody while its name is typed: they look it too.
+      for (Button* b : {btnRename, btnRemove, btnItemUp, btnItemDown}) set(b, false);
       break;
     case ButtonEvent::NameConfirmed:
       // The rows may have been read again after a refused rename: nothing is selected then.
+      // A melody changed meanwhile stays where it is until it is stored or reloaded.
       set(btnRename, rowSelected);
       set(btnRemove, rowSelected);
+      set(btnItemUp, rowSelected && !blnItemChanged && r > 0);
+      set(btnItemDown, rowSelected && !blnItemChanged && r < lstCollection->ListCount() - 1);
       break;
     case ButtonEvent::LastRowRemoved:
       set(btnAdd, melodyToAdd);
@@ -329,7 +343,10 @@ void CollectionPanel::ResyncCollectionList() {
   if (same) return;
   EndNameEdit();
   lstCollection->Clear();
-  for (const std::string& name : stored.names) lstCollection->AddItem(QString::fromStdString(name));
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(stored.names.size()));
+  for (const std::string& name : stored.names) names.append(QString::fromStdString(name));
+  lstCollection->AddItems(names);  // in one block, as at the opening
   lstCollection->PositionToListTop();
   intLoadedItem = -1;
   SetButtonStates(ButtonEvent::RowsReloaded);

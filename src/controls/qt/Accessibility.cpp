@@ -9,11 +9,16 @@
 namespace {
 
 constexpr const char* kAlertProperty = "accessibleAlert";
+constexpr const char* kHiddenProperty = "accessibleHidden";
 constexpr const char* kShortcutProperty = "accessibleShortcut";
 
 class ButtonAccessible : public QAccessibleWidget {
  public:
-  explicit ButtonAccessible(Button* button) : QAccessibleWidget(button, QAccessible::Button) {}
+  // The mode buttons latch in pairs, one of each pair down: Qt's bridge to screen readers has no
+  // toggle-button role, and radio button is what it reports for such buttons of its own.
+  explicit ButtonAccessible(Button* button)
+      : QAccessibleWidget(button,
+                          button->Toggle() ? QAccessible::RadioButton : QAccessible::Button) {}
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
@@ -44,12 +49,63 @@ class ButtonAccessible : public QAccessibleWidget {
   Button* button() const { return static_cast<Button*>(widget()); }
 };
 
+bool HiddenFromScreenReaders(const QObject* object) {
+  return object != nullptr && object->property(kHiddenProperty).toBool();
+}
+
+// A widget with helper children: they are left out of the children it reports.
+class WidgetWithoutHelpers : public QAccessibleWidget {
+ public:
+  explicit WidgetWithoutHelpers(QWidget* widget)
+      : QAccessibleWidget(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Client) {}
+
+  int childCount() const override { return static_cast<int>(Shown().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> shown = Shown();
+    if (index < 0 || index >= shown.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(shown.at(index));
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    return static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  // The child widgets Qt reports for a widget, less the helpers.
+  QList<QWidget*> Shown() const {
+    QList<QWidget*> shown;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (child == nullptr || child->isWindow() || HiddenFromScreenReaders(child)) continue;
+      if (child->objectName() == QLatin1String("qt_rubberband")) continue;
+      if (child->inherits("QFocusFrame") || child->inherits("QMenu")) continue;
+      shown.append(child);
+    }
+    return shown;
+  }
+};
+
+bool HasHelperChild(const QObject* object) {
+  for (const QObject* child : object->children()) {
+    if (HiddenFromScreenReaders(child)) return true;
+  }
+  return false;
+}
+
 QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("Button")) {
     if (auto* button = qobject_cast<Button*>(object)) return new ButtonAccessible(button);
   }
-  if (object != nullptr && object->isWidgetType() && object->property(kAlertProperty).toBool())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+  if (object == nullptr || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (object->property(kAlertProperty).toBool())
+    return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+  if (HiddenFromScreenReaders(object)) return new QAccessibleWidget(widget, QAccessible::ListItem);
+  // Asked once for each class of the widget, its own first: answered for the first.
+  if (className == QLatin1String(object->metaObject()->className()) && HasHelperChild(object))
+    return new WidgetWithoutHelpers(widget);
   return nullptr;
 }
 
@@ -66,6 +122,11 @@ void InstallControlAccessibility() {
 void MarkAsAlert(QWidget* widget) {
   InstallControlAccessibility();
   widget->setProperty(kAlertProperty, true);
+}
+
+void HideFromScreenReaders(QWidget* widget) {
+  InstallControlAccessibility();
+  widget->setProperty(kHiddenProperty, true);
 }
 
 void SetAccessibleShortcut(QWidget* button, const char* keys) {

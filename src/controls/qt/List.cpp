@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "controls/qt/Accessibility.h"
 #include "controls/qt/Button.h"
 #include "controls/qt/MaskedPicture.h"
 #include "controls/qt/Twips.h"
@@ -107,6 +108,9 @@ List::List(QWidget* parent) : QWidget(parent) {
   txtFocus->setObjectName(QStringLiteral("txtFocus"));
   txtFocus->setGeometry(kFocusBoxLeft, 0, 20, 20);
   txtFocus->installEventFilter(this);
+  // Only the keys' holder: screen readers hear the selected melody it is named after, not a
+  // text box of its own.
+  HideFromScreenReaders(txtFocus);
 
   ArrangeItems();
   CenterArrows();
@@ -622,6 +626,19 @@ void List::AddItem(const QString& Item, int Index) {
   } else {
     ItemsList.append(Item);
   }
+  ShowAddedItems();
+}
+
+void List::AddItems(const QStringList& Items) {
+  if (Items.isEmpty()) return;
+  if (intSelectedRow >= 0 && intSelectedRow < kRows) SetRowLook(intSelectedRow, false);
+  ItemsList.append(Items);
+  ShowAddedItems();
+}
+
+// The view after items were appended: it jumps to the last six items, the selected item keeps
+// its highlight when it is among them, and the arrows follow.
+void List::ShowAddedItems() {
   if (ListCount() > kRows) {
     intSelectedRow += intTopItem;
     intTopItem = ListCount() - kRows;

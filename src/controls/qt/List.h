@@ -45,6 +45,9 @@ class List : public QWidget {
   void SetList(int Index, const QString& strItem);
   // Index -1 appends.
   void AddItem(const QString& Item, int Index = -1);
+  // Appends the items in one block: the rows, the selection and the arrows end as after AddItem
+  // of each in turn, but the rows are shown once, so that a large collection fills at once.
+  void AddItems(const QStringList& Items);
   void RemoveItem(int Index);
   void Clear();
 
@@ -159,6 +162,7 @@ class List : public QWidget {
   void AlignArrowsRight();
   void ResetItems();
   void ShowItems();
+  void ShowAddedItems();
   void ShowRowText(int i, const QString& strItem);
   void UpdateArrows();
   void RowPress(int i, short intButton);

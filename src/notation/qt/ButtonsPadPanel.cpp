@@ -54,10 +54,23 @@ ButtonsPadPanel::ButtonsPadPanel(QWidget* window, QPlainTextEdit& editor)
     btnButtonsPadButton[static_cast<size_t>(i)] = button;
     connect(button, &Button::MouseDown, this, [this, i] { btnButtonsPadButton_MouseDown(i); });
   }
+  // The editor tells when it becomes read-only or editable again.
+  txtMelody_.installEventFilter(this);
+  ShowEnabledState();
 }
 
 void ButtonsPadPanel::SetEnabled(bool blnEnabled) {
-  fraButtonsPad->setEnabled(blnEnabled);
+  blnLocked_ = !blnEnabled;
+  ShowEnabledState();
+}
+
+void ButtonsPadPanel::ShowEnabledState() {
+  fraButtonsPad->setEnabled(!blnLocked_ && !txtMelody_.isReadOnly());
+}
+
+bool ButtonsPadPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &txtMelody_ && event->type() == QEvent::ReadOnlyChange) ShowEnabledState();
+  return QObject::eventFilter(watched, event);
 }
 
 void ButtonsPadPanel::btnButtonsPadButton_MouseDown(int Index) {

@@ -134,9 +134,11 @@ QString MelodyEditorActions::DroppedTuneFile(const QEvent* event) const {
   return url.toLocalFile();
 }
 
-// The editor takes only what Import Tune reads, and only while its melody can change. Anything
-// else (a collection, another file, text) is refused as it is dragged, so that the pointer shows
-// the refusal and nothing lands in the melody.
+// Text (a selection dragged within the editor, or plain text from another program) moves and
+// drops as in any text box; the editor itself refuses it while its melody cannot change. Of
+// dragged addresses the editor takes only the file Import Tune reads, and only while its melody
+// can change; anything else (a collection, another file, a link) is refused as it is dragged, so
+// that the pointer shows the refusal and no address lands in the melody.
 bool MelodyEditorActions::eventFilter(QObject* watched, QEvent* event) {
   if (watched != editor_.TextBox().viewport()) return false;
   if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove &&
@@ -144,6 +146,7 @@ bool MelodyEditorActions::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* drop = static_cast<QDropEvent*>(event);
+  if (drop->mimeData() != nullptr && !drop->mimeData()->hasUrls()) return false;
   const QString path = DroppedTuneFile(event);
   if (path.isEmpty() || !Editable()) {
     drop->ignore();

@@ -1,8 +1,9 @@
 // The melody editor's actions beyond plain editing: "Paste RTTTL", "Copy as RTTTL",
 // "Save Preview As…", "Import Tune…" and "Export Tune…" in its right-click menu, and the drops it
-// takes: a ring-tone file (RTTTL, MIDI, Smart Messaging) is imported; anything else is refused
-// while it is dragged. It needs the editor panel and, of the window around it, only the hooks it
-// is given (the tempo, the melody's name, the preview builder, the file dialogs).
+// takes: a ring-tone file (RTTTL, MIDI, Smart Messaging) is imported; text drops as in any text
+// box; any other address is refused while it is dragged. It needs the editor panel and, of the
+// window around it, only the hooks it is given (the tempo, the melody's name, the preview
+// builder, the file dialogs).
 #pragma once
 
 #include <QObject>

@@ -74,7 +74,7 @@ MelodyEditorPanel::MelodyEditorPanel(QWidget* window, IMelodyEditorHost& host)
   // Whatever moves the text (keys, the wheel, a selection, the reader's highlight, a new text),
   // the scroll buttons follow the view.
   connect(txtMelody->verticalScrollBar(), &QScrollBar::valueChanged, this,
-          &MelodyEditorPanel::ViewScrolled);
+          &MelodyEditorPanel::ViewMoved);
   connect(txtMelody->verticalScrollBar(), &QScrollBar::rangeChanged, this,
           &MelodyEditorPanel::ViewScrolled);
   // The editor moves its own view (to keep the caret or a selection in sight) with the scroll
@@ -178,6 +178,18 @@ void MelodyEditorPanel::IntrfcScrollingMelody() {
 void MelodyEditorPanel::IntrfcScrollingButtonsStatus() {
   btnMelodyScrollUp->SetEnabled(!blnMelodyAtTop);
   btnMelodyScrollDown->SetEnabled(!blnMelodyAtBottom);
+}
+
+// The mouse wheel (and whatever else moves the scroll bar) stops where the scroll buttons and
+// Ctrl+End stop: with the last line shown as the last of the lines that fit. The text box itself
+// would go one line further whenever the last line fits only in part.
+void MelodyEditorPanel::ViewMoved(int value) {
+  const int end = std::max(0, VisualLineCount(txtMelody) - kMelodyVisibleLines);
+  if (value > end) {
+    txtMelody->verticalScrollBar()->setValue(end);
+    return;
+  }
+  ViewScrolled();
 }
 
 void MelodyEditorPanel::ViewScrolled() {

@@ -65,6 +65,7 @@ class MelodyEditorPanel : public QObject, public IMelodyEditor {
   void tmrMelodyErrors_Timer();
   void StartScrolling(int32_t direction);
   void ViewScrolled();
+  void ViewMoved(int value);
 
   IMelodyEditorHost& host_;
   QPlainTextEdit* txtMelody = nullptr;

@@ -5,6 +5,7 @@
 
 #include "preview/ClockWaveDevice.h"
 #include "preview/qt/SoundModule.h"
+#include "shared/Interface_Forms.h"
 #include "shared/MessageBox.h"
 
 std::string SoundOutputMissingText(const std::string& strReason) {
@@ -16,7 +17,13 @@ std::string SoundOutputMissingText(const std::string& strReason) {
 }
 
 std::unique_ptr<IWaveDevice> ModuleWaveDeviceFactory::Create(WaveSound sound) {
-  if (ISoundModule* module = loader_.Get()) return module->WaveDevices().Create(std::move(sound));
+  if (ISoundModule* module = loader_.Get()) {
+    if (!silenceTold_ && !module->HasAudioOutput()) {
+      silenceTold_ = true;
+      NotifyNoSoundOutput();
+    }
+    return module->WaveDevices().Create(std::move(sound));
+  }
   if (!reported_) {
     reported_ = true;
     ShowMessage(MessageIcon::Error,

@@ -2,7 +2,8 @@
 // loads the sound output library (SoundModule.h) at its first sound and hands the work to it.
 // When the library cannot be loaded, the program goes on silently: wave devices become silent
 // clock-paced ones, so every state change still comes on time, and a message says once why
-// nothing is heard; system sounds are silent, as they are without a sound server.
+// nothing is heard; system sounds are silent, as they are without a sound server. When the
+// library is there but the system has no audio output, the help line says so once.
 #pragma once
 
 #include "preview/WaveDevice.h"
@@ -18,6 +19,7 @@ class ModuleWaveDeviceFactory : public IWaveDeviceFactory {
  private:
   SoundModuleLoader& loader_;
   bool reported_ = false;
+  bool silenceTold_ = false;  // the help line has said that there is no audio output
 };
 
 class ModuleSystemSounds : public ISystemSoundPlayer {

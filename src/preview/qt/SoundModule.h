@@ -23,6 +23,9 @@ class ISoundModule {
   virtual void ReleaseStreams() = 0;
   // Cancels the system sound that plays.
   virtual void StopSystemSounds() = 0;
+  // False when the system offers no audio output (no sound server answers): the wave devices
+  // are then the silent ones.
+  virtual bool HasAudioOutput() = 0;
 
  protected:
   ~ISoundModule() = default;
@@ -31,7 +34,7 @@ class ISoundModule {
 // The library's file name, and the function it exports: extern "C" ISoundModule* (). The name
 // carries the version of ISoundModule, so a library of another version is refused, not called.
 inline constexpr const char* kSoundModuleFile = "libtonvale-sound.so";
-inline constexpr const char* kSoundModuleEntry = "TonvaleSoundModule1";
+inline constexpr const char* kSoundModuleEntry = "TonvaleSoundModule2";
 
 // Loads the library at the first Get, from the first of the places that holds it (a path, or a
 // bare name that the library search path resolves), and keeps it loaded.

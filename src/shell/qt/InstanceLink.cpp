@@ -216,7 +216,9 @@ bool InstanceLink::HandToRunningCopy(const QString& strCommandLine) {
   // is private this only happens when permissions were changed behind our back.
   if (!PeerIsThisUser(socket.Get())) return false;
 
-  std::string request = EncodeInstanceMessage({});
+  // The token is the desktop's consent to this start's activation: handed on, it is spent there.
+  std::string request = EncodeInstanceMessage(
+      {InstanceRequest::Activate, {}, {}, qgetenv("XDG_ACTIVATION_TOKEN").toStdString()});
   int expected = 1;
   const QString text = AsSeenFromAnywhere(strCommandLine);
   if (!text.isEmpty()) {
@@ -276,7 +278,7 @@ void InstanceLink::Deliver(const InstanceMessage& message) {
   // connection's handler.
   QTimer::singleShot(0, this, [this, message] {
     if (message.request == InstanceRequest::Activate) {
-      emit ActivateRequested();
+      emit ActivateRequested(QString::fromStdString(message.text));
     } else {
       emit Poked(QString::fromStdString(message.topic), QString::fromStdString(message.item),
                  QFile::decodeName(QByteArray::fromStdString(message.text)));

@@ -1,7 +1,9 @@
 // The link between two copies of the program run by the same user: the first copy serves a
 // local socket in a folder only that user can enter; a second start finds it there, asks it to
 // come to the front, pokes its command-line text into the main window's item "txtOpen" of
-// topic "Main", and ends.
+// topic "Main", and ends. The request to come to the front carries the activation token the
+// desktop gave the second start (XDG_ACTIVATION_TOKEN), which a Wayland compositor asks for
+// before it lets another program's window come to the front.
 #pragma once
 
 #include <QObject>
@@ -41,7 +43,8 @@ class InstanceLink : public QObject {
   static QString PrivateSocketFolder();
 
  signals:
-  void ActivateRequested();
+  // strToken: the desktop's activation token the second start was given; empty without one.
+  void ActivateRequested(const QString& strToken);
   void Poked(const QString& strTopic, const QString& strItem, const QString& strText);
 
  private:

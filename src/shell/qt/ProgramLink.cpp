@@ -1,6 +1,7 @@
 #include "shell/qt/ProgramLink.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -26,21 +27,27 @@ void WhenNoModalWindow(QObject* context, const std::function<void()>& action) {
 
 }  // namespace
 
-void ActivateMainWindow(frmMainGraphics& main) {
+void ActivateMainWindow(frmMainGraphics& main, const QString& strToken) {
   if (main.isMinimized()) main.showNormal();
   // A question or file dialog waiting for the user comes to the front instead: the main window
   // raised above it would hide it and look frozen, as it takes no input until it is answered.
   QWidget* front = QApplication::activeModalWidget();
   if (front == nullptr) front = &main;
   front->raise();
+  // On Wayland only the activation protocol brings a window to the front, or back from being
+  // minimised, and only with a token of the desktop's: Qt's Wayland backend takes the one in
+  // XDG_ACTIVATION_TOKEN for the next activation (and removes it).
+  if (!strToken.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    qputenv("XDG_ACTIVATION_TOKEN", strToken.toUtf8());
   front->activateWindow();
 }
 
 void ConnectInstanceLink(InstanceLink& link, frmMainGraphics& main) {
   QPointer<frmMainGraphics> window(&main);
-  QObject::connect(&link, &InstanceLink::ActivateRequested, &main, [window] {
-    if (window) ActivateMainWindow(*window);
-  });
+  QObject::connect(&link, &InstanceLink::ActivateRequested, &main,
+                   [window](const QString& strToken) {
+                     if (window) ActivateMainWindow(*window, strToken);
+                   });
   QObject::connect(
       &link, &InstanceLink::Poked, &main,
       [window](const QString& strTopic, const QString& strItem, const QString& strText) {

@@ -4,11 +4,14 @@
 // collection.
 #pragma once
 
+#include <QString>
+
 class InstanceLink;
 class frmMainGraphics;
 
 void ConnectInstanceLink(InstanceLink& link, frmMainGraphics& main);
 
 // Brings the main window to the front, restoring it when minimised; while a modal window (a
-// question, a file dialog) is open, that window is brought to the front instead.
-void ActivateMainWindow(frmMainGraphics& main);
+// question, a file dialog) is open, that window is brought to the front instead. strToken: the
+// desktop's activation token the second start was given, which Wayland asks for.
+void ActivateMainWindow(frmMainGraphics& main, const QString& strToken = QString());

@@ -1,6 +1,7 @@
 #include "shell/qt/frmAboutGraphics.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -104,6 +105,17 @@ bool frmAboutGraphics::eventFilter(QObject* watched, QEvent* event) {
     default:
       return QDialog::eventFilter(watched, event);
   }
+}
+
+void frmAboutGraphics::keyPressEvent(QKeyEvent* event) {
+  const bool plain =
+      event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    btnOk->DoClick();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void frmAboutGraphics::showEvent(QShowEvent* event) {

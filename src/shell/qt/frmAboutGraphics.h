@@ -1,6 +1,7 @@
 // frmAboutGraphics: the About window. A tab-shaped picture with the program's title, version and
 // credits, two link labels (the maker's web page and an e-mail link) and OK. Loaded afresh for
-// each opening: centred over the main window and playing the start sound each time.
+// each opening: centred over the main window and playing the start sound each time. OK closes it,
+// and so do Enter (which presses OK) and Escape.
 #pragma once
 
 #include <QDialog>
@@ -36,6 +37,8 @@ class frmAboutGraphics : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Enter presses OK, as Escape closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPixmap background_;

@@ -31,6 +31,7 @@
 #include "shell/qt/EditorWindowHooks.h"
 #include "shell/qt/KeyboardShortcuts.h"
 #include "shell/qt/OpenWithShell.h"
+#include "shell/qt/SessionEnd.h"
 #include "shell/qt/WindowDrag.h"
 #include "shell/qt/frmAboutGraphics.h"
 
@@ -88,6 +89,9 @@ frmMainGraphics::frmMainGraphics(QWidget* parent)
   NameControlsForScreenReaders(*this);
   editorActions_ =
       new MelodyEditorActions(*editor_, MakeEditorWindowHooks(*this, *preview_, *collection_));
+  // However the program ends, the preview file goes with it.
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+          &frmMainGraphics::ReleasePreviewFile);
 }
 
 frmMainGraphics::~frmMainGraphics() = default;
@@ -276,28 +280,57 @@ void frmMainGraphics::btnHelp_Click() {
 }
 
 void frmMainGraphics::btnCloseApp_Click() {
-  if (collection_->ItemChanged() && !ConfirmDiscard()) {
-    collection_->ReselectLoadedItem();
-    return;
-  }
-  PreviewMelodyCommand(kPreviewUnloadMelody);
-  DeleteMelodyWav();
+  if (!MayClose()) return;
+  ReleasePreviewFile();
   blnClosing_ = true;
   EndProgram();
 }
 
-void frmMainGraphics::DeleteMelodyWav() {
+bool frmMainGraphics::MayClose() {
+  if (!collection_->ItemChanged() || blnDiscardAgreed_) return true;
+  if (ConfirmDiscard()) return true;
+  collection_->ReselectLoadedItem();
+  return false;
+}
+
+void frmMainGraphics::ReleasePreviewFile() {
+  PreviewMelodyCommand(kPreviewUnloadMelody);
   const QString path = QString::fromStdString(gstrMelodyWav);
   if (!path.isEmpty() && QFile::exists(path)) QFile::remove(path);
 }
 
 void frmMainGraphics::closeEvent(QCloseEvent* event) {
-  // Closed by any way other than the close button (the task bar, the window manager): the
-  // program ends at once, without the question and without deleting the preview.
-  event->accept();
-  if (blnClosing_) return;
+  // Closed by the window manager (Alt+F4, the task bar, a window close button of its own): the
+  // same question and the same steps as the close button. The window stays until they end it.
+  event->ignore();
+  if (blnClosing_) {
+    event->accept();
+    return;
+  }
+  if (blnAskingToClose_) return;  // a second request while the question is open
+  blnAskingToClose_ = true;
+  const bool blnMayClose = MayClose();
+  blnAskingToClose_ = false;
+  if (!blnMayClose) return;
+  ReleasePreviewFile();
   blnClosing_ = true;
   EndProgram();
+}
+
+void frmMainGraphics::CommitData(ISessionEndRequest& request) {
+  if (blnClosing_ || !collection_->ItemChanged()) return;
+  // A session that does not wait for an answer cannot be asked to stop.
+  if (blnAskingToClose_ || !request.AllowsInteraction()) return;
+  blnAskingToClose_ = true;
+  const bool blnMayClose = MayClose();
+  blnAskingToClose_ = false;
+  request.Release();
+  if (!blnMayClose) {
+    request.Cancel();
+    return;
+  }
+  // The session closes the window next: the answer holds until the melody changes again.
+  blnDiscardAgreed_ = true;
 }
 
 bool frmMainGraphics::ConfirmDiscard() {
@@ -347,6 +380,7 @@ void frmMainGraphics::IntrfcMelodyChanged() {
 }
 
 void frmMainGraphics::MelodyEditedByUser() {
+  blnDiscardAgreed_ = false;
   collection_->MelodyEditedByUser();
 }
 
@@ -437,6 +471,11 @@ void frmMainGraphics::SetMelodyErrorsCaption(const std::string& strCaption) {
 
 void frmMainGraphics::IntrfcPronounceKeysSeqFinished() {
   keyPresses_->IntrfcPronounceKeysSeqFinished();
+}
+
+void frmMainGraphics::IntrfcNoSoundOutput() {
+  lblInstantHelp->setText(QString::fromLatin1(kNoSoundOutputHelp.data(),
+                                              static_cast<qsizetype>(kNoSoundOutputHelp.size())));
 }
 
 void frmMainGraphics::IntrfcNewKeyPronounced(bool& blnInitialize) {

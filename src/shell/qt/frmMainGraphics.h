@@ -33,6 +33,7 @@ class PreviewPanel;
 class QLabel;
 class QTimer;
 class MelodyEditorActions;
+class ISessionEndRequest;
 
 class frmMainGraphics : public QWidget,
                         public IMainWindow,
@@ -57,6 +58,9 @@ class frmMainGraphics : public QWidget,
   // Ends the program (the close button's last step, and any other way of closing the window).
   // Tests replace it to watch the ending without leaving the test program.
   std::function<void()> EndProgram;
+  // The session is about to end: with a melody not stored, asks whether it may be discarded
+  // and cancels the logout when it may not.
+  void CommitData(ISessionEndRequest& request);
   void tmrHideSplash_Timer();
 
   // ---- Operations of the window ---------------------------------------------------------------
@@ -71,6 +75,7 @@ class frmMainGraphics : public QWidget,
   void IntrfcHideMelodyError() override;
   void IntrfcPronounceKeysSeqFinished() override;
   void IntrfcNewKeyPronounced(bool& blnInitialize) override;
+  void IntrfcNoSoundOutput() override;
   void SetMelodyErrorsCaption(const std::string& strCaption) override;
   void SetInstantHelpCaption(const std::string& strCaption) override;
 
@@ -122,7 +127,10 @@ class frmMainGraphics : public QWidget,
   void btnCollection_MouseDown(short Button);
   // True when a frame or label swallowed the mouse event, as a control of its own.
   bool PanelEvent(QObject* watched, QEvent* event);
-  void DeleteMelodyWav();
+  // The close button's question: false when the user keeps a melody not stored.
+  bool MayClose();
+  // The last steps of every way out: the preview player lets go of melody.wav, which is deleted.
+  void ReleasePreviewFile();
 
   Button* btnAbout = nullptr;
   Button* btnHelp = nullptr;
@@ -148,4 +156,6 @@ class frmMainGraphics : public QWidget,
   QPixmap background_;
   QPointer<QWidget> frmSplash_;
   bool blnClosing_ = false;
+  bool blnAskingToClose_ = false;
+  bool blnDiscardAgreed_ = false;  // the user let a logout discard the melody
 };

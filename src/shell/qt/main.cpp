@@ -3,7 +3,10 @@
 // main window and the hidden windows, shows the main window and runs until it ends the program.
 #include <QApplication>
 #include <QLineEdit>
+#include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +15,13 @@
 #include "controls/qt/UiTranslations.h"
 #include "shared/CommandLine.h"
 #include "shared/Ui_Language.h"
+#include "shell/Program_Options.h"
+#include "shell/qt/GraphicalSession.h"
 #include "shell/qt/Initialization.h"
 #include "shell/qt/InstanceLink.h"
 #include "shell/qt/ProgramBindings.h"
 #include "shell/qt/ProgramLink.h"
+#include "shell/qt/SessionEnd.h"
 #include "shell/qt/frmMainGraphics.h"
 #include "shell/qt/frmSplashScreenGraphics.h"
 
@@ -26,7 +32,12 @@ constexpr int kSplashLongestMs = 5000;
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Answered before any display is looked for, so that they work without one.
+  if (const auto text = InformationOptionText(std::vector<std::string>(argv + 1, argv + argc))) {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
+  const std::unique_ptr<QApplication> app = StartGraphicalApplication(argc, argv);
   QApplication::setApplicationName("Tonvale");
   QApplication::setDesktopFileName("tonvale");
   InstallControlAccessibility();
@@ -72,6 +83,12 @@ int main(int argc, char** argv) {
   splash->raise();
   QTimer::singleShot(kSplashLongestMs, &main, [&main] { main.tmrHideSplash_Timer(); });
   ConnectInstanceLink(link, main);
+  QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &main,
+                   [&main](QSessionManager& manager) {
+                     QtSessionEndRequest request(manager);
+                     main.CommitData(request);
+                   });
+  QuitOnTerminationSignals();
 
   const int result = QApplication::exec();
 

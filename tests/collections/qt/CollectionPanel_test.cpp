@@ -184,6 +184,53 @@ TEST_F(CollectionPanelTest, WhileANameIsTypedUpAndDownAreRefusedAndANewAddEndsTh
   EXPECT_FALSE(Collection()->NamingNewItem());
 }
 
+// Up and Down refuse to move a melody while its name is typed, so they look off meanwhile; they
+// come back with the name (unless the melody was changed meanwhile and is not stored).
+TEST_F(CollectionPanelTest, UpAndDownLookOffWhileANameIsTyped) {
+  OpenThroughDialog(MakeCollection("three.mcf", Five()));
+  const auto upDown = [this] {
+    return std::string{Find<Button>("btnItemUp")->Enabled() ? 'E' : 'D',
+                       Find<Button>("btnItemDown")->Enabled() ? 'E' : 'D'};
+  };
+  ClickRow(2);
+  EXPECT_EQ(upDown(), "EE");
+
+  Click(Find<Button>("btnRename"));
+  ASSERT_TRUE(NameEditOpen());
+  EXPECT_EQ(upDown(), "DD");
+  EXPECT_EQ(Find<Button>("btnItemUp")->ShownPicture(), Button::Shown::Disabled);
+  EXPECT_EQ(Find<Button>("btnItemDown")->ShownPicture(), Button::Shown::Disabled);
+  PressEnterInEdit();
+  EXPECT_EQ(upDown(), "EE");
+
+  Click(Find<Button>("btnRename"));
+  QTest::keyClick(list->EditBox(), Qt::Key_Escape);
+  EXPECT_EQ(upDown(), "EE");
+
+  // Added as the last row: Up comes back with the name, Down has nowhere to go.
+  TypeInEditor(" 8e1");
+  Click(Find<Button>("btnAdd"));
+  ASSERT_TRUE(NameEditOpen());
+  EXPECT_EQ(upDown(), "DD");
+  PressEnterInEdit();
+  EXPECT_EQ(upDown(), "ED");
+
+  // A melody changed while its name is typed stays where it is until it is stored.
+  Click(Find<Button>("btnRename"));
+  TypeInEditor(" 4f1");
+  PressEnterInEdit();
+  EXPECT_EQ(upDown(), "DD");
+  Click(Find<Button>("btnUpdate"));
+  EXPECT_EQ(upDown(), "ED");
+  // Stored while the name is still typed: still off until the name is confirmed.
+  Click(Find<Button>("btnRename"));
+  TypeInEditor(" 4g1");
+  Click(Find<Button>("btnUpdate"));
+  EXPECT_EQ(upDown(), "DD");
+  PressEnterInEdit();
+  EXPECT_EQ(upDown(), "ED");
+}
+
 TEST_F(CollectionPanelTest, UpdateStoresWithoutAQuestionAndKeepsTheName) {
   const std::string path = MakeCollection("five.mcf", Five());
   OpenThroughDialog(path);
@@ -580,7 +627,7 @@ TEST_F(CommandLineStartTest, AnExistingCollectionOpensInCollectionModeBeforeTheW
 // collection and loading a melody reach the other panels only through the host interface.
 TEST(CollectionPanelAlone, OpeningAndLoadingAMelodyGoThroughItsHost) {
   QTemporaryDir folder;
-  BuildDataPaths(folder.path().toStdString(), true, {});
+  BuildDataPaths(folder.path().toStdString(), ProgramCopy::Working, {});
   const std::string path = folder.filePath("songs.mcf").toStdString();
   CreateCollectionFile(path);
   ConsoleTextBox box("8c2 4d1");

@@ -27,9 +27,13 @@ class AccessibilityTest : public MainWindowTest {
 };
 
 TEST_F(AccessibilityTest, EveryButtonHasANameAndTheHelpLineTextIsItsDescription) {
+  // The mode buttons latch in pairs, one of each pair chosen: radio buttons; the rest push buttons.
+  const QStringList modes = {"btnMelodyPreview", "btnKeyPresses", "btnButtonsPad", "btnCollection"};
   for (Button* button : window->findChildren<Button*>()) {
     SCOPED_TRACE(button->objectName().toStdString());
-    EXPECT_EQ(Accessible(button)->role(), QAccessible::Button);
+    EXPECT_EQ(Accessible(button)->role(), modes.contains(button->objectName())
+                                              ? QAccessible::RadioButton
+                                              : QAccessible::Button);
     EXPECT_FALSE(Name(button).isEmpty());
     EXPECT_FALSE(Description(button).isEmpty());
   }

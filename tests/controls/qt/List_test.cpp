@@ -228,6 +228,53 @@ TEST_F(ListFixture, AddAndRemove) {
   EXPECT_FALSE(list.DownArrow()->Enabled());
 }
 
+// Items added in one block leave the list as adding each in turn does: the same rows, view,
+// selection, highlight and arrows, from an empty list and from one with a selection in or out of
+// the rows the view jumps to.
+TEST(ListBlockAdd, EndsAsAddingEachItemInTurn) {
+  struct Start {
+    const char* name;
+    int items;
+    int selected;  // -1: none
+  };
+  const Start starts[] = {
+      {"empty", 0, -1},
+      {"three, none selected", 3, -1},
+      {"three, second selected", 3, 1},
+      {"ten, first selected", 10, 0},
+      {"ten, last selected", 10, 9},
+  };
+  for (const Start& start : starts) {
+    for (const int added : {1, 2, 4, 30}) {
+      SCOPED_TRACE(std::string(start.name) + ", adding " + std::to_string(added));
+      List oneByOne;
+      List inABlock;
+      QStringList more;
+      for (int i = 0; i < added; ++i) more << QStringLiteral("new %1").arg(i);
+      for (List* list : {&oneByOne, &inABlock}) {
+        list->resize(319, 114);
+        for (int i = 0; i < start.items; ++i) list->AddItem(QStringLiteral("item %1").arg(i));
+        list->PositionToListTop();
+        if (start.selected >= 0) list->SetListIndex(start.selected);
+      }
+      for (const QString& item : more) oneByOne.AddItem(item);
+      inABlock.AddItems(more);
+
+      EXPECT_EQ(inABlock.ListCount(), oneByOne.ListCount());
+      EXPECT_EQ(inABlock.TopItem(), oneByOne.TopItem());
+      EXPECT_EQ(inABlock.SelectedRow(), oneByOne.SelectedRow());
+      EXPECT_EQ(inABlock.ListIndex(), oneByOne.ListIndex());
+      EXPECT_EQ(inABlock.Text(), oneByOne.Text());
+      for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(inABlock.ListItem(row)->text(), oneByOne.ListItem(row)->text()) << row;
+        EXPECT_EQ(inABlock.IsRowHighlighted(row), oneByOne.IsRowHighlighted(row)) << row;
+      }
+      EXPECT_EQ(inABlock.UpArrow()->Enabled(), oneByOne.UpArrow()->Enabled());
+      EXPECT_EQ(inABlock.DownArrow()->Enabled(), oneByOne.DownArrow()->Enabled());
+    }
+  }
+}
+
 TEST_F(ListFixture, TypingRaisesKeyPressAndEmptiesFocusBox) {
   QSignalSpy keyPress(&list, &List::KeyPress);
   QTest::keyClicks(list.FocusBox(), "a");

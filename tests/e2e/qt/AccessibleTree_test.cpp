@@ -27,7 +27,8 @@
 namespace {
 
 constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
-constexpr int kStateEnabled = 8;  // AT-SPI state bits
+constexpr int kStateChecked = 4;  // AT-SPI state bits
+constexpr int kStateEnabled = 8;
 constexpr int kStateShowing = 25;
 constexpr uint kRoleAlert = 2;  // AT-SPI role
 
@@ -44,6 +45,7 @@ struct Element {
   bool alert = false;  // AT-SPI's alert role, which screen readers speak when it shows
   bool enabled = false;
   bool showing = false;
+  bool checked = false;
 };
 
 class AccessibleTree : public ::testing::Test {
@@ -161,6 +163,7 @@ class AccessibleTree : public ::testing::Test {
       };
       e.enabled = has(kStateEnabled);
       e.showing = has(kStateShowing);
+      e.checked = has(kStateChecked);
     }
     found.push_back(e);
     if (depth > 20) return;
@@ -174,7 +177,7 @@ class AccessibleTree : public ::testing::Test {
   }
 
   static bool IsButton(const Element& e) {
-    return e.role == "push button" || e.role == "toggle button";
+    return e.role == "push button" || e.role == "toggle button" || e.role == "radio button";
   }
 
   // The names of the buttons a user can press now, and how many of them have no name.
@@ -283,6 +286,37 @@ TEST_F(AccessibleTree, EveryPressableButtonInEachModeHasAName) {
   ExpectPressable({"Read", "Speed up", "Speed down", "Melody Preview"}, {"Play", "Tempo up"});
   Press("Read");
   ExpectPressable({"Stop reading", "Pause"}, {"Read", "Melody Preview"});
+}
+
+// The mode buttons latch in pairs: a screen reader hears which of each pair is chosen. The two
+// helper text boxes (the second start's mailbox and the list's key holder) are not in the tree.
+TEST_F(AccessibleTree, TheModeButtonsTellWhichIsChosenAndTheHelperBoxesAreHidden) {
+  const auto expectChosen = [this](std::map<QString, bool> modes) {
+    for (int i = 0; i < 50; ++i) {
+      bool settled = true;
+      for (const auto& [name, chosen] : modes) {
+        settled = settled && Find("radio button", name).checked == chosen;
+      }
+      if (settled) break;
+      QTest::qWait(100);
+    }
+    // (Qt 6.4's bridge does not pass the checkable state on; the checked state it does.)
+    for (const auto& [name, chosen] : modes)
+      EXPECT_EQ(Find("radio button", name).checked, chosen) << name.toStdString();
+  };
+  expectChosen({{"Melody Preview", true},
+                {"Key Presses", false},
+                {"Buttons Pad", true},
+                {"Collection", false}});
+  Press("Collection");
+  expectChosen({{"Buttons Pad", false}, {"Collection", true}});
+
+  for (const Element& e : Tree()) {
+    EXPECT_NE(e.name, "Collection to open") << e.role.toStdString();
+    if (e.name == "Collection melodies") {
+      EXPECT_NE(e.role, "text");
+    }
+  }
 }
 
 }  // namespace

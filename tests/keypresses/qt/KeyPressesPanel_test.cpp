@@ -33,7 +33,7 @@ void ExpectKeyPressesIdle(const frmMainGraphics& w) {
   EXPECT_TRUE(UpAndUnlocked(FindIn<Button>(w, "btnMelodyPreview")));
   EXPECT_TRUE(DownAndLocked(FindIn<Button>(w, "btnButtonsPad")));
   EXPECT_TRUE(UpAndUnlocked(FindIn<Button>(w, "btnCollection")));
-  EXPECT_TRUE(FindIn<QFrame>(w, "fraButtonsPad")->isEnabled());
+  EXPECT_FALSE(FindIn<QFrame>(w, "fraButtonsPad")->isEnabled());  // it would type nothing
   EXPECT_TRUE(FindIn<QFrame>(w, "fraCollection")->isEnabled());
   EXPECT_FALSE(FindIn<QPlainTextEdit>(w, "txtMelody")->textCursor().hasSelection());
 }

@@ -33,7 +33,7 @@ class LocalizedReaderTest : public ::testing::Test {
     savedSeq_ = gstrKeysSeq;
     language_ = UiLanguageFromEnvironment();
     // The program's data paths, as a start in this locale builds them.
-    BuildDataPaths(TONVALE_BIN_DIR, true, UserPlaces{}, language_);
+    BuildDataPaths(TONVALE_BIN_DIR, ProgramCopy::Working, UserPlaces{}, language_);
     reader_ = std::make_unique<frmPronounceKeyStrokesAMovie>();
     gfrmPronounceKeyStrokesAMovie = reader_.get();
     reader_->PronouncingSpeed(4);

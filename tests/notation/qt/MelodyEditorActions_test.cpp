@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QUrl>
+#include <optional>
 
 #include "collections/qt/CommonDialog.h"
 #include "notation/Midi.h"
@@ -36,10 +38,11 @@ class MelodyEditorActionsTest : public MainWindowTest {
     return data;
   }
 
-  // Drags data over the editor and drops it there; true when the editor took the drag.
-  bool DragAndDrop(const QMimeData& data) {
+  // Drags data over the editor and drops it there (at its centre unless told); true when the
+  // editor took the drag.
+  bool DragAndDrop(const QMimeData& data, std::optional<QPoint> where = std::nullopt) {
     QWidget* viewport = Find<QPlainTextEdit>("txtMelody")->viewport();
-    const QPoint at = viewport->rect().center();
+    const QPoint at = where.value_or(viewport->rect().center());
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -190,16 +193,17 @@ TEST_F(MelodyEditorActionsTest, TheEditorRefusesWhatItCannotImport) {
   WriteBytes("a.mcf", "mcfLNG");
   WriteBytes("b.wav", "RIFF");
   WriteBytes("c.mid", ExportMidi("x", 140, {"8c1"}));
-  auto text = std::make_unique<QMimeData>();
-  text->setText("8c2 8d2");
+  auto link = std::make_unique<QMimeData>();
+  link->setUrls({QUrl("https://example.org/tune.txt")});
+  link->setText("https://example.org/tune.txt");
   auto two = FileDrag(folder.filePath("c.mid"));
   two->setUrls({QUrl::fromLocalFile(folder.filePath("c.mid")),
                 QUrl::fromLocalFile(folder.filePath("c.mid"))});
   const std::pair<const char*, std::unique_ptr<QMimeData>> drags[] = {
       {"a collection", FileDrag(folder.filePath("a.mcf"))},
       {"a wave file", FileDrag(folder.filePath("b.wav"))},
-      {"text", std::move(text)},
       {"two files", std::move(two)},
+      {"a link", std::move(link)},
   };
   ShowMelodyAsLoaded("4a1");
   for (const auto& [what, data] : drags) {
@@ -211,6 +215,26 @@ TEST_F(MelodyEditorActionsTest, TheEditorRefusesWhatItCannotImport) {
   Find<QPlainTextEdit>("txtMelody")->setReadOnly(true);
   EXPECT_FALSE(DragAndDrop(*FileDrag(folder.filePath("c.mid"))));
   EXPECT_EQ(Melody(), "4a1");
+}
+
+// Text moves and drops as in any text box: text dragged from the editor itself or from another
+// program (plain text, no addresses) lands where it is dropped, as the user's edit; a read-only
+// editor takes none.
+TEST_F(MelodyEditorActionsTest, PlainTextDropsWhereItFallsAsTheUsersEdit) {
+  auto* text = Find<QPlainTextEdit>("txtMelody");
+  ShowMelodyAsLoaded("4a1 4b1");
+  QTextCursor afterFirst(text->document());
+  afterFirst.setPosition(3);
+  const QPoint at = text->cursorRect(afterFirst).center();
+  QMimeData dragged;
+  dragged.setText(" 8c2");
+  EXPECT_TRUE(DragAndDrop(dragged, at));
+  EXPECT_EQ(Melody(), "4a1 8c2 4b1");
+  EXPECT_TRUE(Collection()->ItemChanged());
+
+  text->setReadOnly(true);
+  EXPECT_FALSE(DragAndDrop(dragged, at));
+  EXPECT_EQ(Melody(), "4a1 8c2 4b1");
 }
 
 }  // namespace

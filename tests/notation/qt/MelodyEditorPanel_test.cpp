@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "collections/qt/CommonDialog.h"
 #include "controls/qt/Twips.h"
@@ -158,6 +159,34 @@ TEST_F(MelodyEditorPanelTest, SevenLinesScrollWithTheButtons) {
             2);  // 7 - 5: the last line shows
   EXPECT_FALSE(Find<Button>("btnMelodyScrollDown")->Enabled());
   EXPECT_TRUE(Find<Button>("btnMelodyScrollUp")->Enabled());
+}
+
+// The wheel stops where the scroll buttons and Ctrl+End stop: the last line as the last of the
+// five that fit (first visible line 2 of 7), not one line further.
+TEST_F(MelodyEditorPanelTest, TheWheelStopsWithTheLastLineShown) {
+  auto* text = Find<QPlainTextEdit>("txtMelody");
+  text->setPlainText("4c1\n4d1\n4e1\n4f1\n4g1\n4a1\n4b1");
+  PutCaret(text, 0);
+  text->verticalScrollBar()->setValue(0);
+  const auto turnWheel = [text](int notches) {
+    const QPoint at = text->viewport()->rect().center();
+    QWheelEvent wheel(QPointF(at), QPointF(text->viewport()->mapToGlobal(at)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(text->viewport(), &wheel);
+  };
+  for (int i = 0; i < 5; ++i) turnWheel(-1);
+  EXPECT_EQ(text->verticalScrollBar()->value(), 2);
+  EXPECT_FALSE(Find<Button>("btnMelodyScrollDown")->Enabled());
+  EXPECT_TRUE(Find<Button>("btnMelodyScrollUp")->Enabled());
+  turnWheel(1);
+  EXPECT_LT(text->verticalScrollBar()->value(), 2);
+  EXPECT_TRUE(Find<Button>("btnMelodyScrollDown")->Enabled());
+
+  // Ctrl+End ends at the same line.
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(text->verticalScrollBar()->value(), 2);
 }
 
 TEST_F(MelodyEditorPanelTest, TheArrowKeysKeepTheScrollButtonsInStep) {

@@ -197,7 +197,7 @@ TEST_F(PreviewPanelPlayingTest, AnInvalidMelodyIsMarkedAndNothingIsBuilt) {
 // and a build that fails reach the other panels only through the host interface.
 TEST(PreviewPanelAlone, ATempoStepAndAFailedBuildGoThroughItsHost) {
   QTemporaryDir folder;  // no tone bank and no template in it
-  BuildDataPaths(folder.path().toStdString(), true, {});
+  BuildDataPaths(folder.path().toStdString(), ProgramCopy::Working, {});
   RecordingMessageBox messages;
   QWidget window;
   RecordingPanelHost host;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <fstream>
@@ -12,6 +14,7 @@
 
 #include "preview/qt/ModuleSoundOutput.h"
 #include "preview/qt/SoundServices.h"
+#include "support/ChildProcess.h"
 #include "support/RecordingMainWindow.h"
 
 namespace {
@@ -76,6 +79,35 @@ TEST(SoundModule, WithoutTheLibraryDevicesPlaySilentlyOnTimeAndOneMessageSaysWhy
   EXPECT_EQ(messages.shown[0].title, "Sound Output");
   EXPECT_EQ(messages.shown[0].text, SoundOutputMissingText(loader.Error()));
   EXPECT_NE(messages.shown[0].text.find("/nowhere/libtonvale-sound.so"), std::string::npos);
+}
+
+// With the library but no audio output (no sound server answers), devices play silently on
+// time and the main window hears once that there is no sound output, to say so in its help line.
+const bool gblnSilentOutput = RegisterChildProcess("no-audio-output", [] {
+  SoundModuleLoader loader({kBuiltModule});
+  RecordingMainWindow main;
+  ModuleWaveDeviceFactory devices(loader);
+  for (int i = 0; i < 2; ++i) {
+    const auto device = devices.Create(QuarterSecond());
+    if (!device) return 2;
+    device->Play();
+    QThread::msleep(300);
+    if (device->Mode() != WaveMode::Stopped) return 3;
+  }
+  if (!loader.Loaded()) return 4;
+  return main.Count("no sound output") == 1 ? 0 : 5;
+});
+
+TEST(SoundModule, WithoutAnAudioOutputTheMainWindowIsToldOnce) {
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("PULSE_SERVER", "unix:/nonexistent/tonvale-no-server");
+  environment.remove("PIPEWIRE_REMOTE");
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(), ChildArguments("no-audio-output"));
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
 }
 
 }  // namespace

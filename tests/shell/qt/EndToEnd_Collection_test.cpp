@@ -66,7 +66,7 @@ class RealProgramTest : public testing::Test {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("XDG_CACHE_HOME");
-    environment.remove("XDG_DOCUMENTS_DIR");
+    environment.remove("XDG_DATA_HOME");
     environment.insert("DISPLAY", display);
     environment.insert("HOME", home.path());
     environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
@@ -284,9 +284,10 @@ TEST_F(RealProgramTest, ANewUserBuildsACollectionAndFindsItAgainNextTime) {
   ClickControl(kCollectionMode);
   const QStringList before = VisibleWindowIds();
   ClickControl(kNew);
-  // The save dialog opens in the melodies folder, with the focus in its file name box. Only the
-  // name is typed, as a user would: a typed folder path would open the name box's completion
-  // list whenever the folder listing arrives, and that list takes the Return key.
+  // The save dialog opens in the user's own melodies folder (the installed program folder is
+  // never written), with the focus in its file name box. Only the name is typed, as a user
+  // would: a typed folder path would open the name box's completion list whenever the folder
+  // listing arrives, and that list takes the Return key.
   QString dialog;
   ASSERT_TRUE(Eventually([&] {
     for (const QString& id : VisibleWindowIds()) {
@@ -298,7 +299,7 @@ TEST_F(RealProgramTest, ANewUserBuildsACollectionAndFindsItAgainNextTime) {
   FocusOn(dialog);
   Type("Ring Tones");  // the extension is added
   Key("Return");
-  const QString collection = home.filePath("prefix/lib/tonvale/melodies/Ring Tones.mcf");
+  const QString collection = home.filePath(".local/share/tonvale/melodies/Ring Tones.mcf");
   ASSERT_TRUE(Eventually([&] { return QFileInfo::exists(collection); }))
       << Failed("no-collection.png");
 

@@ -35,11 +35,15 @@ const bool gblnSecondStart = RegisterChildProcess("second-start", [] {
   return role == InstanceLink::Role::Second ? 0 : 7;
 });
 
-int RunSecondStart(const QString& folder, const QString& text, const QString& workingFolder) {
+// token: the activation token the desktop gave the second start (none when empty).
+int RunSecondStart(const QString& folder, const QString& text, const QString& workingFolder,
+                   const QString& token = QString()) {
   QProcess child;
   auto environment = QProcessEnvironment::systemEnvironment();
   environment.insert("TONVALE_TEST_LINK_FOLDER", folder);
   environment.insert("TONVALE_TEST_LINK_TEXT", text);
+  environment.remove("XDG_ACTIVATION_TOKEN");
+  if (!token.isEmpty()) environment.insert("XDG_ACTIVATION_TOKEN", token);
   child.setProcessEnvironment(environment);
   child.setWorkingDirectory(workingFolder);
   child.start(QCoreApplication::applicationFilePath(), ChildArguments("second-start"));
@@ -82,6 +86,21 @@ TEST(InstanceLink, ASecondProcessRaisesTheFirstAndPokesItsText) {
     EXPECT_EQ(poked[0][0].toString(), "Main");
     EXPECT_EQ(poked[0][1].toString(), "txtOpen");
     EXPECT_EQ(poked[0][2].toString(), c.poked);
+  }
+}
+
+// On Wayland a window comes to the front only with a token of the desktop's: the one the desktop
+// gave the second start travels with its request to come to the front.
+TEST(InstanceLink, TheSecondStartsActivationTokenTravelsWithItsRequest) {
+  QTemporaryDir folder;
+  InstanceLink first(folder.path(), nullptr);
+  ASSERT_EQ(first.Claim(""), InstanceLink::Role::First);
+  for (const QString& token : {QString("weston-42_TIME7"), QString()}) {
+    QSignalSpy activated(&first, &InstanceLink::ActivateRequested);
+    EXPECT_EQ(RunSecondStart(folder.path(), "", folder.path(), token), 0);
+    QTest::qWait(50);
+    ASSERT_EQ(activated.count(), 1) << token.toStdString();
+    EXPECT_EQ(activated[0][0].toString(), token);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "controls/qt/UiTranslations.h"
 #include "shared/Ui_Language.h"
 #include "shared/User_Messages.h"
+#include "shell/Instant_Help.h"
 #include "support/MainWindowFixture.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST_F(LocalizedWindowTest, TheHelpLineShowsEveryTextWhole) {
   auto* help = Find<QLabel>("lblInstantHelp");
   const QFont own = help->font();
   for (int32_t code = 0; code <= 20; ++code) {
-    window->SetHelpLine(code);
+    ShowInstantHelp(code);
     const QString text = help->text();
     EXPECT_LE(QFontMetrics(help->font()).horizontalAdvance(text), help->contentsRect().width())
         << code << " " << text.toStdString();

@@ -1,6 +1,7 @@
 // Controls that rest while a preview plays or the keys are read look it: the pad, the tempo and
 // speed buttons, the collection panel and the modes that cannot be chosen show their disabled
 // pictures (the list its rows dimmed), and their usual look comes back when the rest ends.
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -114,6 +115,32 @@ TEST_F(LockedControlsWhilePlayingTest,
   EXPECT_EQ(Find<Button>("btnClose")->ShownPicture(), Shown::Disabled) << "no collection is open";
   EXPECT_EQ(list->DownArrow()->ShownPicture(), Shown::Up);
   EXPECT_GE(BrightestGreen(list->ListItem(0)), 250);
-  ExpectPadLooks(*window, Shown::Up);
+  // Still in Key Presses mode: the pad types nothing into the key presses and looks it.
+  ExpectPadLooks(*window, Shown::Disabled);
   EXPECT_EQ(Find<Button>("btnKeyPresses")->ShownPicture(), Shown::Down);
+}
+
+// The editor shows the key presses read-only: the pad would type nothing, so it looks off, and
+// a screen reader hears it off, until Melody Preview mode gives the melody back.
+TEST_F(PlayerPanelsTest, InKeyPressesModeThePadLooksAndIsReportedDisabled) {
+  const auto reportedDisabled = [this] {
+    int disabled = 0;
+    for (const Button* key : PadButtons(*window)) {
+      QAccessibleInterface* reported =
+          QAccessible::queryAccessibleInterface(const_cast<Button*>(key));
+      if (reported != nullptr && reported->state().disabled) ++disabled;
+    }
+    return disabled;
+  };
+  Type("8#f1 16- 4.b2");
+  ExpectPadLooks(*window, Shown::Up);
+  EXPECT_EQ(reportedDisabled(), 0);
+
+  Click(Find<Button>("btnKeyPresses"));
+  ExpectPadLooks(*window, Shown::Disabled);
+  EXPECT_EQ(reportedDisabled(), ButtonsPadPanel::kPadButtonCount);
+
+  Click(Find<Button>("btnMelodyPreview"));
+  ExpectPadLooks(*window, Shown::Up);
+  EXPECT_EQ(reportedDisabled(), 0);
 }

@@ -1,12 +1,16 @@
 // The main window as a window: its help strip, closing, dragging, the About and help buttons.
 #include <QFile>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "controls/qt/List.h"
 #include "shell/qt/ConfirmationWindows.h"
+#include "shell/qt/SessionEnd.h"
 #include "shell/qt/frmAboutGraphics.h"
 #include "support/MainWindowFixture.h"
 
@@ -109,13 +113,112 @@ TEST_F(frmMainGraphicsTest, CloseWithAnUnsavedChangeAsksFirst) {
   EXPECT_FALSE(QFile::exists(folder.filePath("melody.wav")));
 }
 
-TEST_F(frmMainGraphicsTest, ClosingTheWindowAnyOtherWayEndsAtOnceKeepingThePreview) {
-  QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
+// A close that does not come from the close button asks the same question: answered No, nothing
+// changes; answered Yes, the program ends and the preview is gone.
+class CloseRequestTest : public MainWindowTest {
+ protected:
+  void ExpectAsksBeforeClosing(const std::function<void(QWidget*)>& close) {
+    QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
+    const int asked = frmConfirmDiscard::Instance().TimesAsked();
+
+    frmConfirmDiscard::Instance().SetNextAnswer(false);
+    close(window.get());
+    EXPECT_EQ(frmConfirmDiscard::Instance().TimesAsked(), asked + 1);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(player.calls.empty());
+    EXPECT_TRUE(QFile::exists(folder.filePath("melody.wav")));
+    EXPECT_EQ(Melody(), "4c1");
+
+    frmConfirmDiscard::Instance().SetNextAnswer(true);
+    close(window.get());
+    EXPECT_EQ(frmConfirmDiscard::Instance().TimesAsked(), asked + 2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(player.calls, std::vector<std::string>{"unload"});
+    EXPECT_FALSE(QFile::exists(folder.filePath("melody.wav")));
+  }
+};
+
+// Alt+F4, the task bar's Close, a window manager's own close button: the request reaches the
+// window through the platform, as the window manager's does.
+TEST_F(CloseRequestTest, AWindowManagerCloseAsksLikeTheCloseButton) {
+  ExpectAsksBeforeClosing([](QWidget* w) { w->windowHandle()->close(); });
+}
+
+TEST_F(CloseRequestTest, AProgramClosingTheWindowAsksLikeTheCloseButton) {
+  ExpectAsksBeforeClosing([](QWidget* w) { w->close(); });
+}
+
+TEST_F(frmMainGraphicsTest, AWindowManagerCloseWithoutChangesEndsAtOnceAndDeletesThePreview) {
   const int asked = frmConfirmDiscard::Instance().TimesAsked();
-  window->close();
+  window->windowHandle()->close();
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(frmConfirmDiscard::Instance().TimesAsked(), asked);
-  EXPECT_TRUE(QFile::exists(folder.filePath("melody.wav")));
+  EXPECT_FALSE(QFile::exists(folder.filePath("melody.wav")));
+  EXPECT_TRUE(QFile::exists(folder.filePath("melody.dat")));
+}
+
+namespace {
+
+// A session manager's request as the main window sees it, recording what it was told.
+struct RecordingSessionRequest : ISessionEndRequest {
+  bool allowsInteraction = true;
+  int released = 0;
+  int cancelled = 0;
+  bool AllowsInteraction() override { return allowsInteraction; }
+  void Release() override { ++released; }
+  void Cancel() override { ++cancelled; }
+};
+
+}  // namespace
+
+TEST_F(frmMainGraphicsTest, ALogoutAsksAboutAnUnsavedMelodyAndStopsWhenItIsKept) {
+  RecordingSessionRequest nothingToAsk;
+  window->CommitData(nothingToAsk);
+  EXPECT_EQ(nothingToAsk.cancelled, 0);
+
+  QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
+  const int asked = frmConfirmDiscard::Instance().TimesAsked();
+
+  RecordingSessionRequest kept;
+  frmConfirmDiscard::Instance().SetNextAnswer(false);
+  window->CommitData(kept);
+  EXPECT_EQ(frmConfirmDiscard::Instance().TimesAsked(), asked + 1);
+  EXPECT_EQ(kept.released, 1);
+  EXPECT_EQ(kept.cancelled, 1);
+  EXPECT_EQ(Melody(), "4c1");
+
+  // A session that will not wait is not asked to stop: there is no one to answer.
+  RecordingSessionRequest noWaiting;
+  noWaiting.allowsInteraction = false;
+  window->CommitData(noWaiting);
+  EXPECT_EQ(frmConfirmDiscard::Instance().TimesAsked(), asked + 1);
+  EXPECT_EQ(noWaiting.cancelled, 0);
+
+  // Discarded: the window's close that ends the session does not ask a second time...
+  RecordingSessionRequest discarded;
+  frmConfirmDiscard::Instance().SetNextAnswer(true);
+  window->CommitData(discarded);
+  EXPECT_EQ(discarded.cancelled, 0);
+  EXPECT_EQ(ended, 0);
+  window->windowHandle()->close();
+  EXPECT_EQ(frmConfirmDiscard::Instance().TimesAsked(), asked + 2);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(QFile::exists(folder.filePath("melody.wav")));
+}
+
+TEST_F(frmMainGraphicsTest, AnEditAfterALogoutWasCancelledElsewhereIsAskedAboutAgain) {
+  QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
+  RecordingSessionRequest discarded;
+  frmConfirmDiscard::Instance().SetNextAnswer(true);
+  window->CommitData(discarded);
+  // Another program stopped the logout; the user goes on editing.
+  QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), " 4d1");
+  const int asked = frmConfirmDiscard::Instance().TimesAsked();
+  frmConfirmDiscard::Instance().SetNextAnswer(false);
+  window->windowHandle()->close();
+  EXPECT_EQ(frmConfirmDiscard::Instance().TimesAsked(), asked + 1);
+  EXPECT_EQ(ended, 0);
 }
 
 TEST_F(frmMainGraphicsTest, TheTopStripDragsTheWindowAndTheRestDoesNot) {
@@ -153,6 +256,22 @@ TEST_F(frmMainGraphicsTest, TheAboutWindowOpensCentredEachTimeAndPlaysTheStartSo
     EXPECT_TRUE(seen);
   }
   EXPECT_EQ(sounds.codes, (std::vector<int32_t>{2, 2}));
+}
+
+TEST_F(frmMainGraphicsTest, EnterPressesOkOnTheAboutWindowAndEscapeClosesIt) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    bool closedByKey = false;
+    QTimer::singleShot(50, [&] {
+      auto* about = qobject_cast<frmAboutGraphics*>(QApplication::activeModalWidget());
+      ASSERT_NE(about, nullptr);
+      QTest::keyClick(about, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      closedByKey = !about->isVisible();
+      if (!closedByKey) Click(about->btnOk);  // so that the test goes on
+    });
+    Click(Find<Button>("btnAbout"));
+    EXPECT_TRUE(closedByKey);
+  }
 }
 
 TEST_F(frmMainGraphicsTest, AMissingHelpPageIsReportedWithItsPath) {

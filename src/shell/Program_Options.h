@@ -1,0 +1,16 @@
+// The two options the tonvale program answers by itself, before it looks for a display: --help
+// and --version, each given alone. Any other command line is the path of a collection to open.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The text to print for the arguments (without the program name), or nothing when they are not
+// one of the two options.
+std::optional<std::string> InformationOptionText(const std::vector<std::string>& arguments);
+
+// The one line said on standard error when no window can be shown.
+inline constexpr const char* kNeedsGraphicalSession =
+    "tonvale: needs a graphical session: no X11 or Wayland display could be opened "
+    "(tonvale-cli works without one)";

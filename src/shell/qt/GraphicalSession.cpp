@@ -1,0 +1,47 @@
+#include "shell/qt/GraphicalSession.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "shell/Program_Options.h"
+
+namespace {
+
+struct HeldMessage {
+  QtMsgType type;
+  const char* category;  // a category's name, which lives as long as the program
+  QString text;
+};
+
+std::vector<HeldMessage>& HeldMessages() {
+  static std::vector<HeldMessage> messages;
+  return messages;
+}
+
+// The handler in place while the application starts. A fatal message there can only mean that
+// no platform could be opened: it ends the program with the one line instead of an abort.
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", kNeedsGraphicalSession);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  HeldMessages().push_back({type, context.category, text});
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> StartGraphicalApplication(int& argc, char** argv) {
+  const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  for (const HeldMessage& message : std::exchange(HeldMessages(), {})) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+    qt_message_output(message.type, context, message.text);
+  }
+  return application;
+}
