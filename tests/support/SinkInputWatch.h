@@ -46,7 +46,7 @@ class SinkInputWatch {
   std::vector<double> NewOnSink(const QString& rate = {}) const {
     std::vector<double> times;
     for (const auto& [index, seen] : seen_)
-      if (seen.sink == sinkIndex_ && (rate.isEmpty() || seen.spec.contains(rate)))
+      if (seen.sink == sinkIndex_ && (rate.isEmpty() || seen.format.contains(rate)))
         times.push_back(seen.atMs);
     std::sort(times.begin(), times.end());
     return times;
@@ -56,7 +56,7 @@ class SinkInputWatch {
   struct Seen {
     double atMs = 0;
     int sink = -1;
-    QString spec;  // as "s16le 1ch 22050Hz"
+    QString format;  // as "s16le 1ch 22050Hz"
   };
 
   static int SinkIndex(const QString& sinkName) {
@@ -93,7 +93,7 @@ class SinkInputWatch {
         const QStringList fields = line.split('\t');
         if (fields.size() > 4 && fields[0].toInt() == input) {
           seen_[input].sink = fields[1].toInt();
-          seen_[input].spec = fields[4];
+          seen_[input].format = fields[4];
         }
       }
       --pending_;
