@@ -659,6 +659,29 @@
     </message>
 </context>
 <context>
+    <name>MelodyEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>RTTTL einfügen</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Vorschau speichern unter</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Als RTTTL kopieren</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Vorschau speichern unter …</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>Die Vorschau konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorPanel</name>
     <message>
         <source>Melody Here</source>
@@ -727,29 +750,6 @@
     <message>
         <source>Faster</source>
         <translation>Schneller</translation>
-    </message>
-</context>
-<context>
-    <name>MelodyEditorActions</name>
-    <message>
-        <source>Paste RTTTL</source>
-        <translation>RTTTL einfügen</translation>
-    </message>
-    <message>
-        <source>Save Preview As</source>
-        <translation>Vorschau speichern unter</translation>
-    </message>
-    <message>
-        <source>Copy as RTTTL</source>
-        <translation>Als RTTTL kopieren</translation>
-    </message>
-    <message>
-        <source>Save Preview As…</source>
-        <translation>Vorschau speichern unter …</translation>
-    </message>
-    <message>
-        <source>The preview could not be saved as %1.</source>
-        <translation>Die Vorschau konnte nicht als %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,29 @@
     </message>
 </context>
 <context>
+    <name>MelodyEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>Pegar RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Guardar vista previa como</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Copiar como RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Guardar vista previa como…</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>No se pudo guardar la vista previa como %1.</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorPanel</name>
     <message>
         <source>Melody Here</source>
@@ -727,29 +750,6 @@
     <message>
         <source>Faster</source>
         <translation>Muy rápido</translation>
-    </message>
-</context>
-<context>
-    <name>MelodyEditorActions</name>
-    <message>
-        <source>Paste RTTTL</source>
-        <translation>Pegar RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As</source>
-        <translation>Guardar vista previa como</translation>
-    </message>
-    <message>
-        <source>Copy as RTTTL</source>
-        <translation>Copiar como RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As…</source>
-        <translation>Guardar vista previa como…</translation>
-    </message>
-    <message>
-        <source>The preview could not be saved as %1.</source>
-        <translation>No se pudo guardar la vista previa como %1.</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,29 @@
     </message>
 </context>
 <context>
+    <name>MelodyEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>Liitä RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Tallenna esikuuntelu nimellä</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Kopioi RTTTL:nä</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Tallenna esikuuntelu nimellä…</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>Esikuuntelua ei voitu tallentaa nimellä %1.</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorPanel</name>
     <message>
         <source>Melody Here</source>
@@ -727,29 +750,6 @@
     <message>
         <source>Faster</source>
         <translation>Nopeampi</translation>
-    </message>
-</context>
-<context>
-    <name>MelodyEditorActions</name>
-    <message>
-        <source>Paste RTTTL</source>
-        <translation>Liitä RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As</source>
-        <translation>Tallenna esikuuntelu nimellä</translation>
-    </message>
-    <message>
-        <source>Copy as RTTTL</source>
-        <translation>Kopioi RTTTL:nä</translation>
-    </message>
-    <message>
-        <source>Save Preview As…</source>
-        <translation>Tallenna esikuuntelu nimellä…</translation>
-    </message>
-    <message>
-        <source>The preview could not be saved as %1.</source>
-        <translation>Esikuuntelua ei voitu tallentaa nimellä %1.</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,29 @@
     </message>
 </context>
 <context>
+    <name>MelodyEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>Coller du RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Enregistrer l’aperçu sous</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Copier en RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Enregistrer l’aperçu sous…</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>L’aperçu n’a pas pu être enregistré sous %1.</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorPanel</name>
     <message>
         <source>Melody Here</source>
@@ -727,29 +750,6 @@
     <message>
         <source>Faster</source>
         <translation>Très vite</translation>
-    </message>
-</context>
-<context>
-    <name>MelodyEditorActions</name>
-    <message>
-        <source>Paste RTTTL</source>
-        <translation>Coller du RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As</source>
-        <translation>Enregistrer l’aperçu sous</translation>
-    </message>
-    <message>
-        <source>Copy as RTTTL</source>
-        <translation>Copier en RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As…</source>
-        <translation>Enregistrer l’aperçu sous…</translation>
-    </message>
-    <message>
-        <source>The preview could not be saved as %1.</source>
-        <translation>L’aperçu n’a pas pu être enregistré sous %1.</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,29 @@
     </message>
 </context>
 <context>
+    <name>MelodyEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>Incolla RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Salva anteprima come</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Copia come RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Salva anteprima come…</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>Impossibile salvare l’anteprima come %1.</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorPanel</name>
     <message>
         <source>Melody Here</source>
@@ -727,29 +750,6 @@
     <message>
         <source>Faster</source>
         <translation>Più veloce</translation>
-    </message>
-</context>
-<context>
-    <name>MelodyEditorActions</name>
-    <message>
-        <source>Paste RTTTL</source>
-        <translation>Incolla RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As</source>
-        <translation>Salva anteprima come</translation>
-    </message>
-    <message>
-        <source>Copy as RTTTL</source>
-        <translation>Copia come RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As…</source>
-        <translation>Salva anteprima come…</translation>
-    </message>
-    <message>
-        <source>The preview could not be saved as %1.</source>
-        <translation>Impossibile salvare l’anteprima come %1.</translation>
     </message>
 </context>
 <context>

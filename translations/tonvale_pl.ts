@@ -659,6 +659,29 @@
     </message>
 </context>
 <context>
+    <name>MelodyEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>Wklej RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Zapisz podgląd jako</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Kopiuj jako RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Zapisz podgląd jako…</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>Nie można zapisać podglądu jako %1.</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorPanel</name>
     <message>
         <source>Melody Here</source>
@@ -727,29 +750,6 @@
     <message>
         <source>Faster</source>
         <translation>Szybciej</translation>
-    </message>
-</context>
-<context>
-    <name>MelodyEditorActions</name>
-    <message>
-        <source>Paste RTTTL</source>
-        <translation>Wklej RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As</source>
-        <translation>Zapisz podgląd jako</translation>
-    </message>
-    <message>
-        <source>Copy as RTTTL</source>
-        <translation>Kopiuj jako RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As…</source>
-        <translation>Zapisz podgląd jako…</translation>
-    </message>
-    <message>
-        <source>The preview could not be saved as %1.</source>
-        <translation>Nie można zapisać podglądu jako %1.</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,29 @@
     </message>
 </context>
 <context>
+    <name>MelodyEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>Colar RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Salvar prévia como</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Copiar como RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Salvar prévia como…</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>Não foi possível salvar a prévia como %1.</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorPanel</name>
     <message>
         <source>Melody Here</source>
@@ -727,29 +750,6 @@
     <message>
         <source>Faster</source>
         <translation>Mais rápido</translation>
-    </message>
-</context>
-<context>
-    <name>MelodyEditorActions</name>
-    <message>
-        <source>Paste RTTTL</source>
-        <translation>Colar RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As</source>
-        <translation>Salvar prévia como</translation>
-    </message>
-    <message>
-        <source>Copy as RTTTL</source>
-        <translation>Copiar como RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As…</source>
-        <translation>Salvar prévia como…</translation>
-    </message>
-    <message>
-        <source>The preview could not be saved as %1.</source>
-        <translation>Não foi possível salvar a prévia como %1.</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,29 @@
     </message>
 </context>
 <context>
+    <name>MelodyEditorActions</name>
+    <message>
+        <source>Paste RTTTL</source>
+        <translation>Вставить RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As</source>
+        <translation>Сохранить звук как</translation>
+    </message>
+    <message>
+        <source>Copy as RTTTL</source>
+        <translation>Копировать как RTTTL</translation>
+    </message>
+    <message>
+        <source>Save Preview As…</source>
+        <translation>Сохранить звук как…</translation>
+    </message>
+    <message>
+        <source>The preview could not be saved as %1.</source>
+        <translation>Не удалось сохранить звук как %1.</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorPanel</name>
     <message>
         <source>Melody Here</source>
@@ -727,29 +750,6 @@
     <message>
         <source>Faster</source>
         <translation>Быстрее</translation>
-    </message>
-</context>
-<context>
-    <name>MelodyEditorActions</name>
-    <message>
-        <source>Paste RTTTL</source>
-        <translation>Вставить RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As</source>
-        <translation>Сохранить звук как</translation>
-    </message>
-    <message>
-        <source>Copy as RTTTL</source>
-        <translation>Копировать как RTTTL</translation>
-    </message>
-    <message>
-        <source>Save Preview As…</source>
-        <translation>Сохранить звук как…</translation>
-    </message>
-    <message>
-        <source>The preview could not be saved as %1.</source>
-        <translation>Не удалось сохранить звук как %1.</translation>
     </message>
 </context>
 <context>
