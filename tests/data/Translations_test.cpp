@@ -40,9 +40,11 @@ TEST(Translations, EachLanguageIsCompleteAndCompiled) {
     EXPECT_EQ(ts.find("<translation></translation>"), std::string::npos) << language;
     EXPECT_EQ(ts.find("<numerusform></numerusform>"), std::string::npos) << language;
     EXPECT_NE(ts.find("language=\"" + std::string(language)), std::string::npos) << language;
+#ifndef TONVALE_CORE_ONLY
     EXPECT_TRUE(fs::is_regular_file(fs::path(TONVALE_BIN_DIR) / "translations" /
                                     ("tonvale_" + std::string(language) + ".qm")))
         << language;
+#endif
   }
 }
 

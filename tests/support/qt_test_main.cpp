@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 #include "controls/qt/Accessibility.h"
 #include "support/ChildProcess.h"
@@ -67,5 +69,9 @@ int main(int argc, char** argv) {
   if (child >= 0) return child;
   testing::InitGoogleTest(&argc, argv);
   WatchModalWindows();
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  // The results are written: leave without tearing down the sound server's client libraries,
+  // whose teardown at exit now and then trips an assertion of their own after every test passed.
+  std::fflush(nullptr);
+  std::_Exit(result);
 }
