@@ -549,6 +549,12 @@ MidiImport ImportMidi(std::string_view bytes, int track) {
   FitComposerRange(tune, result.report);
   SetMelody(result, ComposerEntries(tune, result.report), total);
   SetTempo(result, std::lround(bpm));
+  // A tune whose notes all fell away (read past its end, say) leaves only rests: no melody.
+  if (result.melody.find_first_of("abcdefg") == std::string::npos) {
+    result.melody.clear();
+    result.error = "The file holds no notes.";
+    return result;
+  }
   result.ok = true;
   return result;
 }

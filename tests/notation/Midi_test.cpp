@@ -489,3 +489,15 @@ TEST(MidiRoundTrip, ExampleAndRandomMelodiesSurviveUnchanged) {
 }
 
 }  // namespace
+
+// A file whose only note lies past its track's end, after a marker of a leading rest, leaves no
+// note to keep: it is refused, never read as a melody of rests that no writer could give back.
+TEST(MidiImport, ATuneOfRestsAloneIsRefused) {
+  const std::string bytes(
+      "MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x24\0\xff\x51\3\x16\xe3\x60\0\xff\6\4rest\x18\x90\x60"
+      "d\0\xff\x2f\0@\0\x90Rd\x0c\x8aR@\0\xff\x2f\0",
+      58);
+  const TuneImport tune = ImportMidi(bytes);
+  EXPECT_FALSE(tune.ok) << tune.melody;
+  EXPECT_EQ(tune.error, "The file holds no notes.");
+}
