@@ -31,7 +31,10 @@ configure_tree() {
   local launcher=()
   if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths relative to the clone and no working folder in the hash: any clone of the project
+    # (a worktree, a fresh clone elsewhere) reuses what another clone compiled.
     export CCACHE_BASEDIR="$TONVALE_ROOT"
+    export CCACHE_NOHASHDIR=1
   fi
   cmake -S "$TONVALE_ROOT" -B "$TONVALE_ROOT/build/$name" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
     "${launcher[@]}" "$@" >/dev/null
