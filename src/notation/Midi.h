@@ -16,7 +16,8 @@ using MidiImport = TuneImport;
 // rounded to the nearest composer length at the file's first tempo, and each gap written as the
 // rests that add up to it from where the written tune stands, so that rounding never drifts. The
 // silence before the first note is left out unless a marker at the start keeps it. When the
-// notes do not keep to the file's beat, the beat their spacing shows sets the tempo. Never
+// notes do not keep to the file's beat, the beat their spacing shows sets the tempo; notes that
+// all begin and end on whole 64ths of the file's beat (as the writer puts them) keep it. Never
 // throws; bad input gives ok == false and a clear error.
 MidiImport ImportMidi(std::string_view bytes, int track = 0);
 

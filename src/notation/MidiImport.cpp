@@ -411,6 +411,26 @@ double OnGridShare(const std::vector<uint64_t>& onsets, double quarter) {
   return static_cast<double>(on) / static_cast<double>(onsets.size());
 }
 
+// Whether every heard note begins and ends, counted from the first onset, on a whole number of
+// 64ths of the file's quarter, within a tick or two of rounding (at most a quarter of a 64th).
+// The composer's lengths are all whole 64ths (a dotted 32nd is three) and any number of 64ths
+// from two up is a sum of them, so such a file already holds the composer's lengths at its own
+// beat, as every file the writer makes does: whatever its spacing, its beat is the file's.
+bool KeepsTheComposersGrid(const std::vector<MidiNote>& notes, int ticksPerQuarter) {
+  if (notes.empty()) return true;
+  const double sixtyFourth = ticksPerQuarter / 16.0;
+  const double tolerance = std::min(2.0, sixtyFourth / 4);
+  uint64_t first = notes.front().start;
+  for (const MidiNote& note : notes) first = std::min(first, note.start);
+  const auto onGrid = [&](uint64_t tick) {
+    const double ticks = static_cast<double>(tick - first);
+    return std::abs(ticks - std::round(ticks / sixtyFourth) * sixtyFourth) <= tolerance;
+  };
+  return std::all_of(notes.begin(), notes.end(), [&](const MidiNote& note) {
+    return note.end <= note.start || (onGrid(note.start) && onGrid(note.end));
+  });
+}
+
 // When the notes do not keep to the file's beat, the beat their spacing shows: the most common
 // distance between onsets, halved or doubled to lie nearest the file's quarter. Returns the
 // file's own quarter when it fits, or when the spacing shows no better one.
@@ -419,6 +439,7 @@ Beat BeatOfTheNotes(const std::vector<MidiNote>& notes, int ticksPerQuarter) {
   constexpr size_t kFewest = 8;  // onsets needed to judge
   constexpr size_t kMost = 400;  // onsets looked at
   const Beat file{ticksPerQuarter, 1};
+  if (KeepsTheComposersGrid(notes, ticksPerQuarter)) return file;
   std::vector<uint64_t> onsets;
   for (const MidiNote& note : notes) onsets.push_back(note.start);
   std::sort(onsets.begin(), onsets.end());

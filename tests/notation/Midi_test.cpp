@@ -55,6 +55,11 @@ std::string Note(int key, uint32_t ticks, uint32_t delay = 0) {
   return On(delay, key) + Off(ticks, key);
 }
 const std::string kTempo100 = Tempo(0, 600000);
+std::string Repeated(int count, const std::string& events) {
+  std::string repeated;
+  for (int i = 0; i < count; ++i) repeated += events;
+  return repeated;
+}
 
 bool Reports(const MidiImport& tune, const std::string& words) {
   for (const std::string& line : tune.report) {
@@ -247,6 +252,18 @@ TEST(MidiImport, ReadsEachFeatureWithItsReport) {
        {"The notes do not keep to the file's beat of 220 ticks: their spacing shows a beat of "
         "256 ticks, which sets the tempo.",
         "Tempo 103 became 100"}},
+      {"notes on the composer's lengths keep the file's beat, however their spacing falls",
+       Smf({kTempo100 + Note(72, 18) + Repeated(8, Note(74, 72))}),
+       0,
+       "32.c1 8.d1 8.d1 8.d1 8.d1 8.d1 8.d1 8.d1 8.d1",
+       100,
+       {}},
+      {"the same at 220 ticks a quarter, each position rounded to a tick",
+       Smf({kTempo100 + Note(72, 41) + Repeated(8, Note(74, 165))}, 0, 220),
+       0,
+       "32.c1 8.d1 8.d1 8.d1 8.d1 8.d1 8.d1 8.d1 8.d1",
+       100,
+       {"1 length was rounded"}},
       {"the octave is fitted to the 50 entries kept",
        Smf({kTempo100 + std::string([] {
               std::string notes;
@@ -485,6 +502,39 @@ TEST(MidiRoundTrip, ExampleAndRandomMelodiesSurviveUnchanged) {
     ExpectSameTune(tune,
                    ImportMidi(ExportMidi(tune.name, tune.tempo, SplitMelodyText(tune.melody))),
                    tune.name);
+  }
+}
+
+// Files the reader accepts, written by the writer and read again: the same melody at the same
+// tempo. Each was found by the MIDI fuzzer.
+TEST(MidiRoundTrip, FilesTheReaderAcceptsComeBackUnchanged) {
+  const struct {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"dotted 32nds among dotted 8ths after 36 whole rests, once read back at another beat",
+       std::string("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00"
+                   "0MTrk\x00\x00\x00"
+                   "F\x05\xff\x03\x04\xdb"
+                   "eed\x00"
+                   "\xffQ\x03\x10\x8a\x9d\x00\x90Ud6\x80U@\xb7\x00\x90              "
+                   "\x00\x00\x00\x09       \x00"
+                   "    Jd\x81\x80TdJ\x18h\x10\x90@\x00\x00"
+                   "a\x00\x00\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff"
+                   "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x03\x10   "
+                   "\xff\xff_@"
+                   "\x00 \x9a  \x09",
+                   137)},
+  };
+  for (const auto& c : cases) {
+    const MidiImport first = ImportMidi(c.file);
+    ASSERT_TRUE(first.ok) << c.what << ": " << first.error;
+    const MidiImport back =
+        ImportMidi(ExportMidi(first.name, first.tempo, SplitMelodyText(first.melody)));
+    ASSERT_TRUE(back.ok) << c.what << ": " << back.error;
+    EXPECT_EQ(back.melody, first.melody) << c.what;
+    EXPECT_EQ(back.tempo, first.tempo) << c.what;
+    EXPECT_TRUE(back.report.empty()) << c.what << ": " << AllOf(back.report);
   }
 }
 
