@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Format</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Eine Sammlung speichert Namen im westeuropäischen Windows-Zeichensatz (Windows-1252), der kein &quot;%1&quot; kennt. Schreiben Sie den Namen mit anderen Zeichen.</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -557,6 +564,10 @@
     <message>
         <source>Displays the About window</source>
         <translation>Zeigt das Info-Fenster</translation>
+    </message>
+    <message>
+        <source>No sound output is available: melodies and key presses play silently</source>
+        <translation>Keine Tonausgabe verfügbar: Melodien und Tastendrücke werden stumm abgespielt</translation>
     </message>
 </context>
 <context>
@@ -689,6 +700,224 @@
     </message>
 </context>
 <context>
+    <name>MidiFileReader</name>
+    <message>
+        <source>a number runs past the end of the track</source>
+        <translation>eine Zahl reicht über das Ende der Spur hinaus</translation>
+    </message>
+    <message>
+        <source>a variable-length number is longer than four bytes</source>
+        <translation>eine Zahl variabler Länge ist länger als vier Bytes</translation>
+    </message>
+    <message>
+        <source>an event runs past the end of the track</source>
+        <translation>ein Ereignis reicht über das Ende der Spur hinaus</translation>
+    </message>
+    <message>
+        <source>a data byte is 128 or more</source>
+        <translation>ein Datenbyte ist 128 oder größer</translation>
+    </message>
+    <message>
+        <source>a meta event claims %1 bytes but only %2 are left in the track</source>
+        <translation>ein Meta-Ereignis gibt %1 Bytes an, aber in der Spur sind nur noch %2 übrig</translation>
+    </message>
+    <message>
+        <source>a tempo event must hold 3 bytes</source>
+        <translation>ein Tempo-Ereignis muss 3 Bytes enthalten</translation>
+    </message>
+    <message>
+        <source>a tempo of 0 microseconds per beat</source>
+        <translation>ein Tempo von 0 Mikrosekunden pro Schlag</translation>
+    </message>
+    <message>
+        <source>the delta times add up to more than %1 ticks</source>
+        <translation>die Delta-Zeiten ergeben zusammen mehr als %1 Ticks</translation>
+    </message>
+    <message>
+        <source>an event is missing after its delta time</source>
+        <translation>nach seiner Delta-Zeit fehlt ein Ereignis</translation>
+    </message>
+    <message>
+        <source>a data byte stands where an event begins</source>
+        <translation>ein Datenbyte steht dort, wo ein Ereignis beginnt</translation>
+    </message>
+    <message>
+        <source>a system exclusive event runs past the end of the track</source>
+        <translation>ein SysEx-Ereignis reicht über das Ende der Spur hinaus</translation>
+    </message>
+    <message>
+        <source>status byte %1 is not allowed in a file</source>
+        <translation>das Statusbyte %1 ist in einer Datei nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the file does not begin with a MIDI header (&quot;MThd&quot;)</source>
+        <translation>die Datei beginnt nicht mit einem MIDI-Kopf (&quot;MThd&quot;)</translation>
+    </message>
+    <message>
+        <source>the header length %1 is wrong</source>
+        <translation>die Kopflänge %1 ist falsch</translation>
+    </message>
+    <message>
+        <source>format %1 is not read (only formats 0 and 1)</source>
+        <translation>Format %1 wird nicht gelesen (nur die Formate 0 und 1)</translation>
+    </message>
+    <message>
+        <source>the header announces no track</source>
+        <translation>der Kopf kündigt keine Spur an</translation>
+    </message>
+    <message>
+        <source>the time division is not a valid SMPTE format</source>
+        <translation>die Zeiteinteilung ist kein gültiges SMPTE-Format</translation>
+    </message>
+    <message>
+        <source>the time division is 0 ticks per quarter note</source>
+        <translation>die Zeiteinteilung ist 0 Ticks pro Viertelnote</translation>
+    </message>
+    <message>
+        <source>Not a valid MIDI file: at byte %1, %2.</source>
+        <translation>Keine gültige MIDI-Datei: bei Byte %1 – %2.</translation>
+    </message>
+    <message>
+        <source>the chunk claims %1 bytes but only %2 follow</source>
+        <translation>der Block gibt %1 Bytes an, aber es folgen nur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the header announces %n tracks but the file ends after %1</source>
+        <comment>the header announces %n track but the file ends after %1</comment>
+        <translation>
+            <numerusform>der Kopf kündigt %n Spur an, aber die Datei endet nach %1</numerusform>
+            <numerusform>der Kopf kündigt %n Spuren an, aber die Datei endet nach %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MidiImport</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Spur %1</translation>
+    </message>
+    <message>
+        <source>Track %1 (&quot;%2&quot;)</source>
+        <translation>Spur %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Track %1 holds only drum notes (channel 10).</source>
+        <translation>Spur %1 enthält nur Schlagzeugnoten (Kanal 10).</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no notes.</source>
+        <translation>Spur %1 enthält keine Noten.</translation>
+    </message>
+    <message>
+        <source>The file holds only drum notes (channel 10), which have no pitch to make a melody of.</source>
+        <translation>Die Datei enthält nur Schlagzeugnoten (Kanal 10); sie haben keine Tonhöhe, aus der sich eine Melodie machen ließe.</translation>
+    </message>
+    <message>
+        <source>The file holds no notes.</source>
+        <translation>Die Datei enthält keine Noten.</translation>
+    </message>
+    <message>
+        <source>%1 was read; track %2 also holds notes.</source>
+        <translation>%1 wurde gelesen; Spur %2 enthält ebenfalls Noten.</translation>
+    </message>
+    <message>
+        <source>%1 was read; tracks %2 also hold notes.</source>
+        <translation>%1 wurde gelesen; die Spuren %2 enthalten ebenfalls Noten.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; track %2 also holds notes.</source>
+        <translation>%1 wurde gelesen, da sie am ehesten nach einer Melodie klingt; Spur %2 enthält ebenfalls Noten.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; tracks %2 also hold notes.</source>
+        <translation>%1 wurde gelesen, da sie am ehesten nach einer Melodie klingt; die Spuren %2 enthalten ebenfalls Noten.</translation>
+    </message>
+    <message>
+        <source>%1 beats</source>
+        <translation>%1 Schläge</translation>
+    </message>
+    <message>
+        <source>Track %1 has no end-of-track event: read to the last event.</source>
+        <translation>Spur %1 hat kein Spurende-Ereignis: bis zum letzten Ereignis gelesen.</translation>
+    </message>
+    <message>
+        <source>Tracks %1 have no end-of-track event: read to the last event.</source>
+        <translation>Die Spuren %1 haben kein Spurende-Ereignis: bis zum letzten Ereignis gelesen.</translation>
+    </message>
+    <message>
+        <source>The notes do not keep to the file&apos;s beat of %1 ticks: their spacing shows a beat of %2 ticks, which sets the tempo.</source>
+        <translation>Die Noten halten sich nicht an den Schlag der Datei von %1 Ticks: ihre Abstände zeigen einen Schlag von %2 Ticks, der das Tempo bestimmt.</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no note long enough to hear.</source>
+        <translation>Spur %1 enthält keine Note, die lang genug ist, um sie zu hören.</translation>
+    </message>
+    <message>
+        <source>The silence of %1 before the first note was left out.</source>
+        <translation>Die Stille von %1 vor der ersten Note wurde weggelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has no track %1 (it holds %n tracks).</source>
+        <comment>The file has no track %1 (it holds %n track).</comment>
+        <translation>
+            <numerusform>Die Datei hat keine Spur %1 (sie enthält %n Spur).</numerusform>
+            <numerusform>Die Datei hat keine Spur %1 (sie enthält %n Spuren).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beats</source>
+        <comment>%n beat</comment>
+        <translation>
+            <numerusform>%n Schlag</numerusform>
+            <numerusform>%n Schläge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drum notes (channel 10) left out.</source>
+        <comment>%n drum note (channel 10) left out.</comment>
+        <translation>
+            <numerusform>%n Schlagzeugnote (Kanal 10) weggelassen.</numerusform>
+            <numerusform>%n Schlagzeugnoten (Kanal 10) weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlapping notes were shortened or left out: the highest sounding note is kept.</source>
+        <comment>%n overlapping note was shortened or left out: the highest sounding note is kept.</comment>
+        <translation>
+            <numerusform>%n überlappende Note wurde gekürzt oder weggelassen: die höchste klingende Note bleibt.</numerusform>
+            <numerusform>%n überlappende Noten wurden gekürzt oder weggelassen: die höchste klingende Note bleibt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n spätere Tempoänderung wurde nicht übernommen: die Melodie behält ihr erstes Tempo.</numerusform>
+            <numerusform>%n spätere Tempoänderungen wurden nicht übernommen: die Melodie behält ihr erstes Tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n Länge wurde auf die nächste Länge des Melodie-Editors gerundet.</numerusform>
+            <numerusform>%n Längen wurden auf die nächste Länge des Melodie-Editors gerundet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n silences were written as several rests that add up to it.</source>
+        <comment>%n silence was written as several rests that add up to it.</comment>
+        <translation>
+            <numerusform>%n Stille wurde als mehrere Pausen geschrieben, die zusammen ihre Länge ergeben.</numerusform>
+            <numerusform>%n Stillen wurden als jeweils mehrere Pausen geschrieben, die zusammen ihre Länge ergeben.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -716,6 +945,85 @@
     <message>
         <source>Can not open (%1).</source>
         <translation>(%1) kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OttImport</name>
+    <message>
+        <source>the song has no pattern</source>
+        <translation>das Lied hat kein Muster</translation>
+    </message>
+    <message>
+        <source>the ringing tone ends too early</source>
+        <translation>der Klingelton endet zu früh</translation>
+    </message>
+    <message>
+        <source>the command part holds no sound command</source>
+        <translation>der Befehlsteil enthält keinen Klangbefehl</translation>
+    </message>
+    <message>
+        <source>the command part does not announce a ringing tone</source>
+        <translation>der Befehlsteil kündigt keinen Klingelton an</translation>
+    </message>
+    <message>
+        <source>song type %1 is not a plain ringing tone</source>
+        <translation>Liedtyp %1 ist kein einfacher Klingelton</translation>
+    </message>
+    <message>
+        <source>a pattern header is expected here</source>
+        <translation>hier wird ein Musterkopf erwartet</translation>
+    </message>
+    <message>
+        <source>the pattern repeated here was never defined</source>
+        <translation>das hier wiederholte Muster wurde nie festgelegt</translation>
+    </message>
+    <message>
+        <source>instruction %1 is not known</source>
+        <translation>die Anweisung %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>note value %1 is not known</source>
+        <translation>der Tonwert %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>note duration %1 is not known</source>
+        <translation>die Notendauer %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>Not a valid Smart Messaging ringing tone: at byte %1, %2.</source>
+        <translation>Kein gültiger Smart-Messaging-Klingelton: bei Byte %1 – %2.</translation>
+    </message>
+    <message>
+        <source>The ringing tone holds no notes.</source>
+        <translation>Der Klingelton enthält keine Noten.</translation>
+    </message>
+    <message>
+        <source>The continuous or staccato style was left out: the composer has only one style.</source>
+        <translation>Der Legato- oder Staccato-Stil wurde weggelassen: der Melodie-Editor kennt nur einen Stil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n looped patterns were read once: the handset repeats a ring tone by itself.</source>
+        <comment>%n looped pattern was read once: the handset repeats a ring tone by itself.</comment>
+        <translation>
+            <numerusform>%n Muster mit Wiederholung wurde einmal gelesen: das Telefon wiederholt einen Klingelton von selbst.</numerusform>
+            <numerusform>%n Muster mit Wiederholung wurden einmal gelesen: das Telefon wiederholt einen Klingelton von selbst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n spätere Tempoänderung wurde nicht übernommen: die Melodie behält ihr erstes Tempo.</numerusform>
+            <numerusform>%n spätere Tempoänderungen wurden nicht übernommen: die Melodie behält ihr erstes Tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n double-dotted or triplet lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n double-dotted or triplet length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n doppelt punktierte oder triolische Länge wurde auf die nächste Länge des Melodie-Editors gerundet.</numerusform>
+            <numerusform>%n doppelt punktierte oder triolische Längen wurden auf die nächste Länge des Melodie-Editors gerundet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,6 +1058,141 @@
     <message>
         <source>Faster</source>
         <translation>Schneller</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlImport</name>
+    <message>
+        <source>the character with code %1</source>
+        <translation>das Zeichen mit dem Code %1</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>die Zahl ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of a setting</source>
+        <translation>%1 ist nicht der Name einer Einstellung</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs &quot;=&quot; and a value</source>
+        <translation>die Einstellung %1 braucht &quot;=&quot; und einen Wert</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs a number</source>
+        <translation>die Einstellung %1 braucht eine Zahl</translation>
+    </message>
+    <message>
+        <source>d must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>d muss 1, 2, 4, 8, 16, 32 oder 64 sein</translation>
+    </message>
+    <message>
+        <source>o must be one digit</source>
+        <translation>o muss eine einzige Ziffer sein</translation>
+    </message>
+    <message>
+        <source>settings are separated by commas</source>
+        <translation>Einstellungen werden durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>a duration must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>eine Dauer muss 1, 2, 4, 8, 16, 32 oder 64 sein</translation>
+    </message>
+    <message>
+        <source>a note letter is missing</source>
+        <translation>ein Notenbuchstabe fehlt</translation>
+    </message>
+    <message>
+        <source>a rest cannot be sharp</source>
+        <translation>eine Pause kann nicht erhöht sein</translation>
+    </message>
+    <message>
+        <source>%1 is not a note (a to h, or p for a rest)</source>
+        <translation>%1 ist keine Note (a bis h, oder p für eine Pause)</translation>
+    </message>
+    <message>
+        <source>an octave is one digit</source>
+        <translation>eine Oktave ist eine einzige Ziffer</translation>
+    </message>
+    <message>
+        <source>a rest cannot be flat</source>
+        <translation>eine Pause kann nicht erniedrigt sein</translation>
+    </message>
+    <message>
+        <source>a note has at most one dot</source>
+        <translation>eine Note hat höchstens einen Punkt</translation>
+    </message>
+    <message>
+        <source>The setting %1 was ignored: only d, o and b are read.</source>
+        <translation>Die Einstellung %1 wurde ignoriert: nur d, o und b werden gelesen.</translation>
+    </message>
+    <message>
+        <source>The settings %1 were ignored: only d, o and b are read.</source>
+        <translation>Die Einstellungen %1 wurden ignoriert: nur d, o und b werden gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written as &quot;_&quot; were read as &quot;#&quot;.</source>
+        <comment>%n sharp written as &quot;_&quot; was read as &quot;#&quot;.</comment>
+        <translation>
+            <numerusform>%n als &quot;_&quot; geschriebenes Kreuz wurde als &quot;#&quot; gelesen.</numerusform>
+            <numerusform>%n als &quot;_&quot; geschriebene Kreuze wurden als &quot;#&quot; gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flats (&quot;db&quot;) were read as the note a semitone lower.</source>
+        <comment>%n flat (&quot;db&quot;) was read as the note a semitone lower.</comment>
+        <translation>
+            <numerusform>%n Erniedrigung (&quot;db&quot;) wurde als die Note einen Halbton tiefer gelesen.</numerusform>
+            <numerusform>%n Erniedrigungen (&quot;db&quot;) wurden als die Note einen Halbton tiefer gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written before their letters (&quot;#f&quot;) were read as sharps.</source>
+        <comment>%n sharp written before its letter (&quot;#f&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n vor den Buchstaben geschriebenes Kreuz (&quot;#f&quot;) wurde als Kreuz gelesen.</numerusform>
+            <numerusform>%n vor die Buchstaben geschriebene Kreuze (&quot;#f&quot;) wurden als Kreuze gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written after the octave (&quot;a5#&quot;) were read as sharps.</source>
+        <comment>%n sharp written after the octave (&quot;a5#&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n nach der Oktave geschriebenes Kreuz (&quot;a5#&quot;) wurde als Kreuz gelesen.</numerusform>
+            <numerusform>%n nach der Oktave geschriebene Kreuze (&quot;a5#&quot;) wurden als Kreuze gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n e# or b# were written as f or c.</source>
+        <comment>%n e# or b# was written as f or c.</comment>
+        <translation>
+            <numerusform>%n e# oder b# wurde als f oder c geschrieben.</numerusform>
+            <numerusform>%n e# oder b# wurden als f oder c geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 64th notes lengthened to a 32nd.</source>
+        <comment>%n 64th note lengthened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n Vierundsechzigstelnote auf eine Zweiunddreißigstel verlängert.</numerusform>
+            <numerusform>%n Vierundsechzigstelnoten auf Zweiunddreißigstel verlängert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a valid RTTTL text: at position %1, %2.</source>
+        <translation>Kein gültiger RTTTL-Text: an Stelle %1 – %2.</translation>
+    </message>
+    <message>
+        <source>a colon is missing (RTTTL is name:settings:notes)</source>
+        <translation>ein Doppelpunkt fehlt (RTTTL ist Name:Einstellungen:Noten)</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>unerwartetes Zeichen: %1</translation>
+    </message>
+    <message>
+        <source>the notes part is empty</source>
+        <translation>der Notenteil ist leer</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1351,57 @@ Entwicklern.</translation>
     </message>
 </context>
 <context>
+    <name>TuneConversion</name>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves up to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave up to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>Die Melodie wurde um %n Oktave nach oben verschoben, damit sie in den Umfang des Melodie-Editors passt.</numerusform>
+            <numerusform>Die Melodie wurde um %n Oktaven nach oben verschoben, damit sie in den Umfang des Melodie-Editors passt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves down to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave down to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>Die Melodie wurde um %n Oktave nach unten verschoben, damit sie in den Umfang des Melodie-Editors passt.</numerusform>
+            <numerusform>Die Melodie wurde um %n Oktaven nach unten verschoben, damit sie in den Umfang des Melodie-Editors passt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes outside the composer&apos;s three octaves moved into the nearest octave.</source>
+        <comment>%n note outside the composer&apos;s three octaves moved into the nearest octave.</comment>
+        <translation>
+            <numerusform>%n Note außerhalb der drei Oktaven des Melodie-Editors in die nächste Oktave verschoben.</numerusform>
+            <numerusform>%n Noten außerhalb der drei Oktaven des Melodie-Editors in die nächste Oktave verschoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted rests written as two rests.</source>
+        <comment>%n dotted rest written as two rests.</comment>
+        <translation>
+            <numerusform>%n punktierte Pause als zwei Pausen geschrieben.</numerusform>
+            <numerusform>%n punktierte Pausen als je zwei Pausen geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted 32nd rests shortened to a 32nd.</source>
+        <comment>%n dotted 32nd rest shortened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n punktierte Zweiunddreißigstelpause auf eine Zweiunddreißigstel gekürzt.</numerusform>
+            <numerusform>%n punktierte Zweiunddreißigstelpausen auf Zweiunddreißigstel gekürzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the first 50 of %1 notes were kept (the composer holds 50).</source>
+        <translation>Nur die ersten 50 von %1 Noten wurden behalten (der Melodie-Editor fasst 50).</translation>
+    </message>
+    <message>
+        <source>Tempo %1 became %2, the nearest tempo available.</source>
+        <translation>Tempo %1 wurde zu %2, dem nächsten verfügbaren Tempo.</translation>
+    </message>
+</context>
+<context>
     <name>TuneFileActions</name>
     <message>
         <source>Wave Sound (*.wav)</source>
@@ -944,6 +1438,29 @@ Entwicklern.</translation>
     <message>
         <source>The tune could not be saved as %1: %2.</source>
         <translation>Die Melodie konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFormats</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>%1 kann nicht gelesen werden: es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>%1 kann nicht gelesen werden: es ist keine reguläre Datei (eine FIFO, ein Gerät oder ein Socket); übergeben Sie es mit - auf der Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 4 MB: it is not a ring tone.</source>
+        <translation>%1 ist größer als 4 MB: das ist kein Klingelton.</translation>
+    </message>
+    <message>
+        <source>A MIDI file can be no slower than 4 beats per minute: the tempo %1 was written as 4.</source>
+        <translation>Eine MIDI-Datei kann nicht langsamer als 4 Schläge pro Minute sein: das Tempo %1 wurde als 4 geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Format</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Una colección guarda los nombres en el juego de caracteres occidental de Windows (Windows-1252), que no tiene &quot;%1&quot;. Escriba el nombre con otros caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -557,6 +564,10 @@
     <message>
         <source>Displays the About window</source>
         <translation>Muestra la ventana Acerca de</translation>
+    </message>
+    <message>
+        <source>No sound output is available: melodies and key presses play silently</source>
+        <translation>No hay salida de sonido: las melodías y las pulsaciones se reproducen en silencio</translation>
     </message>
 </context>
 <context>
@@ -689,6 +700,224 @@
     </message>
 </context>
 <context>
+    <name>MidiFileReader</name>
+    <message>
+        <source>a number runs past the end of the track</source>
+        <translation>un número sobrepasa el final de la pista</translation>
+    </message>
+    <message>
+        <source>a variable-length number is longer than four bytes</source>
+        <translation>un número de longitud variable ocupa más de cuatro bytes</translation>
+    </message>
+    <message>
+        <source>an event runs past the end of the track</source>
+        <translation>un evento sobrepasa el final de la pista</translation>
+    </message>
+    <message>
+        <source>a data byte is 128 or more</source>
+        <translation>un byte de datos vale 128 o más</translation>
+    </message>
+    <message>
+        <source>a meta event claims %1 bytes but only %2 are left in the track</source>
+        <translation>un metaevento indica %1 bytes pero solo quedan %2 en la pista</translation>
+    </message>
+    <message>
+        <source>a tempo event must hold 3 bytes</source>
+        <translation>un evento de tempo debe tener 3 bytes</translation>
+    </message>
+    <message>
+        <source>a tempo of 0 microseconds per beat</source>
+        <translation>un tempo de 0 microsegundos por pulso</translation>
+    </message>
+    <message>
+        <source>the delta times add up to more than %1 ticks</source>
+        <translation>los tiempos delta suman más de %1 ticks</translation>
+    </message>
+    <message>
+        <source>an event is missing after its delta time</source>
+        <translation>falta un evento tras su tiempo delta</translation>
+    </message>
+    <message>
+        <source>a data byte stands where an event begins</source>
+        <translation>hay un byte de datos donde empieza un evento</translation>
+    </message>
+    <message>
+        <source>a system exclusive event runs past the end of the track</source>
+        <translation>un evento de sistema exclusivo sobrepasa el final de la pista</translation>
+    </message>
+    <message>
+        <source>status byte %1 is not allowed in a file</source>
+        <translation>el byte de estado %1 no está permitido en un archivo</translation>
+    </message>
+    <message>
+        <source>the file does not begin with a MIDI header (&quot;MThd&quot;)</source>
+        <translation>el archivo no empieza con una cabecera MIDI (&quot;MThd&quot;)</translation>
+    </message>
+    <message>
+        <source>the header length %1 is wrong</source>
+        <translation>la longitud de cabecera %1 es incorrecta</translation>
+    </message>
+    <message>
+        <source>format %1 is not read (only formats 0 and 1)</source>
+        <translation>el formato %1 no se lee (solo los formatos 0 y 1)</translation>
+    </message>
+    <message>
+        <source>the header announces no track</source>
+        <translation>la cabecera no anuncia ninguna pista</translation>
+    </message>
+    <message>
+        <source>the time division is not a valid SMPTE format</source>
+        <translation>la división de tiempo no es un formato SMPTE válido</translation>
+    </message>
+    <message>
+        <source>the time division is 0 ticks per quarter note</source>
+        <translation>la división de tiempo es de 0 ticks por negra</translation>
+    </message>
+    <message>
+        <source>Not a valid MIDI file: at byte %1, %2.</source>
+        <translation>No es un archivo MIDI válido: en el byte %1, %2.</translation>
+    </message>
+    <message>
+        <source>the chunk claims %1 bytes but only %2 follow</source>
+        <translation>el bloque indica %1 bytes pero solo siguen %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the header announces %n tracks but the file ends after %1</source>
+        <comment>the header announces %n track but the file ends after %1</comment>
+        <translation>
+            <numerusform>la cabecera anuncia %n pista pero el archivo termina tras %1</numerusform>
+            <numerusform>la cabecera anuncia %n pistas pero el archivo termina tras %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MidiImport</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Pista %1</translation>
+    </message>
+    <message>
+        <source>Track %1 (&quot;%2&quot;)</source>
+        <translation>Pista %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Track %1 holds only drum notes (channel 10).</source>
+        <translation>La pista %1 solo contiene notas de batería (canal 10).</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no notes.</source>
+        <translation>La pista %1 no contiene notas.</translation>
+    </message>
+    <message>
+        <source>The file holds only drum notes (channel 10), which have no pitch to make a melody of.</source>
+        <translation>El archivo solo contiene notas de batería (canal 10), que no tienen altura con la que hacer una melodía.</translation>
+    </message>
+    <message>
+        <source>The file holds no notes.</source>
+        <translation>El archivo no contiene notas.</translation>
+    </message>
+    <message>
+        <source>%1 was read; track %2 also holds notes.</source>
+        <translation>%1 fue leída; la pista %2 también contiene notas.</translation>
+    </message>
+    <message>
+        <source>%1 was read; tracks %2 also hold notes.</source>
+        <translation>%1 fue leída; las pistas %2 también contienen notas.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; track %2 also holds notes.</source>
+        <translation>%1 fue leída, la que más se parece a una melodía; la pista %2 también contiene notas.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; tracks %2 also hold notes.</source>
+        <translation>%1 fue leída, la que más se parece a una melodía; las pistas %2 también contienen notas.</translation>
+    </message>
+    <message>
+        <source>%1 beats</source>
+        <translation>%1 pulsos</translation>
+    </message>
+    <message>
+        <source>Track %1 has no end-of-track event: read to the last event.</source>
+        <translation>La pista %1 no tiene evento de fin de pista: se leyó hasta el último evento.</translation>
+    </message>
+    <message>
+        <source>Tracks %1 have no end-of-track event: read to the last event.</source>
+        <translation>Las pistas %1 no tienen evento de fin de pista: se leyeron hasta el último evento.</translation>
+    </message>
+    <message>
+        <source>The notes do not keep to the file&apos;s beat of %1 ticks: their spacing shows a beat of %2 ticks, which sets the tempo.</source>
+        <translation>Las notas no siguen el pulso del archivo de %1 ticks: su espaciado muestra un pulso de %2 ticks, que fija el tempo.</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no note long enough to hear.</source>
+        <translation>La pista %1 no contiene ninguna nota lo bastante larga para oírse.</translation>
+    </message>
+    <message>
+        <source>The silence of %1 before the first note was left out.</source>
+        <translation>Se omitió el silencio de %1 antes de la primera nota.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has no track %1 (it holds %n tracks).</source>
+        <comment>The file has no track %1 (it holds %n track).</comment>
+        <translation>
+            <numerusform>El archivo no tiene pista %1 (contiene %n pista).</numerusform>
+            <numerusform>El archivo no tiene pista %1 (contiene %n pistas).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beats</source>
+        <comment>%n beat</comment>
+        <translation>
+            <numerusform>%n pulso</numerusform>
+            <numerusform>%n pulsos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drum notes (channel 10) left out.</source>
+        <comment>%n drum note (channel 10) left out.</comment>
+        <translation>
+            <numerusform>%n nota de batería (canal 10) omitida.</numerusform>
+            <numerusform>%n notas de batería (canal 10) omitidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlapping notes were shortened or left out: the highest sounding note is kept.</source>
+        <comment>%n overlapping note was shortened or left out: the highest sounding note is kept.</comment>
+        <translation>
+            <numerusform>%n nota superpuesta se acortó u omitió: se conserva la nota más aguda que suena.</numerusform>
+            <numerusform>%n notas superpuestas se acortaron u omitieron: se conserva la nota más aguda que suena.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n cambio de tempo posterior no se siguió: la melodía mantiene su primer tempo.</numerusform>
+            <numerusform>%n cambios de tempo posteriores no se siguieron: la melodía mantiene su primer tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n duración se redondeó a la duración más cercana del compositor.</numerusform>
+            <numerusform>%n duraciones se redondearon a la duración más cercana del compositor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n silences were written as several rests that add up to it.</source>
+        <comment>%n silence was written as several rests that add up to it.</comment>
+        <translation>
+            <numerusform>%n silencio se escribió como varios silencios que suman su duración.</numerusform>
+            <numerusform>%n silencios se escribieron como varios silencios que suman su duración.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -716,6 +945,85 @@
     <message>
         <source>Can not open (%1).</source>
         <translation>No se puede abrir (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>OttImport</name>
+    <message>
+        <source>the song has no pattern</source>
+        <translation>la canción no tiene ningún patrón</translation>
+    </message>
+    <message>
+        <source>the ringing tone ends too early</source>
+        <translation>el tono de llamada termina demasiado pronto</translation>
+    </message>
+    <message>
+        <source>the command part holds no sound command</source>
+        <translation>la parte de comandos no contiene ningún comando de sonido</translation>
+    </message>
+    <message>
+        <source>the command part does not announce a ringing tone</source>
+        <translation>la parte de comandos no anuncia un tono de llamada</translation>
+    </message>
+    <message>
+        <source>song type %1 is not a plain ringing tone</source>
+        <translation>el tipo de canción %1 no es un tono de llamada simple</translation>
+    </message>
+    <message>
+        <source>a pattern header is expected here</source>
+        <translation>aquí se espera una cabecera de patrón</translation>
+    </message>
+    <message>
+        <source>the pattern repeated here was never defined</source>
+        <translation>el patrón repetido aquí nunca se definió</translation>
+    </message>
+    <message>
+        <source>instruction %1 is not known</source>
+        <translation>la instrucción %1 es desconocida</translation>
+    </message>
+    <message>
+        <source>note value %1 is not known</source>
+        <translation>el valor de nota %1 es desconocido</translation>
+    </message>
+    <message>
+        <source>note duration %1 is not known</source>
+        <translation>la duración de nota %1 es desconocida</translation>
+    </message>
+    <message>
+        <source>Not a valid Smart Messaging ringing tone: at byte %1, %2.</source>
+        <translation>No es un tono de llamada Smart Messaging válido: en el byte %1, %2.</translation>
+    </message>
+    <message>
+        <source>The ringing tone holds no notes.</source>
+        <translation>El tono de llamada no contiene notas.</translation>
+    </message>
+    <message>
+        <source>The continuous or staccato style was left out: the composer has only one style.</source>
+        <translation>Se omitió el estilo continuo o staccato: el compositor solo tiene un estilo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n looped patterns were read once: the handset repeats a ring tone by itself.</source>
+        <comment>%n looped pattern was read once: the handset repeats a ring tone by itself.</comment>
+        <translation>
+            <numerusform>%n patrón en bucle se leyó una vez: el teléfono repite un tono de llamada por sí solo.</numerusform>
+            <numerusform>%n patrones en bucle se leyeron una vez: el teléfono repite un tono de llamada por sí solo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n cambio de tempo posterior no se siguió: la melodía mantiene su primer tempo.</numerusform>
+            <numerusform>%n cambios de tempo posteriores no se siguieron: la melodía mantiene su primer tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n double-dotted or triplet lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n double-dotted or triplet length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n duración con doble puntillo o de tresillo se redondeó a la duración más cercana del compositor.</numerusform>
+            <numerusform>%n duraciones con doble puntillo o de tresillo se redondearon a la duración más cercana del compositor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,6 +1058,141 @@
     <message>
         <source>Faster</source>
         <translation>Muy rápido</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlImport</name>
+    <message>
+        <source>the character with code %1</source>
+        <translation>el carácter con código %1</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>el número es demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of a setting</source>
+        <translation>%1 no es el nombre de un ajuste</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs &quot;=&quot; and a value</source>
+        <translation>el ajuste %1 necesita &quot;=&quot; y un valor</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs a number</source>
+        <translation>el ajuste %1 necesita un número</translation>
+    </message>
+    <message>
+        <source>d must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>el ajuste d debe ser 1, 2, 4, 8, 16, 32 o 64</translation>
+    </message>
+    <message>
+        <source>o must be one digit</source>
+        <translation>el ajuste o debe ser una sola cifra</translation>
+    </message>
+    <message>
+        <source>settings are separated by commas</source>
+        <translation>los ajustes se separan con comas</translation>
+    </message>
+    <message>
+        <source>a duration must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>una duración debe ser 1, 2, 4, 8, 16, 32 o 64</translation>
+    </message>
+    <message>
+        <source>a note letter is missing</source>
+        <translation>falta la letra de una nota</translation>
+    </message>
+    <message>
+        <source>a rest cannot be sharp</source>
+        <translation>un silencio no puede llevar sostenido</translation>
+    </message>
+    <message>
+        <source>%1 is not a note (a to h, or p for a rest)</source>
+        <translation>%1 no es una nota (de a a h, o p para un silencio)</translation>
+    </message>
+    <message>
+        <source>an octave is one digit</source>
+        <translation>una octava es una sola cifra</translation>
+    </message>
+    <message>
+        <source>a rest cannot be flat</source>
+        <translation>un silencio no puede llevar bemol</translation>
+    </message>
+    <message>
+        <source>a note has at most one dot</source>
+        <translation>una nota lleva como mucho un puntillo</translation>
+    </message>
+    <message>
+        <source>The setting %1 was ignored: only d, o and b are read.</source>
+        <translation>Se ignoró el ajuste %1: solo se leen d, o y b.</translation>
+    </message>
+    <message>
+        <source>The settings %1 were ignored: only d, o and b are read.</source>
+        <translation>Se ignoraron los ajustes %1: solo se leen d, o y b.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written as &quot;_&quot; were read as &quot;#&quot;.</source>
+        <comment>%n sharp written as &quot;_&quot; was read as &quot;#&quot;.</comment>
+        <translation>
+            <numerusform>%n sostenido escrito como &quot;_&quot; se leyó como &quot;#&quot;.</numerusform>
+            <numerusform>%n sostenidos escritos como &quot;_&quot; se leyeron como &quot;#&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flats (&quot;db&quot;) were read as the note a semitone lower.</source>
+        <comment>%n flat (&quot;db&quot;) was read as the note a semitone lower.</comment>
+        <translation>
+            <numerusform>%n bemol (&quot;db&quot;) se leyó como la nota un semitono más baja.</numerusform>
+            <numerusform>%n bemoles (&quot;db&quot;) se leyeron como la nota un semitono más baja.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written before their letters (&quot;#f&quot;) were read as sharps.</source>
+        <comment>%n sharp written before its letter (&quot;#f&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n sostenido escrito antes de su letra (&quot;#f&quot;) se leyó como sostenido.</numerusform>
+            <numerusform>%n sostenidos escritos antes de su letra (&quot;#f&quot;) se leyeron como sostenidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written after the octave (&quot;a5#&quot;) were read as sharps.</source>
+        <comment>%n sharp written after the octave (&quot;a5#&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n sostenido escrito después de la octava (&quot;a5#&quot;) se leyó como sostenido.</numerusform>
+            <numerusform>%n sostenidos escritos después de la octava (&quot;a5#&quot;) se leyeron como sostenidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n e# or b# were written as f or c.</source>
+        <comment>%n e# or b# was written as f or c.</comment>
+        <translation>
+            <numerusform>%n e# o b# se escribió como f o c.</numerusform>
+            <numerusform>%n e# o b# se escribieron como f o c.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 64th notes lengthened to a 32nd.</source>
+        <comment>%n 64th note lengthened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n semifusa alargada a fusa.</numerusform>
+            <numerusform>%n semifusas alargadas a fusas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a valid RTTTL text: at position %1, %2.</source>
+        <translation>No es un texto RTTTL válido: en la posición %1, %2.</translation>
+    </message>
+    <message>
+        <source>a colon is missing (RTTTL is name:settings:notes)</source>
+        <translation>falta un signo de dos puntos (RTTTL es nombre:ajustes:notas)</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>carácter inesperado: %1</translation>
+    </message>
+    <message>
+        <source>the notes part is empty</source>
+        <translation>la parte de notas está vacía</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1351,57 @@ desarrolladores de Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>TuneConversion</name>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves up to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave up to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>La melodía se subió %n octava para caber en el registro del compositor.</numerusform>
+            <numerusform>La melodía se subió %n octavas para caber en el registro del compositor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves down to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave down to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>La melodía se bajó %n octava para caber en el registro del compositor.</numerusform>
+            <numerusform>La melodía se bajó %n octavas para caber en el registro del compositor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes outside the composer&apos;s three octaves moved into the nearest octave.</source>
+        <comment>%n note outside the composer&apos;s three octaves moved into the nearest octave.</comment>
+        <translation>
+            <numerusform>%n nota fuera de las tres octavas del compositor movida a la octava más cercana.</numerusform>
+            <numerusform>%n notas fuera de las tres octavas del compositor movidas a la octava más cercana.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted rests written as two rests.</source>
+        <comment>%n dotted rest written as two rests.</comment>
+        <translation>
+            <numerusform>%n silencio con puntillo escrito como dos silencios.</numerusform>
+            <numerusform>%n silencios con puntillo escritos como dos silencios cada uno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted 32nd rests shortened to a 32nd.</source>
+        <comment>%n dotted 32nd rest shortened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n silencio de fusa con puntillo acortado a fusa.</numerusform>
+            <numerusform>%n silencios de fusa con puntillo acortados a fusa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the first 50 of %1 notes were kept (the composer holds 50).</source>
+        <translation>Solo se conservaron las primeras 50 de %1 notas (el compositor admite 50).</translation>
+    </message>
+    <message>
+        <source>Tempo %1 became %2, the nearest tempo available.</source>
+        <translation>El tempo %1 pasó a ser %2, el tempo disponible más cercano.</translation>
+    </message>
+</context>
+<context>
     <name>TuneFileActions</name>
     <message>
         <source>Wave Sound (*.wav)</source>
@@ -944,6 +1438,29 @@ desarrolladores de Tonvale.</translation>
     <message>
         <source>The tune could not be saved as %1: %2.</source>
         <translation>No se pudo guardar la melodía como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFormats</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>No se puede leer %1: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>No se puede leer %1: no es un archivo normal (una FIFO, un dispositivo o un socket); páselo por la entrada estándar con -.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 4 MB: it is not a ring tone.</source>
+        <translation>%1 ocupa más de 4 MB: no es un tono de llamada.</translation>
+    </message>
+    <message>
+        <source>A MIDI file can be no slower than 4 beats per minute: the tempo %1 was written as 4.</source>
+        <translation>Un archivo MIDI no puede ir más lento de 4 pulsaciones por minuto: el tempo %1 se escribió como 4.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Format</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Kokoelma tallentaa nimet länsieurooppalaisella Windows-merkistöllä (Windows-1252), jossa ei ole merkkiä &quot;%1&quot;. Kirjoita nimi muilla merkeillä.</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -557,6 +564,10 @@
     <message>
         <source>Displays the About window</source>
         <translation>Näyttää Tietoja-ikkunan</translation>
+    </message>
+    <message>
+        <source>No sound output is available: melodies and key presses play silently</source>
+        <translation>Äänilähtöä ei ole: melodiat ja näppäinpainallukset soivat äänettömästi</translation>
     </message>
 </context>
 <context>
@@ -689,6 +700,224 @@
     </message>
 </context>
 <context>
+    <name>MidiFileReader</name>
+    <message>
+        <source>a number runs past the end of the track</source>
+        <translation>luku jatkuu raidan lopun yli</translation>
+    </message>
+    <message>
+        <source>a variable-length number is longer than four bytes</source>
+        <translation>vaihtuvanmittainen luku on yli neljä tavua pitkä</translation>
+    </message>
+    <message>
+        <source>an event runs past the end of the track</source>
+        <translation>tapahtuma jatkuu raidan lopun yli</translation>
+    </message>
+    <message>
+        <source>a data byte is 128 or more</source>
+        <translation>datatavu on 128 tai suurempi</translation>
+    </message>
+    <message>
+        <source>a meta event claims %1 bytes but only %2 are left in the track</source>
+        <translation>meta-tapahtuma ilmoittaa %1 tavua, mutta raidassa on jäljellä vain %2</translation>
+    </message>
+    <message>
+        <source>a tempo event must hold 3 bytes</source>
+        <translation>tempotapahtumassa on oltava 3 tavua</translation>
+    </message>
+    <message>
+        <source>a tempo of 0 microseconds per beat</source>
+        <translation>tempo 0 mikrosekuntia iskua kohti</translation>
+    </message>
+    <message>
+        <source>the delta times add up to more than %1 ticks</source>
+        <translation>delta-ajat ovat yhteensä yli %1 tikkiä</translation>
+    </message>
+    <message>
+        <source>an event is missing after its delta time</source>
+        <translation>delta-ajan jäljestä puuttuu tapahtuma</translation>
+    </message>
+    <message>
+        <source>a data byte stands where an event begins</source>
+        <translation>datatavu on kohdassa, josta tapahtuma alkaa</translation>
+    </message>
+    <message>
+        <source>a system exclusive event runs past the end of the track</source>
+        <translation>SysEx-tapahtuma jatkuu raidan lopun yli</translation>
+    </message>
+    <message>
+        <source>status byte %1 is not allowed in a file</source>
+        <translation>tilatavu %1 ei ole sallittu tiedostossa</translation>
+    </message>
+    <message>
+        <source>the file does not begin with a MIDI header (&quot;MThd&quot;)</source>
+        <translation>tiedosto ei ala MIDI-otsakkeella (&quot;MThd&quot;)</translation>
+    </message>
+    <message>
+        <source>the header length %1 is wrong</source>
+        <translation>otsakkeen pituus %1 on väärä</translation>
+    </message>
+    <message>
+        <source>format %1 is not read (only formats 0 and 1)</source>
+        <translation>muotoa %1 ei lueta (vain muodot 0 ja 1)</translation>
+    </message>
+    <message>
+        <source>the header announces no track</source>
+        <translation>otsake ei ilmoita yhtään raitaa</translation>
+    </message>
+    <message>
+        <source>the time division is not a valid SMPTE format</source>
+        <translation>aikajako ei ole kelvollinen SMPTE-muoto</translation>
+    </message>
+    <message>
+        <source>the time division is 0 ticks per quarter note</source>
+        <translation>aikajako on 0 tikkiä neljäsosanuottia kohti</translation>
+    </message>
+    <message>
+        <source>Not a valid MIDI file: at byte %1, %2.</source>
+        <translation>Ei kelvollinen MIDI-tiedosto: tavussa %1 – %2.</translation>
+    </message>
+    <message>
+        <source>the chunk claims %1 bytes but only %2 follow</source>
+        <translation>lohko ilmoittaa %1 tavua, mutta perässä on vain %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the header announces %n tracks but the file ends after %1</source>
+        <comment>the header announces %n track but the file ends after %1</comment>
+        <translation>
+            <numerusform>otsake ilmoittaa %n raidan, mutta tiedosto loppuu %1 raidan jälkeen</numerusform>
+            <numerusform>otsake ilmoittaa %n raitaa, mutta tiedosto loppuu %1 raidan jälkeen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MidiImport</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Raita %1</translation>
+    </message>
+    <message>
+        <source>Track %1 (&quot;%2&quot;)</source>
+        <translation>Raita %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 ja %2</translation>
+    </message>
+    <message>
+        <source>Track %1 holds only drum notes (channel 10).</source>
+        <translation>Raidalla %1 on vain rumpunuotteja (kanava 10).</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no notes.</source>
+        <translation>Raidalla %1 ei ole nuotteja.</translation>
+    </message>
+    <message>
+        <source>The file holds only drum notes (channel 10), which have no pitch to make a melody of.</source>
+        <translation>Tiedostossa on vain rumpunuotteja (kanava 10), joilla ei ole sävelkorkeutta, josta saisi melodian.</translation>
+    </message>
+    <message>
+        <source>The file holds no notes.</source>
+        <translation>Tiedostossa ei ole nuotteja.</translation>
+    </message>
+    <message>
+        <source>%1 was read; track %2 also holds notes.</source>
+        <translation>%1 luettiin; myös raidalla %2 on nuotteja.</translation>
+    </message>
+    <message>
+        <source>%1 was read; tracks %2 also hold notes.</source>
+        <translation>%1 luettiin; myös raidoilla %2 on nuotteja.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; track %2 also holds notes.</source>
+        <translation>%1 luettiin, koska se muistuttaa eniten melodiaa; myös raidalla %2 on nuotteja.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; tracks %2 also hold notes.</source>
+        <translation>%1 luettiin, koska se muistuttaa eniten melodiaa; myös raidoilla %2 on nuotteja.</translation>
+    </message>
+    <message>
+        <source>%1 beats</source>
+        <translation>%1 iskua</translation>
+    </message>
+    <message>
+        <source>Track %1 has no end-of-track event: read to the last event.</source>
+        <translation>Raidalta %1 puuttuu raidan lopun tapahtuma: luettiin viimeiseen tapahtumaan asti.</translation>
+    </message>
+    <message>
+        <source>Tracks %1 have no end-of-track event: read to the last event.</source>
+        <translation>Raidoilta %1 puuttuu raidan lopun tapahtuma: luettiin viimeiseen tapahtumaan asti.</translation>
+    </message>
+    <message>
+        <source>The notes do not keep to the file&apos;s beat of %1 ticks: their spacing shows a beat of %2 ticks, which sets the tempo.</source>
+        <translation>Nuotit eivät noudata tiedoston %1 tikin iskua: niiden välit osoittavat %2 tikin iskun, joka määrää tempon.</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no note long enough to hear.</source>
+        <translation>Raidalla %1 ei ole yhtään nuottia, joka olisi tarpeeksi pitkä kuuluakseen.</translation>
+    </message>
+    <message>
+        <source>The silence of %1 before the first note was left out.</source>
+        <translation>Ensimmäistä nuottia edeltävä hiljaisuus (%1) jätettiin pois.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has no track %1 (it holds %n tracks).</source>
+        <comment>The file has no track %1 (it holds %n track).</comment>
+        <translation>
+            <numerusform>Tiedostossa ei ole raitaa %1 (siinä on %n raita).</numerusform>
+            <numerusform>Tiedostossa ei ole raitaa %1 (siinä on %n raitaa).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beats</source>
+        <comment>%n beat</comment>
+        <translation>
+            <numerusform>%n isku</numerusform>
+            <numerusform>%n iskua</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drum notes (channel 10) left out.</source>
+        <comment>%n drum note (channel 10) left out.</comment>
+        <translation>
+            <numerusform>%n rumpunuotti (kanava 10) jätettiin pois.</numerusform>
+            <numerusform>%n rumpunuottia (kanava 10) jätettiin pois.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlapping notes were shortened or left out: the highest sounding note is kept.</source>
+        <comment>%n overlapping note was shortened or left out: the highest sounding note is kept.</comment>
+        <translation>
+            <numerusform>%n päällekkäinen nuotti lyhennettiin tai jätettiin pois: korkein soiva nuotti säilyy.</numerusform>
+            <numerusform>%n päällekkäistä nuottia lyhennettiin tai jätettiin pois: korkein soiva nuotti säilyy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n myöhempi tempon muutos jätettiin huomiotta: sävelmä pitää ensimmäisen temponsa.</numerusform>
+            <numerusform>%n myöhempää tempon muutosta jätettiin huomiotta: sävelmä pitää ensimmäisen temponsa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n kesto pyöristettiin sävelmäeditorin lähimpään kestoon.</numerusform>
+            <numerusform>%n kestoa pyöristettiin sävelmäeditorin lähimpään kestoon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n silences were written as several rests that add up to it.</source>
+        <comment>%n silence was written as several rests that add up to it.</comment>
+        <translation>
+            <numerusform>%n hiljaisuus kirjoitettiin useana taukona, joiden yhteiskesto vastaa sitä.</numerusform>
+            <numerusform>%n hiljaisuutta kirjoitettiin useina taukoina, joiden yhteiskesto vastaa niitä.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -716,6 +945,85 @@
     <message>
         <source>Can not open (%1).</source>
         <translation>Tiedostoa (%1) ei voi avata.</translation>
+    </message>
+</context>
+<context>
+    <name>OttImport</name>
+    <message>
+        <source>the song has no pattern</source>
+        <translation>kappaleessa ei ole yhtään kuviota</translation>
+    </message>
+    <message>
+        <source>the ringing tone ends too early</source>
+        <translation>soittoääni loppuu liian aikaisin</translation>
+    </message>
+    <message>
+        <source>the command part holds no sound command</source>
+        <translation>komento-osassa ei ole äänikomentoa</translation>
+    </message>
+    <message>
+        <source>the command part does not announce a ringing tone</source>
+        <translation>komento-osa ei ilmoita soittoääntä</translation>
+    </message>
+    <message>
+        <source>song type %1 is not a plain ringing tone</source>
+        <translation>kappaletyyppi %1 ei ole tavallinen soittoääni</translation>
+    </message>
+    <message>
+        <source>a pattern header is expected here</source>
+        <translation>tässä odotetaan kuvion otsaketta</translation>
+    </message>
+    <message>
+        <source>the pattern repeated here was never defined</source>
+        <translation>tässä toistettua kuviota ei ole koskaan määritelty</translation>
+    </message>
+    <message>
+        <source>instruction %1 is not known</source>
+        <translation>käsky %1 on tuntematon</translation>
+    </message>
+    <message>
+        <source>note value %1 is not known</source>
+        <translation>nuotin arvo %1 on tuntematon</translation>
+    </message>
+    <message>
+        <source>note duration %1 is not known</source>
+        <translation>nuotin kesto %1 on tuntematon</translation>
+    </message>
+    <message>
+        <source>Not a valid Smart Messaging ringing tone: at byte %1, %2.</source>
+        <translation>Ei kelvollinen Smart Messaging -soittoääni: tavussa %1 – %2.</translation>
+    </message>
+    <message>
+        <source>The ringing tone holds no notes.</source>
+        <translation>Soittoäänessä ei ole nuotteja.</translation>
+    </message>
+    <message>
+        <source>The continuous or staccato style was left out: the composer has only one style.</source>
+        <translation>Jatkuva tai staccato-tyyli jätettiin pois: sävelmäeditorissa on vain yksi tyyli.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n looped patterns were read once: the handset repeats a ring tone by itself.</source>
+        <comment>%n looped pattern was read once: the handset repeats a ring tone by itself.</comment>
+        <translation>
+            <numerusform>%n toistuva kuvio luettiin kerran: puhelin toistaa soittoäänen itse.</numerusform>
+            <numerusform>%n toistuvaa kuviota luettiin kerran: puhelin toistaa soittoäänen itse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n myöhempi tempon muutos jätettiin huomiotta: sävelmä pitää ensimmäisen temponsa.</numerusform>
+            <numerusform>%n myöhempää tempon muutosta jätettiin huomiotta: sävelmä pitää ensimmäisen temponsa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n double-dotted or triplet lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n double-dotted or triplet length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n kaksoispisteellinen tai triolin kesto pyöristettiin sävelmäeditorin lähimpään kestoon.</numerusform>
+            <numerusform>%n kaksoispisteellistä tai triolin kestoa pyöristettiin sävelmäeditorin lähimpään kestoon.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,6 +1058,141 @@
     <message>
         <source>Faster</source>
         <translation>Nopeampi</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlImport</name>
+    <message>
+        <source>the character with code %1</source>
+        <translation>merkki, jonka koodi on %1</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>luku on liian suuri</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of a setting</source>
+        <translation>%1 ei ole asetuksen nimi</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs &quot;=&quot; and a value</source>
+        <translation>asetus %1 tarvitsee merkin &quot;=&quot; ja arvon</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs a number</source>
+        <translation>asetus %1 tarvitsee luvun</translation>
+    </message>
+    <message>
+        <source>d must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>d:n on oltava 1, 2, 4, 8, 16, 32 tai 64</translation>
+    </message>
+    <message>
+        <source>o must be one digit</source>
+        <translation>o:n on oltava yksi numero</translation>
+    </message>
+    <message>
+        <source>settings are separated by commas</source>
+        <translation>asetukset erotetaan pilkuilla</translation>
+    </message>
+    <message>
+        <source>a duration must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>keston on oltava 1, 2, 4, 8, 16, 32 tai 64</translation>
+    </message>
+    <message>
+        <source>a note letter is missing</source>
+        <translation>nuotin kirjain puuttuu</translation>
+    </message>
+    <message>
+        <source>a rest cannot be sharp</source>
+        <translation>tauko ei voi olla ylennetty</translation>
+    </message>
+    <message>
+        <source>%1 is not a note (a to h, or p for a rest)</source>
+        <translation>%1 ei ole nuotti (a–h tai p tauolle)</translation>
+    </message>
+    <message>
+        <source>an octave is one digit</source>
+        <translation>oktaavi on yksi numero</translation>
+    </message>
+    <message>
+        <source>a rest cannot be flat</source>
+        <translation>tauko ei voi olla alennettu</translation>
+    </message>
+    <message>
+        <source>a note has at most one dot</source>
+        <translation>nuotissa on enintään yksi piste</translation>
+    </message>
+    <message>
+        <source>The setting %1 was ignored: only d, o and b are read.</source>
+        <translation>Asetus %1 ohitettiin: vain d, o ja b luetaan.</translation>
+    </message>
+    <message>
+        <source>The settings %1 were ignored: only d, o and b are read.</source>
+        <translation>Asetukset %1 ohitettiin: vain d, o ja b luetaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written as &quot;_&quot; were read as &quot;#&quot;.</source>
+        <comment>%n sharp written as &quot;_&quot; was read as &quot;#&quot;.</comment>
+        <translation>
+            <numerusform>%n merkillä &quot;_&quot; kirjoitettu ylennys luettiin merkiksi &quot;#&quot;.</numerusform>
+            <numerusform>%n merkillä &quot;_&quot; kirjoitettua ylennystä luettiin merkiksi &quot;#&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flats (&quot;db&quot;) were read as the note a semitone lower.</source>
+        <comment>%n flat (&quot;db&quot;) was read as the note a semitone lower.</comment>
+        <translation>
+            <numerusform>%n alennus (&quot;db&quot;) luettiin puolisävelaskelta matalammaksi nuotiksi.</numerusform>
+            <numerusform>%n alennusta (&quot;db&quot;) luettiin puolisävelaskelta matalammiksi nuoteiksi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written before their letters (&quot;#f&quot;) were read as sharps.</source>
+        <comment>%n sharp written before its letter (&quot;#f&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n ennen kirjainta kirjoitettu ylennys (&quot;#f&quot;) luettiin ylennykseksi.</numerusform>
+            <numerusform>%n ennen kirjainta kirjoitettua ylennystä (&quot;#f&quot;) luettiin ylennyksiksi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written after the octave (&quot;a5#&quot;) were read as sharps.</source>
+        <comment>%n sharp written after the octave (&quot;a5#&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n oktaavin jälkeen kirjoitettu ylennys (&quot;a5#&quot;) luettiin ylennykseksi.</numerusform>
+            <numerusform>%n oktaavin jälkeen kirjoitettua ylennystä (&quot;a5#&quot;) luettiin ylennyksiksi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n e# or b# were written as f or c.</source>
+        <comment>%n e# or b# was written as f or c.</comment>
+        <translation>
+            <numerusform>%n e# tai b# kirjoitettiin f:nä tai c:nä.</numerusform>
+            <numerusform>%n e# tai b# kirjoitettiin f:nä tai c:nä.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 64th notes lengthened to a 32nd.</source>
+        <comment>%n 64th note lengthened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n 64-osanuotti pidennettiin 32-osaksi.</numerusform>
+            <numerusform>%n 64-osanuottia pidennettiin 32-osiksi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a valid RTTTL text: at position %1, %2.</source>
+        <translation>Ei kelvollinen RTTTL-teksti: kohdassa %1 – %2.</translation>
+    </message>
+    <message>
+        <source>a colon is missing (RTTTL is name:settings:notes)</source>
+        <translation>kaksoispiste puuttuu (RTTTL on nimi:asetukset:nuotit)</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>odottamaton merkki: %1</translation>
+    </message>
+    <message>
+        <source>the notes part is empty</source>
+        <translation>nuottiosa on tyhjä</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1351,57 @@ kehittäjät.</translation>
     </message>
 </context>
 <context>
+    <name>TuneConversion</name>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves up to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave up to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>Melodiaa siirrettiin %n oktaavi ylöspäin, jotta se mahtuu sävelmäeditorin alueelle.</numerusform>
+            <numerusform>Melodiaa siirrettiin %n oktaavia ylöspäin, jotta se mahtuu sävelmäeditorin alueelle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves down to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave down to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>Melodiaa siirrettiin %n oktaavi alaspäin, jotta se mahtuu sävelmäeditorin alueelle.</numerusform>
+            <numerusform>Melodiaa siirrettiin %n oktaavia alaspäin, jotta se mahtuu sävelmäeditorin alueelle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes outside the composer&apos;s three octaves moved into the nearest octave.</source>
+        <comment>%n note outside the composer&apos;s three octaves moved into the nearest octave.</comment>
+        <translation>
+            <numerusform>%n sävelmäeditorin kolmen oktaavin ulkopuolinen nuotti siirrettiin lähimpään oktaaviin.</numerusform>
+            <numerusform>%n sävelmäeditorin kolmen oktaavin ulkopuolista nuottia siirrettiin lähimpään oktaaviin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted rests written as two rests.</source>
+        <comment>%n dotted rest written as two rests.</comment>
+        <translation>
+            <numerusform>%n pisteellinen tauko kirjoitettiin kahtena taukona.</numerusform>
+            <numerusform>%n pisteellistä taukoa kirjoitettiin kukin kahtena taukona.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted 32nd rests shortened to a 32nd.</source>
+        <comment>%n dotted 32nd rest shortened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n pisteellinen 32-osatauko lyhennettiin 32-osaksi.</numerusform>
+            <numerusform>%n pisteellistä 32-osataukoa lyhennettiin 32-osiksi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the first 50 of %1 notes were kept (the composer holds 50).</source>
+        <translation>Nuoteista (%1) säilytettiin vain ensimmäiset 50 (sävelmäeditoriin mahtuu 50).</translation>
+    </message>
+    <message>
+        <source>Tempo %1 became %2, the nearest tempo available.</source>
+        <translation>Tempo %1 muutettiin lähimmäksi käytettävissä olevaksi tempoksi %2.</translation>
+    </message>
+</context>
+<context>
     <name>TuneFileActions</name>
     <message>
         <source>Wave Sound (*.wav)</source>
@@ -944,6 +1438,29 @@ kehittäjät.</translation>
     <message>
         <source>The tune could not be saved as %1: %2.</source>
         <translation>Melodiaa ei voitu tallentaa nimellä %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFormats</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Tiedostoa %1 ei voi lukea: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>Tiedostoa %1 ei voi lukea: se on kansio.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Tiedostoa %1 ei voi lukea: se ei ole tavallinen tiedosto (FIFO, laite tai pistoke); välitä se vakiosyötteessä valitsimella -.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 4 MB: it is not a ring tone.</source>
+        <translation>%1 on yli 4 Mt: se ei ole soittoääni.</translation>
+    </message>
+    <message>
+        <source>A MIDI file can be no slower than 4 beats per minute: the tempo %1 was written as 4.</source>
+        <translation>MIDI-tiedosto ei voi olla hitaampi kuin 4 iskua minuutissa: tempo %1 kirjoitettiin arvona 4.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Format</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Une collection enregistre les noms dans le jeu de caractères Windows occidental (Windows-1252), qui ne contient pas &quot;%1&quot;. Écrivez le nom avec d’autres caractères.</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -557,6 +564,10 @@
     <message>
         <source>Displays the About window</source>
         <translation>Affiche la fenêtre À propos</translation>
+    </message>
+    <message>
+        <source>No sound output is available: melodies and key presses play silently</source>
+        <translation>Aucune sortie audio disponible : les mélodies et les touches sont jouées en silence</translation>
     </message>
 </context>
 <context>
@@ -689,6 +700,224 @@
     </message>
 </context>
 <context>
+    <name>MidiFileReader</name>
+    <message>
+        <source>a number runs past the end of the track</source>
+        <translation>un nombre dépasse la fin de la piste</translation>
+    </message>
+    <message>
+        <source>a variable-length number is longer than four bytes</source>
+        <translation>un nombre de longueur variable dépasse quatre octets</translation>
+    </message>
+    <message>
+        <source>an event runs past the end of the track</source>
+        <translation>un événement dépasse la fin de la piste</translation>
+    </message>
+    <message>
+        <source>a data byte is 128 or more</source>
+        <translation>un octet de données vaut 128 ou plus</translation>
+    </message>
+    <message>
+        <source>a meta event claims %1 bytes but only %2 are left in the track</source>
+        <translation>un méta-événement annonce %1 octets mais il n’en reste que %2 dans la piste</translation>
+    </message>
+    <message>
+        <source>a tempo event must hold 3 bytes</source>
+        <translation>un événement de tempo doit contenir 3 octets</translation>
+    </message>
+    <message>
+        <source>a tempo of 0 microseconds per beat</source>
+        <translation>un tempo de 0 microseconde par temps</translation>
+    </message>
+    <message>
+        <source>the delta times add up to more than %1 ticks</source>
+        <translation>les temps delta totalisent plus de %1 ticks</translation>
+    </message>
+    <message>
+        <source>an event is missing after its delta time</source>
+        <translation>un événement manque après son temps delta</translation>
+    </message>
+    <message>
+        <source>a data byte stands where an event begins</source>
+        <translation>un octet de données se trouve là où commence un événement</translation>
+    </message>
+    <message>
+        <source>a system exclusive event runs past the end of the track</source>
+        <translation>un événement exclusif système dépasse la fin de la piste</translation>
+    </message>
+    <message>
+        <source>status byte %1 is not allowed in a file</source>
+        <translation>l’octet d’état %1 n’est pas permis dans un fichier</translation>
+    </message>
+    <message>
+        <source>the file does not begin with a MIDI header (&quot;MThd&quot;)</source>
+        <translation>le fichier ne commence pas par un en-tête MIDI (&quot;MThd&quot;)</translation>
+    </message>
+    <message>
+        <source>the header length %1 is wrong</source>
+        <translation>la longueur d’en-tête %1 est incorrecte</translation>
+    </message>
+    <message>
+        <source>format %1 is not read (only formats 0 and 1)</source>
+        <translation>le format %1 n’est pas lu (seulement les formats 0 et 1)</translation>
+    </message>
+    <message>
+        <source>the header announces no track</source>
+        <translation>l’en-tête n’annonce aucune piste</translation>
+    </message>
+    <message>
+        <source>the time division is not a valid SMPTE format</source>
+        <translation>la division temporelle n’est pas un format SMPTE valide</translation>
+    </message>
+    <message>
+        <source>the time division is 0 ticks per quarter note</source>
+        <translation>la division temporelle vaut 0 tick par noire</translation>
+    </message>
+    <message>
+        <source>Not a valid MIDI file: at byte %1, %2.</source>
+        <translation>Fichier MIDI non valide : à l’octet %1, %2.</translation>
+    </message>
+    <message>
+        <source>the chunk claims %1 bytes but only %2 follow</source>
+        <translation>le bloc annonce %1 octets mais seuls %2 suivent</translation>
+    </message>
+    <message numerus="yes">
+        <source>the header announces %n tracks but the file ends after %1</source>
+        <comment>the header announces %n track but the file ends after %1</comment>
+        <translation>
+            <numerusform>l’en-tête annonce %n piste mais le fichier s’arrête après %1</numerusform>
+            <numerusform>l’en-tête annonce %n pistes mais le fichier s’arrête après %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MidiImport</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Piste %1</translation>
+    </message>
+    <message>
+        <source>Track %1 (&quot;%2&quot;)</source>
+        <translation>Piste %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Track %1 holds only drum notes (channel 10).</source>
+        <translation>La piste %1 ne contient que des notes de batterie (canal 10).</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no notes.</source>
+        <translation>La piste %1 ne contient aucune note.</translation>
+    </message>
+    <message>
+        <source>The file holds only drum notes (channel 10), which have no pitch to make a melody of.</source>
+        <translation>Le fichier ne contient que des notes de batterie (canal 10), qui n’ont pas de hauteur dont faire une mélodie.</translation>
+    </message>
+    <message>
+        <source>The file holds no notes.</source>
+        <translation>Le fichier ne contient aucune note.</translation>
+    </message>
+    <message>
+        <source>%1 was read; track %2 also holds notes.</source>
+        <translation>%1 a été lue ; la piste %2 contient aussi des notes.</translation>
+    </message>
+    <message>
+        <source>%1 was read; tracks %2 also hold notes.</source>
+        <translation>%1 a été lue ; les pistes %2 contiennent aussi des notes.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; track %2 also holds notes.</source>
+        <translation>%1 a été lue, celle qui ressemble le plus à une mélodie ; la piste %2 contient aussi des notes.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; tracks %2 also hold notes.</source>
+        <translation>%1 a été lue, celle qui ressemble le plus à une mélodie ; les pistes %2 contiennent aussi des notes.</translation>
+    </message>
+    <message>
+        <source>%1 beats</source>
+        <translation>%1 temps</translation>
+    </message>
+    <message>
+        <source>Track %1 has no end-of-track event: read to the last event.</source>
+        <translation>La piste %1 n’a pas d’événement de fin de piste : lue jusqu’au dernier événement.</translation>
+    </message>
+    <message>
+        <source>Tracks %1 have no end-of-track event: read to the last event.</source>
+        <translation>Les pistes %1 n’ont pas d’événement de fin de piste : lues jusqu’au dernier événement.</translation>
+    </message>
+    <message>
+        <source>The notes do not keep to the file&apos;s beat of %1 ticks: their spacing shows a beat of %2 ticks, which sets the tempo.</source>
+        <translation>Les notes ne suivent pas le temps du fichier de %1 ticks : leur espacement montre un temps de %2 ticks, qui fixe le tempo.</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no note long enough to hear.</source>
+        <translation>La piste %1 ne contient aucune note assez longue pour être entendue.</translation>
+    </message>
+    <message>
+        <source>The silence of %1 before the first note was left out.</source>
+        <translation>Le silence de %1 avant la première note a été supprimé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has no track %1 (it holds %n tracks).</source>
+        <comment>The file has no track %1 (it holds %n track).</comment>
+        <translation>
+            <numerusform>Le fichier n’a pas de piste %1 (il contient %n piste).</numerusform>
+            <numerusform>Le fichier n’a pas de piste %1 (il contient %n pistes).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beats</source>
+        <comment>%n beat</comment>
+        <translation>
+            <numerusform>%n temps</numerusform>
+            <numerusform>%n temps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drum notes (channel 10) left out.</source>
+        <comment>%n drum note (channel 10) left out.</comment>
+        <translation>
+            <numerusform>%n note de batterie (canal 10) laissée de côté.</numerusform>
+            <numerusform>%n notes de batterie (canal 10) laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlapping notes were shortened or left out: the highest sounding note is kept.</source>
+        <comment>%n overlapping note was shortened or left out: the highest sounding note is kept.</comment>
+        <translation>
+            <numerusform>%n note superposée a été raccourcie ou supprimée : la note la plus aiguë qui sonne est gardée.</numerusform>
+            <numerusform>%n notes superposées ont été raccourcies ou supprimées : la note la plus aiguë qui sonne est gardée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n changement de tempo ultérieur n’a pas été suivi : l’air garde son premier tempo.</numerusform>
+            <numerusform>%n changements de tempo ultérieurs n’ont pas été suivis : l’air garde son premier tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n durée a été arrondie à la durée la plus proche du compositeur.</numerusform>
+            <numerusform>%n durées ont été arrondies à la durée la plus proche du compositeur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n silences were written as several rests that add up to it.</source>
+        <comment>%n silence was written as several rests that add up to it.</comment>
+        <translation>
+            <numerusform>%n silence a été écrit en plusieurs silences dont la somme lui est égale.</numerusform>
+            <numerusform>%n silences ont été écrits chacun en plusieurs silences dont la somme lui est égale.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -716,6 +945,85 @@
     <message>
         <source>Can not open (%1).</source>
         <translation>Impossible d’ouvrir (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>OttImport</name>
+    <message>
+        <source>the song has no pattern</source>
+        <translation>le morceau n’a aucun motif</translation>
+    </message>
+    <message>
+        <source>the ringing tone ends too early</source>
+        <translation>la sonnerie se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>the command part holds no sound command</source>
+        <translation>la partie commandes ne contient aucune commande de son</translation>
+    </message>
+    <message>
+        <source>the command part does not announce a ringing tone</source>
+        <translation>la partie commandes n’annonce pas de sonnerie</translation>
+    </message>
+    <message>
+        <source>song type %1 is not a plain ringing tone</source>
+        <translation>le type de morceau %1 n’est pas une simple sonnerie</translation>
+    </message>
+    <message>
+        <source>a pattern header is expected here</source>
+        <translation>un en-tête de motif est attendu ici</translation>
+    </message>
+    <message>
+        <source>the pattern repeated here was never defined</source>
+        <translation>le motif répété ici n’a jamais été défini</translation>
+    </message>
+    <message>
+        <source>instruction %1 is not known</source>
+        <translation>l’instruction %1 est inconnue</translation>
+    </message>
+    <message>
+        <source>note value %1 is not known</source>
+        <translation>la valeur de note %1 est inconnue</translation>
+    </message>
+    <message>
+        <source>note duration %1 is not known</source>
+        <translation>la durée de note %1 est inconnue</translation>
+    </message>
+    <message>
+        <source>Not a valid Smart Messaging ringing tone: at byte %1, %2.</source>
+        <translation>Sonnerie Smart Messaging non valide : à l’octet %1, %2.</translation>
+    </message>
+    <message>
+        <source>The ringing tone holds no notes.</source>
+        <translation>La sonnerie ne contient aucune note.</translation>
+    </message>
+    <message>
+        <source>The continuous or staccato style was left out: the composer has only one style.</source>
+        <translation>Le style continu ou staccato a été ignoré : le compositeur n’a qu’un seul style.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n looped patterns were read once: the handset repeats a ring tone by itself.</source>
+        <comment>%n looped pattern was read once: the handset repeats a ring tone by itself.</comment>
+        <translation>
+            <numerusform>%n motif en boucle a été lu une fois : le téléphone répète une sonnerie de lui-même.</numerusform>
+            <numerusform>%n motifs en boucle ont été lus une fois : le téléphone répète une sonnerie de lui-même.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n changement de tempo ultérieur n’a pas été suivi : l’air garde son premier tempo.</numerusform>
+            <numerusform>%n changements de tempo ultérieurs n’ont pas été suivis : l’air garde son premier tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n double-dotted or triplet lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n double-dotted or triplet length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n durée doublement pointée ou de triolet a été arrondie à la durée la plus proche du compositeur.</numerusform>
+            <numerusform>%n durées doublement pointées ou de triolet ont été arrondies à la durée la plus proche du compositeur.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,6 +1058,141 @@
     <message>
         <source>Faster</source>
         <translation>Très vite</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlImport</name>
+    <message>
+        <source>the character with code %1</source>
+        <translation>le caractère de code %1</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>le nombre est trop grand</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of a setting</source>
+        <translation>%1 n’est pas le nom d’un réglage</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs &quot;=&quot; and a value</source>
+        <translation>le réglage %1 demande &quot;=&quot; et une valeur</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs a number</source>
+        <translation>le réglage %1 demande un nombre</translation>
+    </message>
+    <message>
+        <source>d must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>d doit valoir 1, 2, 4, 8, 16, 32 ou 64</translation>
+    </message>
+    <message>
+        <source>o must be one digit</source>
+        <translation>o doit être un seul chiffre</translation>
+    </message>
+    <message>
+        <source>settings are separated by commas</source>
+        <translation>les réglages sont séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>a duration must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>une durée doit valoir 1, 2, 4, 8, 16, 32 ou 64</translation>
+    </message>
+    <message>
+        <source>a note letter is missing</source>
+        <translation>il manque la lettre d’une note</translation>
+    </message>
+    <message>
+        <source>a rest cannot be sharp</source>
+        <translation>un silence ne peut pas être dièse</translation>
+    </message>
+    <message>
+        <source>%1 is not a note (a to h, or p for a rest)</source>
+        <translation>%1 n’est pas une note (a à h, ou p pour un silence)</translation>
+    </message>
+    <message>
+        <source>an octave is one digit</source>
+        <translation>une octave s’écrit d’un seul chiffre</translation>
+    </message>
+    <message>
+        <source>a rest cannot be flat</source>
+        <translation>un silence ne peut pas être bémol</translation>
+    </message>
+    <message>
+        <source>a note has at most one dot</source>
+        <translation>une note a au plus un point</translation>
+    </message>
+    <message>
+        <source>The setting %1 was ignored: only d, o and b are read.</source>
+        <translation>Le réglage %1 a été ignoré : seuls d, o et b sont lus.</translation>
+    </message>
+    <message>
+        <source>The settings %1 were ignored: only d, o and b are read.</source>
+        <translation>Les réglages %1 ont été ignorés : seuls d, o et b sont lus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written as &quot;_&quot; were read as &quot;#&quot;.</source>
+        <comment>%n sharp written as &quot;_&quot; was read as &quot;#&quot;.</comment>
+        <translation>
+            <numerusform>%n dièse écrit &quot;_&quot; a été lu comme &quot;#&quot;.</numerusform>
+            <numerusform>%n dièses écrits &quot;_&quot; ont été lus comme &quot;#&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flats (&quot;db&quot;) were read as the note a semitone lower.</source>
+        <comment>%n flat (&quot;db&quot;) was read as the note a semitone lower.</comment>
+        <translation>
+            <numerusform>%n bémol (&quot;db&quot;) a été lu comme la note un demi-ton plus bas.</numerusform>
+            <numerusform>%n bémols (&quot;db&quot;) ont été lus comme la note un demi-ton plus bas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written before their letters (&quot;#f&quot;) were read as sharps.</source>
+        <comment>%n sharp written before its letter (&quot;#f&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n dièse écrit avant sa lettre (&quot;#f&quot;) a été lu comme dièse.</numerusform>
+            <numerusform>%n dièses écrits avant leur lettre (&quot;#f&quot;) ont été lus comme dièses.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written after the octave (&quot;a5#&quot;) were read as sharps.</source>
+        <comment>%n sharp written after the octave (&quot;a5#&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n dièse écrit après l’octave (&quot;a5#&quot;) a été lu comme dièse.</numerusform>
+            <numerusform>%n dièses écrits après l’octave (&quot;a5#&quot;) ont été lus comme dièses.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n e# or b# were written as f or c.</source>
+        <comment>%n e# or b# was written as f or c.</comment>
+        <translation>
+            <numerusform>%n e# ou b# a été écrit f ou c.</numerusform>
+            <numerusform>%n e# ou b# ont été écrits f ou c.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 64th notes lengthened to a 32nd.</source>
+        <comment>%n 64th note lengthened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n quadruple croche allongée en triple croche.</numerusform>
+            <numerusform>%n quadruples croches allongées en triples croches.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a valid RTTTL text: at position %1, %2.</source>
+        <translation>Texte RTTTL non valide : à la position %1, %2.</translation>
+    </message>
+    <message>
+        <source>a colon is missing (RTTTL is name:settings:notes)</source>
+        <translation>il manque un deux-points (RTTTL s’écrit nom:réglages:notes)</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>caractère inattendu : %1</translation>
+    </message>
+    <message>
+        <source>the notes part is empty</source>
+        <translation>la partie des notes est vide</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1352,57 @@ développeurs de Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>TuneConversion</name>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves up to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave up to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>La mélodie a été montée de %n octave pour tenir dans l’étendue du compositeur.</numerusform>
+            <numerusform>La mélodie a été montée de %n octaves pour tenir dans l’étendue du compositeur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves down to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave down to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>La mélodie a été descendue de %n octave pour tenir dans l’étendue du compositeur.</numerusform>
+            <numerusform>La mélodie a été descendue de %n octaves pour tenir dans l’étendue du compositeur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes outside the composer&apos;s three octaves moved into the nearest octave.</source>
+        <comment>%n note outside the composer&apos;s three octaves moved into the nearest octave.</comment>
+        <translation>
+            <numerusform>%n note hors des trois octaves du compositeur déplacée dans l’octave la plus proche.</numerusform>
+            <numerusform>%n notes hors des trois octaves du compositeur déplacées dans l’octave la plus proche.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted rests written as two rests.</source>
+        <comment>%n dotted rest written as two rests.</comment>
+        <translation>
+            <numerusform>%n silence pointé écrit en deux silences.</numerusform>
+            <numerusform>%n silences pointés écrits chacun en deux silences.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted 32nd rests shortened to a 32nd.</source>
+        <comment>%n dotted 32nd rest shortened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n huitième de soupir pointé raccourci en huitième de soupir.</numerusform>
+            <numerusform>%n huitièmes de soupir pointés raccourcis en huitièmes de soupir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the first 50 of %1 notes were kept (the composer holds 50).</source>
+        <translation>Seules les 50 premières des %1 notes ont été gardées (le compositeur en contient 50).</translation>
+    </message>
+    <message>
+        <source>Tempo %1 became %2, the nearest tempo available.</source>
+        <translation>Le tempo %1 est devenu %2, le tempo disponible le plus proche.</translation>
+    </message>
+</context>
+<context>
     <name>TuneFileActions</name>
     <message>
         <source>Wave Sound (*.wav)</source>
@@ -945,6 +1439,29 @@ développeurs de Tonvale.</translation>
     <message>
         <source>The tune could not be saved as %1: %2.</source>
         <translation>La mélodie n’a pas pu être enregistrée sous %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFormats</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Impossible de lire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>Impossible de lire %1 : c’est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Impossible de lire %1 : ce n’est pas un fichier ordinaire (une FIFO, un périphérique ou une socket) ; passez-le sur l’entrée standard avec -.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 4 MB: it is not a ring tone.</source>
+        <translation>%1 dépasse 4 Mo : ce n’est pas une sonnerie.</translation>
+    </message>
+    <message>
+        <source>A MIDI file can be no slower than 4 beats per minute: the tempo %1 was written as 4.</source>
+        <translation>Un fichier MIDI ne peut pas être plus lent que 4 battements par minute : le tempo %1 a été écrit 4.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Format</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Una raccolta conserva i nomi nel set di caratteri occidentale di Windows (Windows-1252), che non contiene &quot;%1&quot;. Scrivi il nome con altri caratteri.</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -557,6 +564,10 @@
     <message>
         <source>Displays the About window</source>
         <translation>Mostra la finestra Informazioni</translation>
+    </message>
+    <message>
+        <source>No sound output is available: melodies and key presses play silently</source>
+        <translation>Nessuna uscita audio disponibile: melodie e pressioni dei tasti suonano in silenzio</translation>
     </message>
 </context>
 <context>
@@ -689,6 +700,224 @@
     </message>
 </context>
 <context>
+    <name>MidiFileReader</name>
+    <message>
+        <source>a number runs past the end of the track</source>
+        <translation>un numero va oltre la fine della traccia</translation>
+    </message>
+    <message>
+        <source>a variable-length number is longer than four bytes</source>
+        <translation>un numero a lunghezza variabile supera i quattro byte</translation>
+    </message>
+    <message>
+        <source>an event runs past the end of the track</source>
+        <translation>un evento va oltre la fine della traccia</translation>
+    </message>
+    <message>
+        <source>a data byte is 128 or more</source>
+        <translation>un byte di dati vale 128 o più</translation>
+    </message>
+    <message>
+        <source>a meta event claims %1 bytes but only %2 are left in the track</source>
+        <translation>un meta-evento dichiara %1 byte ma nella traccia ne restano solo %2</translation>
+    </message>
+    <message>
+        <source>a tempo event must hold 3 bytes</source>
+        <translation>un evento di tempo deve contenere 3 byte</translation>
+    </message>
+    <message>
+        <source>a tempo of 0 microseconds per beat</source>
+        <translation>un tempo di 0 microsecondi per battito</translation>
+    </message>
+    <message>
+        <source>the delta times add up to more than %1 ticks</source>
+        <translation>i tempi delta sommano più di %1 tick</translation>
+    </message>
+    <message>
+        <source>an event is missing after its delta time</source>
+        <translation>manca un evento dopo il suo tempo delta</translation>
+    </message>
+    <message>
+        <source>a data byte stands where an event begins</source>
+        <translation>un byte di dati si trova dove inizia un evento</translation>
+    </message>
+    <message>
+        <source>a system exclusive event runs past the end of the track</source>
+        <translation>un evento di sistema esclusivo va oltre la fine della traccia</translation>
+    </message>
+    <message>
+        <source>status byte %1 is not allowed in a file</source>
+        <translation>il byte di stato %1 non è ammesso in un file</translation>
+    </message>
+    <message>
+        <source>the file does not begin with a MIDI header (&quot;MThd&quot;)</source>
+        <translation>il file non inizia con un’intestazione MIDI (&quot;MThd&quot;)</translation>
+    </message>
+    <message>
+        <source>the header length %1 is wrong</source>
+        <translation>la lunghezza dell’intestazione %1 è errata</translation>
+    </message>
+    <message>
+        <source>format %1 is not read (only formats 0 and 1)</source>
+        <translation>il formato %1 non viene letto (solo i formati 0 e 1)</translation>
+    </message>
+    <message>
+        <source>the header announces no track</source>
+        <translation>l’intestazione non annuncia alcuna traccia</translation>
+    </message>
+    <message>
+        <source>the time division is not a valid SMPTE format</source>
+        <translation>la divisione temporale non è un formato SMPTE valido</translation>
+    </message>
+    <message>
+        <source>the time division is 0 ticks per quarter note</source>
+        <translation>la divisione temporale è di 0 tick per semiminima</translation>
+    </message>
+    <message>
+        <source>Not a valid MIDI file: at byte %1, %2.</source>
+        <translation>Non è un file MIDI valido: al byte %1, %2.</translation>
+    </message>
+    <message>
+        <source>the chunk claims %1 bytes but only %2 follow</source>
+        <translation>il blocco dichiara %1 byte ma ne seguono solo %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the header announces %n tracks but the file ends after %1</source>
+        <comment>the header announces %n track but the file ends after %1</comment>
+        <translation>
+            <numerusform>l’intestazione annuncia %n traccia ma il file finisce dopo %1</numerusform>
+            <numerusform>l’intestazione annuncia %n tracce ma il file finisce dopo %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MidiImport</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Traccia %1</translation>
+    </message>
+    <message>
+        <source>Track %1 (&quot;%2&quot;)</source>
+        <translation>Traccia %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Track %1 holds only drum notes (channel 10).</source>
+        <translation>La traccia %1 contiene solo note di batteria (canale 10).</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no notes.</source>
+        <translation>La traccia %1 non contiene note.</translation>
+    </message>
+    <message>
+        <source>The file holds only drum notes (channel 10), which have no pitch to make a melody of.</source>
+        <translation>Il file contiene solo note di batteria (canale 10), che non hanno un’altezza con cui fare una melodia.</translation>
+    </message>
+    <message>
+        <source>The file holds no notes.</source>
+        <translation>Il file non contiene note.</translation>
+    </message>
+    <message>
+        <source>%1 was read; track %2 also holds notes.</source>
+        <translation>%1 è stata letta; anche la traccia %2 contiene note.</translation>
+    </message>
+    <message>
+        <source>%1 was read; tracks %2 also hold notes.</source>
+        <translation>%1 è stata letta; anche le tracce %2 contengono note.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; track %2 also holds notes.</source>
+        <translation>%1 è stata letta, quella più simile a una melodia; anche la traccia %2 contiene note.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; tracks %2 also hold notes.</source>
+        <translation>%1 è stata letta, quella più simile a una melodia; anche le tracce %2 contengono note.</translation>
+    </message>
+    <message>
+        <source>%1 beats</source>
+        <translation>%1 battiti</translation>
+    </message>
+    <message>
+        <source>Track %1 has no end-of-track event: read to the last event.</source>
+        <translation>La traccia %1 non ha l’evento di fine traccia: letta fino all’ultimo evento.</translation>
+    </message>
+    <message>
+        <source>Tracks %1 have no end-of-track event: read to the last event.</source>
+        <translation>Le tracce %1 non hanno l’evento di fine traccia: lette fino all’ultimo evento.</translation>
+    </message>
+    <message>
+        <source>The notes do not keep to the file&apos;s beat of %1 ticks: their spacing shows a beat of %2 ticks, which sets the tempo.</source>
+        <translation>Le note non seguono il battito del file di %1 tick: la loro spaziatura mostra un battito di %2 tick, che fissa il tempo.</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no note long enough to hear.</source>
+        <translation>La traccia %1 non contiene alcuna nota abbastanza lunga da sentirsi.</translation>
+    </message>
+    <message>
+        <source>The silence of %1 before the first note was left out.</source>
+        <translation>Il silenzio di %1 prima della prima nota è stato tolto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has no track %1 (it holds %n tracks).</source>
+        <comment>The file has no track %1 (it holds %n track).</comment>
+        <translation>
+            <numerusform>Il file non ha la traccia %1 (contiene %n traccia).</numerusform>
+            <numerusform>Il file non ha la traccia %1 (contiene %n tracce).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beats</source>
+        <comment>%n beat</comment>
+        <translation>
+            <numerusform>%n battito</numerusform>
+            <numerusform>%n battiti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drum notes (channel 10) left out.</source>
+        <comment>%n drum note (channel 10) left out.</comment>
+        <translation>
+            <numerusform>%n nota di batteria (canale 10) tralasciata.</numerusform>
+            <numerusform>%n note di batteria (canale 10) tralasciate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlapping notes were shortened or left out: the highest sounding note is kept.</source>
+        <comment>%n overlapping note was shortened or left out: the highest sounding note is kept.</comment>
+        <translation>
+            <numerusform>%n nota sovrapposta è stata accorciata o tolta: resta la nota più acuta che suona.</numerusform>
+            <numerusform>%n note sovrapposte sono state accorciate o tolte: resta la nota più acuta che suona.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n cambio di tempo successivo non è stato seguito: il brano mantiene il suo primo tempo.</numerusform>
+            <numerusform>%n cambi di tempo successivi non sono stati seguiti: il brano mantiene il suo primo tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n durata è stata arrotondata alla durata più vicina del compositore.</numerusform>
+            <numerusform>%n durate sono state arrotondate alla durata più vicina del compositore.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n silences were written as several rests that add up to it.</source>
+        <comment>%n silence was written as several rests that add up to it.</comment>
+        <translation>
+            <numerusform>%n silenzio è stato scritto come più pause che insieme ne fanno la durata.</numerusform>
+            <numerusform>%n silenzi sono stati scritti come più pause che insieme ne fanno la durata.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -716,6 +945,85 @@
     <message>
         <source>Can not open (%1).</source>
         <translation>Impossibile aprire (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>OttImport</name>
+    <message>
+        <source>the song has no pattern</source>
+        <translation>la canzone non ha alcun pattern</translation>
+    </message>
+    <message>
+        <source>the ringing tone ends too early</source>
+        <translation>la suoneria finisce troppo presto</translation>
+    </message>
+    <message>
+        <source>the command part holds no sound command</source>
+        <translation>la parte dei comandi non contiene alcun comando sonoro</translation>
+    </message>
+    <message>
+        <source>the command part does not announce a ringing tone</source>
+        <translation>la parte dei comandi non annuncia una suoneria</translation>
+    </message>
+    <message>
+        <source>song type %1 is not a plain ringing tone</source>
+        <translation>il tipo di canzone %1 non è una suoneria semplice</translation>
+    </message>
+    <message>
+        <source>a pattern header is expected here</source>
+        <translation>qui è attesa un’intestazione di pattern</translation>
+    </message>
+    <message>
+        <source>the pattern repeated here was never defined</source>
+        <translation>il pattern ripetuto qui non è mai stato definito</translation>
+    </message>
+    <message>
+        <source>instruction %1 is not known</source>
+        <translation>l’istruzione %1 non è nota</translation>
+    </message>
+    <message>
+        <source>note value %1 is not known</source>
+        <translation>il valore di nota %1 non è noto</translation>
+    </message>
+    <message>
+        <source>note duration %1 is not known</source>
+        <translation>la durata di nota %1 non è nota</translation>
+    </message>
+    <message>
+        <source>Not a valid Smart Messaging ringing tone: at byte %1, %2.</source>
+        <translation>Non è una suoneria Smart Messaging valida: al byte %1, %2.</translation>
+    </message>
+    <message>
+        <source>The ringing tone holds no notes.</source>
+        <translation>La suoneria non contiene note.</translation>
+    </message>
+    <message>
+        <source>The continuous or staccato style was left out: the composer has only one style.</source>
+        <translation>Lo stile continuo o staccato è stato tralasciato: il compositore ha un solo stile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n looped patterns were read once: the handset repeats a ring tone by itself.</source>
+        <comment>%n looped pattern was read once: the handset repeats a ring tone by itself.</comment>
+        <translation>
+            <numerusform>%n pattern in loop è stato letto una volta: il telefono ripete da sé una suoneria.</numerusform>
+            <numerusform>%n pattern in loop sono stati letti una volta: il telefono ripete da sé una suoneria.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n cambio di tempo successivo non è stato seguito: il brano mantiene il suo primo tempo.</numerusform>
+            <numerusform>%n cambi di tempo successivi non sono stati seguiti: il brano mantiene il suo primo tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n double-dotted or triplet lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n double-dotted or triplet length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n durata col doppio punto o di terzina è stata arrotondata alla durata più vicina del compositore.</numerusform>
+            <numerusform>%n durate col doppio punto o di terzina sono state arrotondate alla durata più vicina del compositore.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,6 +1058,141 @@
     <message>
         <source>Faster</source>
         <translation>Più veloce</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlImport</name>
+    <message>
+        <source>the character with code %1</source>
+        <translation>il carattere con codice %1</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>il numero è troppo grande</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of a setting</source>
+        <translation>%1 non è il nome di un’impostazione</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs &quot;=&quot; and a value</source>
+        <translation>l’impostazione %1 richiede &quot;=&quot; e un valore</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs a number</source>
+        <translation>l’impostazione %1 richiede un numero</translation>
+    </message>
+    <message>
+        <source>d must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>l’impostazione d deve essere 1, 2, 4, 8, 16, 32 o 64</translation>
+    </message>
+    <message>
+        <source>o must be one digit</source>
+        <translation>l’impostazione o deve essere una sola cifra</translation>
+    </message>
+    <message>
+        <source>settings are separated by commas</source>
+        <translation>le impostazioni sono separate da virgole</translation>
+    </message>
+    <message>
+        <source>a duration must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>una durata deve essere 1, 2, 4, 8, 16, 32 o 64</translation>
+    </message>
+    <message>
+        <source>a note letter is missing</source>
+        <translation>manca la lettera di una nota</translation>
+    </message>
+    <message>
+        <source>a rest cannot be sharp</source>
+        <translation>una pausa non può essere diesis</translation>
+    </message>
+    <message>
+        <source>%1 is not a note (a to h, or p for a rest)</source>
+        <translation>%1 non è una nota (da a a h, o p per una pausa)</translation>
+    </message>
+    <message>
+        <source>an octave is one digit</source>
+        <translation>un’ottava è una sola cifra</translation>
+    </message>
+    <message>
+        <source>a rest cannot be flat</source>
+        <translation>una pausa non può essere bemolle</translation>
+    </message>
+    <message>
+        <source>a note has at most one dot</source>
+        <translation>una nota ha al massimo un punto</translation>
+    </message>
+    <message>
+        <source>The setting %1 was ignored: only d, o and b are read.</source>
+        <translation>L’impostazione %1 è stata ignorata: vengono letti solo d, o e b.</translation>
+    </message>
+    <message>
+        <source>The settings %1 were ignored: only d, o and b are read.</source>
+        <translation>Le impostazioni %1 sono state ignorate: vengono letti solo d, o e b.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written as &quot;_&quot; were read as &quot;#&quot;.</source>
+        <comment>%n sharp written as &quot;_&quot; was read as &quot;#&quot;.</comment>
+        <translation>
+            <numerusform>%n diesis scritto come &quot;_&quot; è stato letto come &quot;#&quot;.</numerusform>
+            <numerusform>%n diesis scritti come &quot;_&quot; sono stati letti come &quot;#&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flats (&quot;db&quot;) were read as the note a semitone lower.</source>
+        <comment>%n flat (&quot;db&quot;) was read as the note a semitone lower.</comment>
+        <translation>
+            <numerusform>%n bemolle (&quot;db&quot;) è stato letto come la nota un semitono sotto.</numerusform>
+            <numerusform>%n bemolle (&quot;db&quot;) sono stati letti come la nota un semitono sotto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written before their letters (&quot;#f&quot;) were read as sharps.</source>
+        <comment>%n sharp written before its letter (&quot;#f&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n diesis scritto prima della sua lettera (&quot;#f&quot;) è stato letto come diesis.</numerusform>
+            <numerusform>%n diesis scritti prima della loro lettera (&quot;#f&quot;) sono stati letti come diesis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written after the octave (&quot;a5#&quot;) were read as sharps.</source>
+        <comment>%n sharp written after the octave (&quot;a5#&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n diesis scritto dopo l’ottava (&quot;a5#&quot;) è stato letto come diesis.</numerusform>
+            <numerusform>%n diesis scritti dopo l’ottava (&quot;a5#&quot;) sono stati letti come diesis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n e# or b# were written as f or c.</source>
+        <comment>%n e# or b# was written as f or c.</comment>
+        <translation>
+            <numerusform>%n e# o b# è stato scritto come f o c.</numerusform>
+            <numerusform>%n e# o b# sono stati scritti come f o c.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 64th notes lengthened to a 32nd.</source>
+        <comment>%n 64th note lengthened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n semibiscroma allungata a biscroma.</numerusform>
+            <numerusform>%n semibiscrome allungate a biscrome.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a valid RTTTL text: at position %1, %2.</source>
+        <translation>Non è un testo RTTTL valido: alla posizione %1, %2.</translation>
+    </message>
+    <message>
+        <source>a colon is missing (RTTTL is name:settings:notes)</source>
+        <translation>mancano i due punti (RTTTL è nome:impostazioni:note)</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>carattere inatteso: %1</translation>
+    </message>
+    <message>
+        <source>the notes part is empty</source>
+        <translation>la parte delle note è vuota</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1350,57 @@ sviluppatori di Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>TuneConversion</name>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves up to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave up to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>La melodia è stata alzata di %n ottava per rientrare nell’estensione del compositore.</numerusform>
+            <numerusform>La melodia è stata alzata di %n ottave per rientrare nell’estensione del compositore.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves down to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave down to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>La melodia è stata abbassata di %n ottava per rientrare nell’estensione del compositore.</numerusform>
+            <numerusform>La melodia è stata abbassata di %n ottave per rientrare nell’estensione del compositore.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes outside the composer&apos;s three octaves moved into the nearest octave.</source>
+        <comment>%n note outside the composer&apos;s three octaves moved into the nearest octave.</comment>
+        <translation>
+            <numerusform>%n nota fuori dalle tre ottave del compositore spostata nell’ottava più vicina.</numerusform>
+            <numerusform>%n note fuori dalle tre ottave del compositore spostate nell’ottava più vicina.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted rests written as two rests.</source>
+        <comment>%n dotted rest written as two rests.</comment>
+        <translation>
+            <numerusform>%n pausa puntata scritta come due pause.</numerusform>
+            <numerusform>%n pause puntate scritte ciascuna come due pause.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted 32nd rests shortened to a 32nd.</source>
+        <comment>%n dotted 32nd rest shortened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n pausa di biscroma puntata accorciata a biscroma.</numerusform>
+            <numerusform>%n pause di biscroma puntate accorciate a biscroma.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the first 50 of %1 notes were kept (the composer holds 50).</source>
+        <translation>Sono state tenute solo le prime 50 di %1 note (il compositore ne contiene 50).</translation>
+    </message>
+    <message>
+        <source>Tempo %1 became %2, the nearest tempo available.</source>
+        <translation>Il tempo %1 è diventato %2, il tempo disponibile più vicino.</translation>
+    </message>
+</context>
+<context>
     <name>TuneFileActions</name>
     <message>
         <source>Wave Sound (*.wav)</source>
@@ -943,6 +1437,29 @@ sviluppatori di Tonvale.</translation>
     <message>
         <source>The tune could not be saved as %1: %2.</source>
         <translation>Impossibile salvare la melodia come %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFormats</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>Impossibile leggere %1: è una cartella.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Impossibile leggere %1: non è un file regolare (una FIFO, un dispositivo o un socket); passalo sullo standard input con -.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 4 MB: it is not a ring tone.</source>
+        <translation>%1 supera i 4 MB: non è una suoneria.</translation>
+    </message>
+    <message>
+        <source>A MIDI file can be no slower than 4 beats per minute: the tempo %1 was written as 4.</source>
+        <translation>Un file MIDI non può essere più lento di 4 battiti al minuto: il tempo %1 è stato scritto come 4.</translation>
     </message>
 </context>
 <context>

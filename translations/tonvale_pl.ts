@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Format</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Kolekcja zapisuje nazwy w zachodnioeuropejskim zestawie znaków Windows (Windows-1252), w którym nie ma &quot;%1&quot;. Zapisz nazwę innymi znakami.</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -557,6 +564,10 @@
     <message>
         <source>Displays the About window</source>
         <translation>Pokazuje okno O programie</translation>
+    </message>
+    <message>
+        <source>No sound output is available: melodies and key presses play silently</source>
+        <translation>Brak wyjścia dźwięku: melodie i naciśnięcia klawiszy odtwarzane są bez dźwięku</translation>
     </message>
 </context>
 <context>
@@ -689,6 +700,232 @@
     </message>
 </context>
 <context>
+    <name>MidiFileReader</name>
+    <message>
+        <source>a number runs past the end of the track</source>
+        <translation>liczba wychodzi poza koniec ścieżki</translation>
+    </message>
+    <message>
+        <source>a variable-length number is longer than four bytes</source>
+        <translation>liczba o zmiennej długości ma więcej niż cztery bajty</translation>
+    </message>
+    <message>
+        <source>an event runs past the end of the track</source>
+        <translation>zdarzenie wychodzi poza koniec ścieżki</translation>
+    </message>
+    <message>
+        <source>a data byte is 128 or more</source>
+        <translation>bajt danych ma wartość 128 lub większą</translation>
+    </message>
+    <message>
+        <source>a meta event claims %1 bytes but only %2 are left in the track</source>
+        <translation>metazdarzenie deklaruje bajtów: %1, a w ścieżce zostało tylko %2</translation>
+    </message>
+    <message>
+        <source>a tempo event must hold 3 bytes</source>
+        <translation>zdarzenie tempa musi mieć 3 bajty</translation>
+    </message>
+    <message>
+        <source>a tempo of 0 microseconds per beat</source>
+        <translation>tempo 0 mikrosekund na miarę</translation>
+    </message>
+    <message>
+        <source>the delta times add up to more than %1 ticks</source>
+        <translation>suma czasów delta przekracza %1 tyknięć</translation>
+    </message>
+    <message>
+        <source>an event is missing after its delta time</source>
+        <translation>po czasie delta brakuje zdarzenia</translation>
+    </message>
+    <message>
+        <source>a data byte stands where an event begins</source>
+        <translation>bajt danych stoi tam, gdzie zaczyna się zdarzenie</translation>
+    </message>
+    <message>
+        <source>a system exclusive event runs past the end of the track</source>
+        <translation>zdarzenie SysEx wychodzi poza koniec ścieżki</translation>
+    </message>
+    <message>
+        <source>status byte %1 is not allowed in a file</source>
+        <translation>bajt statusu %1 jest niedozwolony w pliku</translation>
+    </message>
+    <message>
+        <source>the file does not begin with a MIDI header (&quot;MThd&quot;)</source>
+        <translation>plik nie zaczyna się nagłówkiem MIDI (&quot;MThd&quot;)</translation>
+    </message>
+    <message>
+        <source>the header length %1 is wrong</source>
+        <translation>długość nagłówka %1 jest błędna</translation>
+    </message>
+    <message>
+        <source>format %1 is not read (only formats 0 and 1)</source>
+        <translation>format %1 nie jest czytany (tylko formaty 0 i 1)</translation>
+    </message>
+    <message>
+        <source>the header announces no track</source>
+        <translation>nagłówek nie zapowiada żadnej ścieżki</translation>
+    </message>
+    <message>
+        <source>the time division is not a valid SMPTE format</source>
+        <translation>podział czasu nie jest prawidłowym formatem SMPTE</translation>
+    </message>
+    <message>
+        <source>the time division is 0 ticks per quarter note</source>
+        <translation>podział czasu wynosi 0 tyknięć na ćwierćnutę</translation>
+    </message>
+    <message>
+        <source>Not a valid MIDI file: at byte %1, %2.</source>
+        <translation>To nie jest prawidłowy plik MIDI: w bajcie %1 – %2.</translation>
+    </message>
+    <message>
+        <source>the chunk claims %1 bytes but only %2 follow</source>
+        <translation>blok deklaruje bajtów: %1, a następuje tylko %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the header announces %n tracks but the file ends after %1</source>
+        <comment>the header announces %n track but the file ends after %1</comment>
+        <translation>
+            <numerusform>nagłówek zapowiada %n ścieżkę, ale plik kończy się po %1</numerusform>
+            <numerusform>nagłówek zapowiada %n ścieżki, ale plik kończy się po %1</numerusform>
+            <numerusform>nagłówek zapowiada %n ścieżek, ale plik kończy się po %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MidiImport</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Ścieżka %1</translation>
+    </message>
+    <message>
+        <source>Track %1 (&quot;%2&quot;)</source>
+        <translation>Ścieżka %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>Track %1 holds only drum notes (channel 10).</source>
+        <translation>Ścieżka %1 zawiera tylko nuty perkusji (kanał 10).</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no notes.</source>
+        <translation>Ścieżka %1 nie zawiera nut.</translation>
+    </message>
+    <message>
+        <source>The file holds only drum notes (channel 10), which have no pitch to make a melody of.</source>
+        <translation>Plik zawiera tylko nuty perkusji (kanał 10), które nie mają wysokości, z której dałoby się zrobić melodię.</translation>
+    </message>
+    <message>
+        <source>The file holds no notes.</source>
+        <translation>Plik nie zawiera nut.</translation>
+    </message>
+    <message>
+        <source>%1 was read; track %2 also holds notes.</source>
+        <translation>%1 została odczytana; ścieżka %2 też zawiera nuty.</translation>
+    </message>
+    <message>
+        <source>%1 was read; tracks %2 also hold notes.</source>
+        <translation>%1 została odczytana; ścieżki %2 też zawierają nuty.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; track %2 also holds notes.</source>
+        <translation>%1 została odczytana jako najbardziej podobna do melodii; ścieżka %2 też zawiera nuty.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; tracks %2 also hold notes.</source>
+        <translation>%1 została odczytana jako najbardziej podobna do melodii; ścieżki %2 też zawierają nuty.</translation>
+    </message>
+    <message>
+        <source>%1 beats</source>
+        <translation>%1 miary</translation>
+    </message>
+    <message>
+        <source>Track %1 has no end-of-track event: read to the last event.</source>
+        <translation>Ścieżka %1 nie ma zdarzenia końca ścieżki: odczytano do ostatniego zdarzenia.</translation>
+    </message>
+    <message>
+        <source>Tracks %1 have no end-of-track event: read to the last event.</source>
+        <translation>Ścieżki %1 nie mają zdarzenia końca ścieżki: odczytano do ostatniego zdarzenia.</translation>
+    </message>
+    <message>
+        <source>The notes do not keep to the file&apos;s beat of %1 ticks: their spacing shows a beat of %2 ticks, which sets the tempo.</source>
+        <translation>Nuty nie trzymają się miary pliku (tyknięć: %1): ich odstępy wskazują miarę (tyknięć: %2), która wyznacza tempo.</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no note long enough to hear.</source>
+        <translation>Ścieżka %1 nie zawiera żadnej nuty na tyle długiej, by ją usłyszeć.</translation>
+    </message>
+    <message>
+        <source>The silence of %1 before the first note was left out.</source>
+        <translation>Pominięto ciszę trwającą %1 przed pierwszą nutą.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has no track %1 (it holds %n tracks).</source>
+        <comment>The file has no track %1 (it holds %n track).</comment>
+        <translation>
+            <numerusform>Plik nie ma ścieżki %1 (zawiera %n ścieżkę).</numerusform>
+            <numerusform>Plik nie ma ścieżki %1 (zawiera %n ścieżki).</numerusform>
+            <numerusform>Plik nie ma ścieżki %1 (zawiera %n ścieżek).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beats</source>
+        <comment>%n beat</comment>
+        <translation>
+            <numerusform>%n miarę</numerusform>
+            <numerusform>%n miary</numerusform>
+            <numerusform>%n miar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drum notes (channel 10) left out.</source>
+        <comment>%n drum note (channel 10) left out.</comment>
+        <translation>
+            <numerusform>Pominięto %n nutę perkusji (kanał 10).</numerusform>
+            <numerusform>Pominięto %n nuty perkusji (kanał 10).</numerusform>
+            <numerusform>Pominięto %n nut perkusji (kanał 10).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlapping notes were shortened or left out: the highest sounding note is kept.</source>
+        <comment>%n overlapping note was shortened or left out: the highest sounding note is kept.</comment>
+        <translation>
+            <numerusform>%n nakładająca się nuta została skrócona lub pominięta: zostaje najwyższa brzmiąca nuta.</numerusform>
+            <numerusform>%n nakładające się nuty zostały skrócone lub pominięte: zostaje najwyższa brzmiąca nuta.</numerusform>
+            <numerusform>%n nakładających się nut zostało skróconych lub pominiętych: zostaje najwyższa brzmiąca nuta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n późniejsza zmiana tempa została pominięta: melodia zachowuje pierwsze tempo.</numerusform>
+            <numerusform>%n późniejsze zmiany tempa zostały pominięte: melodia zachowuje pierwsze tempo.</numerusform>
+            <numerusform>%n późniejszych zmian tempa zostało pominiętych: melodia zachowuje pierwsze tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n długość została zaokrąglona do najbliższej długości kompozytora.</numerusform>
+            <numerusform>%n długości zostały zaokrąglone do najbliższej długości kompozytora.</numerusform>
+            <numerusform>%n długości zostało zaokrąglonych do najbliższej długości kompozytora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n silences were written as several rests that add up to it.</source>
+        <comment>%n silence was written as several rests that add up to it.</comment>
+        <translation>
+            <numerusform>%n cisza została zapisana jako kilka pauz, które razem dają jej długość.</numerusform>
+            <numerusform>%n cisze zostały zapisane jako kilka pauz, które razem dają ich długość.</numerusform>
+            <numerusform>%n cisz zostało zapisanych jako kilka pauz, które razem dają ich długość.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -716,6 +953,88 @@
     <message>
         <source>Can not open (%1).</source>
         <translation>Nie można otworzyć (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>OttImport</name>
+    <message>
+        <source>the song has no pattern</source>
+        <translation>utwór nie ma żadnego wzorca</translation>
+    </message>
+    <message>
+        <source>the ringing tone ends too early</source>
+        <translation>dzwonek kończy się za wcześnie</translation>
+    </message>
+    <message>
+        <source>the command part holds no sound command</source>
+        <translation>część poleceń nie zawiera polecenia dźwięku</translation>
+    </message>
+    <message>
+        <source>the command part does not announce a ringing tone</source>
+        <translation>część poleceń nie zapowiada dzwonka</translation>
+    </message>
+    <message>
+        <source>song type %1 is not a plain ringing tone</source>
+        <translation>typ utworu %1 nie jest zwykłym dzwonkiem</translation>
+    </message>
+    <message>
+        <source>a pattern header is expected here</source>
+        <translation>w tym miejscu oczekiwany jest nagłówek wzorca</translation>
+    </message>
+    <message>
+        <source>the pattern repeated here was never defined</source>
+        <translation>powtórzony tu wzorzec nigdy nie został zdefiniowany</translation>
+    </message>
+    <message>
+        <source>instruction %1 is not known</source>
+        <translation>instrukcja %1 jest nieznana</translation>
+    </message>
+    <message>
+        <source>note value %1 is not known</source>
+        <translation>wartość nuty %1 jest nieznana</translation>
+    </message>
+    <message>
+        <source>note duration %1 is not known</source>
+        <translation>długość nuty %1 jest nieznana</translation>
+    </message>
+    <message>
+        <source>Not a valid Smart Messaging ringing tone: at byte %1, %2.</source>
+        <translation>To nie jest prawidłowy dzwonek Smart Messaging: w bajcie %1 – %2.</translation>
+    </message>
+    <message>
+        <source>The ringing tone holds no notes.</source>
+        <translation>Dzwonek nie zawiera nut.</translation>
+    </message>
+    <message>
+        <source>The continuous or staccato style was left out: the composer has only one style.</source>
+        <translation>Pominięto styl ciągły lub staccato: kompozytor ma tylko jeden styl.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n looped patterns were read once: the handset repeats a ring tone by itself.</source>
+        <comment>%n looped pattern was read once: the handset repeats a ring tone by itself.</comment>
+        <translation>
+            <numerusform>%n zapętlony wzorzec odczytano raz: telefon sam powtarza dzwonek.</numerusform>
+            <numerusform>%n zapętlone wzorce odczytano raz: telefon sam powtarza dzwonek.</numerusform>
+            <numerusform>%n zapętlonych wzorców odczytano raz: telefon sam powtarza dzwonek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n późniejsza zmiana tempa została pominięta: melodia zachowuje pierwsze tempo.</numerusform>
+            <numerusform>%n późniejsze zmiany tempa zostały pominięte: melodia zachowuje pierwsze tempo.</numerusform>
+            <numerusform>%n późniejszych zmian tempa zostało pominiętych: melodia zachowuje pierwsze tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n double-dotted or triplet lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n double-dotted or triplet length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n długość z podwójną kropką lub triolowa została zaokrąglona do najbliższej długości kompozytora.</numerusform>
+            <numerusform>%n długości z podwójną kropką lub triolowe zostały zaokrąglone do najbliższej długości kompozytora.</numerusform>
+            <numerusform>%n długości z podwójną kropką lub triolowych zostało zaokrąglonych do najbliższej długości kompozytora.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,6 +1069,147 @@
     <message>
         <source>Faster</source>
         <translation>Szybciej</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlImport</name>
+    <message>
+        <source>the character with code %1</source>
+        <translation>znak o kodzie %1</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>liczba jest za duża</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of a setting</source>
+        <translation>%1 nie jest nazwą ustawienia</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs &quot;=&quot; and a value</source>
+        <translation>ustawienie %1 wymaga &quot;=&quot; i wartości</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs a number</source>
+        <translation>ustawienie %1 wymaga liczby</translation>
+    </message>
+    <message>
+        <source>d must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>d musi wynosić 1, 2, 4, 8, 16, 32 lub 64</translation>
+    </message>
+    <message>
+        <source>o must be one digit</source>
+        <translation>o musi być jedną cyfrą</translation>
+    </message>
+    <message>
+        <source>settings are separated by commas</source>
+        <translation>ustawienia oddziela się przecinkami</translation>
+    </message>
+    <message>
+        <source>a duration must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>długość musi wynosić 1, 2, 4, 8, 16, 32 lub 64</translation>
+    </message>
+    <message>
+        <source>a note letter is missing</source>
+        <translation>brakuje litery nuty</translation>
+    </message>
+    <message>
+        <source>a rest cannot be sharp</source>
+        <translation>pauza nie może mieć krzyżyka</translation>
+    </message>
+    <message>
+        <source>%1 is not a note (a to h, or p for a rest)</source>
+        <translation>%1 nie jest nutą (od a do h albo p dla pauzy)</translation>
+    </message>
+    <message>
+        <source>an octave is one digit</source>
+        <translation>oktawa to jedna cyfra</translation>
+    </message>
+    <message>
+        <source>a rest cannot be flat</source>
+        <translation>pauza nie może mieć bemola</translation>
+    </message>
+    <message>
+        <source>a note has at most one dot</source>
+        <translation>nuta ma najwyżej jedną kropkę</translation>
+    </message>
+    <message>
+        <source>The setting %1 was ignored: only d, o and b are read.</source>
+        <translation>Zignorowano ustawienie %1: czytane są tylko d, o i b.</translation>
+    </message>
+    <message>
+        <source>The settings %1 were ignored: only d, o and b are read.</source>
+        <translation>Zignorowano ustawienia %1: czytane są tylko d, o i b.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written as &quot;_&quot; were read as &quot;#&quot;.</source>
+        <comment>%n sharp written as &quot;_&quot; was read as &quot;#&quot;.</comment>
+        <translation>
+            <numerusform>%n krzyżyk zapisany jako &quot;_&quot; odczytano jako &quot;#&quot;.</numerusform>
+            <numerusform>%n krzyżyki zapisane jako &quot;_&quot; odczytano jako &quot;#&quot;.</numerusform>
+            <numerusform>%n krzyżyków zapisanych jako &quot;_&quot; odczytano jako &quot;#&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flats (&quot;db&quot;) were read as the note a semitone lower.</source>
+        <comment>%n flat (&quot;db&quot;) was read as the note a semitone lower.</comment>
+        <translation>
+            <numerusform>%n bemol (&quot;db&quot;) odczytano jako nutę o półton niższą.</numerusform>
+            <numerusform>%n bemole (&quot;db&quot;) odczytano jako nuty o półton niższe.</numerusform>
+            <numerusform>%n bemoli (&quot;db&quot;) odczytano jako nuty o półton niższe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written before their letters (&quot;#f&quot;) were read as sharps.</source>
+        <comment>%n sharp written before its letter (&quot;#f&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n krzyżyk zapisany przed literą (&quot;#f&quot;) odczytano jako krzyżyk.</numerusform>
+            <numerusform>%n krzyżyki zapisane przed literami (&quot;#f&quot;) odczytano jako krzyżyki.</numerusform>
+            <numerusform>%n krzyżyków zapisanych przed literami (&quot;#f&quot;) odczytano jako krzyżyki.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written after the octave (&quot;a5#&quot;) were read as sharps.</source>
+        <comment>%n sharp written after the octave (&quot;a5#&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n krzyżyk zapisany po oktawie (&quot;a5#&quot;) odczytano jako krzyżyk.</numerusform>
+            <numerusform>%n krzyżyki zapisane po oktawie (&quot;a5#&quot;) odczytano jako krzyżyki.</numerusform>
+            <numerusform>%n krzyżyków zapisanych po oktawie (&quot;a5#&quot;) odczytano jako krzyżyki.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n e# or b# were written as f or c.</source>
+        <comment>%n e# or b# was written as f or c.</comment>
+        <translation>
+            <numerusform>%n e# lub b# zapisano jako f lub c.</numerusform>
+            <numerusform>%n e# lub b# zapisano jako f lub c.</numerusform>
+            <numerusform>%n e# lub b# zapisano jako f lub c.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 64th notes lengthened to a 32nd.</source>
+        <comment>%n 64th note lengthened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n sześćdziesięcioczwórkę wydłużono do trzydziestodwójki.</numerusform>
+            <numerusform>%n sześćdziesięcioczwórki wydłużono do trzydziestodwójek.</numerusform>
+            <numerusform>%n sześćdziesięcioczwórek wydłużono do trzydziestodwójek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a valid RTTTL text: at position %1, %2.</source>
+        <translation>To nie jest prawidłowy tekst RTTTL: na pozycji %1 – %2.</translation>
+    </message>
+    <message>
+        <source>a colon is missing (RTTTL is name:settings:notes)</source>
+        <translation>brakuje dwukropka (RTTTL to nazwa:ustawienia:nuty)</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>nieoczekiwany znak: %1</translation>
+    </message>
+    <message>
+        <source>the notes part is empty</source>
+        <translation>część z nutami jest pusta</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1368,62 @@ zespół Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>TuneConversion</name>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves up to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave up to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>Melodię przeniesiono o %n oktawę w górę, by zmieściła się w skali kompozytora.</numerusform>
+            <numerusform>Melodię przeniesiono o %n oktawy w górę, by zmieściła się w skali kompozytora.</numerusform>
+            <numerusform>Melodię przeniesiono o %n oktaw w górę, by zmieściła się w skali kompozytora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves down to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave down to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>Melodię przeniesiono o %n oktawę w dół, by zmieściła się w skali kompozytora.</numerusform>
+            <numerusform>Melodię przeniesiono o %n oktawy w dół, by zmieściła się w skali kompozytora.</numerusform>
+            <numerusform>Melodię przeniesiono o %n oktaw w dół, by zmieściła się w skali kompozytora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes outside the composer&apos;s three octaves moved into the nearest octave.</source>
+        <comment>%n note outside the composer&apos;s three octaves moved into the nearest octave.</comment>
+        <translation>
+            <numerusform>%n nutę spoza trzech oktaw kompozytora przeniesiono do najbliższej oktawy.</numerusform>
+            <numerusform>%n nuty spoza trzech oktaw kompozytora przeniesiono do najbliższej oktawy.</numerusform>
+            <numerusform>%n nut spoza trzech oktaw kompozytora przeniesiono do najbliższej oktawy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted rests written as two rests.</source>
+        <comment>%n dotted rest written as two rests.</comment>
+        <translation>
+            <numerusform>%n pauzę z kropką zapisano jako dwie pauzy.</numerusform>
+            <numerusform>%n pauzy z kropką zapisano jako po dwie pauzy.</numerusform>
+            <numerusform>%n pauz z kropką zapisano jako po dwie pauzy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted 32nd rests shortened to a 32nd.</source>
+        <comment>%n dotted 32nd rest shortened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n pauzę trzydziestodwójkową z kropką skrócono do trzydziestodwójki.</numerusform>
+            <numerusform>%n pauzy trzydziestodwójkowe z kropką skrócono do trzydziestodwójek.</numerusform>
+            <numerusform>%n pauz trzydziestodwójkowych z kropką skrócono do trzydziestodwójek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the first 50 of %1 notes were kept (the composer holds 50).</source>
+        <translation>Zachowano tylko pierwsze 50 nut z %1 (kompozytor mieści 50).</translation>
+    </message>
+    <message>
+        <source>Tempo %1 became %2, the nearest tempo available.</source>
+        <translation>Tempo %1 zmieniono na %2, najbliższe dostępne tempo.</translation>
+    </message>
+</context>
+<context>
     <name>TuneFileActions</name>
     <message>
         <source>Wave Sound (*.wav)</source>
@@ -944,6 +1460,29 @@ zespół Tonvale.</translation>
     <message>
         <source>The tune could not be saved as %1: %2.</source>
         <translation>Nie można zapisać melodii jako %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFormats</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Nie można odczytać %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>Nie można odczytać %1: to folder.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Nie można odczytać %1: to nie jest zwykły plik (to FIFO, urządzenie lub gniazdo); przekaż go na standardowe wejście przez -.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 4 MB: it is not a ring tone.</source>
+        <translation>%1 ma ponad 4 MB: to nie jest dzwonek.</translation>
+    </message>
+    <message>
+        <source>A MIDI file can be no slower than 4 beats per minute: the tempo %1 was written as 4.</source>
+        <translation>Plik MIDI nie może być wolniejszy niż 4 uderzenia na minutę: tempo %1 zapisano jako 4.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Format</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Uma coleção guarda os nomes no conjunto de caracteres ocidental do Windows (Windows-1252), que não tem &quot;%1&quot;. Escreva o nome com outros caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -557,6 +564,10 @@
     <message>
         <source>Displays the About window</source>
         <translation>Mostra a janela Sobre</translation>
+    </message>
+    <message>
+        <source>No sound output is available: melodies and key presses play silently</source>
+        <translation>Nenhuma saída de som disponível: melodias e teclas pressionadas tocam em silêncio</translation>
     </message>
 </context>
 <context>
@@ -689,6 +700,224 @@
     </message>
 </context>
 <context>
+    <name>MidiFileReader</name>
+    <message>
+        <source>a number runs past the end of the track</source>
+        <translation>um número ultrapassa o fim da trilha</translation>
+    </message>
+    <message>
+        <source>a variable-length number is longer than four bytes</source>
+        <translation>um número de comprimento variável tem mais de quatro bytes</translation>
+    </message>
+    <message>
+        <source>an event runs past the end of the track</source>
+        <translation>um evento ultrapassa o fim da trilha</translation>
+    </message>
+    <message>
+        <source>a data byte is 128 or more</source>
+        <translation>um byte de dados vale 128 ou mais</translation>
+    </message>
+    <message>
+        <source>a meta event claims %1 bytes but only %2 are left in the track</source>
+        <translation>um metaevento declara %1 bytes, mas só restam %2 na trilha</translation>
+    </message>
+    <message>
+        <source>a tempo event must hold 3 bytes</source>
+        <translation>um evento de andamento deve ter 3 bytes</translation>
+    </message>
+    <message>
+        <source>a tempo of 0 microseconds per beat</source>
+        <translation>um andamento de 0 microssegundos por batida</translation>
+    </message>
+    <message>
+        <source>the delta times add up to more than %1 ticks</source>
+        <translation>os tempos delta somam mais de %1 ticks</translation>
+    </message>
+    <message>
+        <source>an event is missing after its delta time</source>
+        <translation>falta um evento depois do seu tempo delta</translation>
+    </message>
+    <message>
+        <source>a data byte stands where an event begins</source>
+        <translation>há um byte de dados onde começa um evento</translation>
+    </message>
+    <message>
+        <source>a system exclusive event runs past the end of the track</source>
+        <translation>um evento de sistema exclusivo ultrapassa o fim da trilha</translation>
+    </message>
+    <message>
+        <source>status byte %1 is not allowed in a file</source>
+        <translation>o byte de status %1 não é permitido em um arquivo</translation>
+    </message>
+    <message>
+        <source>the file does not begin with a MIDI header (&quot;MThd&quot;)</source>
+        <translation>o arquivo não começa com um cabeçalho MIDI (&quot;MThd&quot;)</translation>
+    </message>
+    <message>
+        <source>the header length %1 is wrong</source>
+        <translation>o comprimento de cabeçalho %1 está errado</translation>
+    </message>
+    <message>
+        <source>format %1 is not read (only formats 0 and 1)</source>
+        <translation>o formato %1 não é lido (apenas os formatos 0 e 1)</translation>
+    </message>
+    <message>
+        <source>the header announces no track</source>
+        <translation>o cabeçalho não anuncia nenhuma trilha</translation>
+    </message>
+    <message>
+        <source>the time division is not a valid SMPTE format</source>
+        <translation>a divisão de tempo não é um formato SMPTE válido</translation>
+    </message>
+    <message>
+        <source>the time division is 0 ticks per quarter note</source>
+        <translation>a divisão de tempo é de 0 ticks por semínima</translation>
+    </message>
+    <message>
+        <source>Not a valid MIDI file: at byte %1, %2.</source>
+        <translation>Não é um arquivo MIDI válido: no byte %1, %2.</translation>
+    </message>
+    <message>
+        <source>the chunk claims %1 bytes but only %2 follow</source>
+        <translation>o bloco declara %1 bytes, mas só seguem %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the header announces %n tracks but the file ends after %1</source>
+        <comment>the header announces %n track but the file ends after %1</comment>
+        <translation>
+            <numerusform>o cabeçalho anuncia %n trilha, mas o arquivo termina depois de %1</numerusform>
+            <numerusform>o cabeçalho anuncia %n trilhas, mas o arquivo termina depois de %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MidiImport</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Trilha %1</translation>
+    </message>
+    <message>
+        <source>Track %1 (&quot;%2&quot;)</source>
+        <translation>Trilha %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Track %1 holds only drum notes (channel 10).</source>
+        <translation>A trilha %1 contém apenas notas de bateria (canal 10).</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no notes.</source>
+        <translation>A trilha %1 não contém notas.</translation>
+    </message>
+    <message>
+        <source>The file holds only drum notes (channel 10), which have no pitch to make a melody of.</source>
+        <translation>O arquivo contém apenas notas de bateria (canal 10), que não têm altura para formar uma melodia.</translation>
+    </message>
+    <message>
+        <source>The file holds no notes.</source>
+        <translation>O arquivo não contém notas.</translation>
+    </message>
+    <message>
+        <source>%1 was read; track %2 also holds notes.</source>
+        <translation>%1 foi lida; a trilha %2 também contém notas.</translation>
+    </message>
+    <message>
+        <source>%1 was read; tracks %2 also hold notes.</source>
+        <translation>%1 foi lida; as trilhas %2 também contêm notas.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; track %2 also holds notes.</source>
+        <translation>%1 foi lida, a mais parecida com uma melodia; a trilha %2 também contém notas.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; tracks %2 also hold notes.</source>
+        <translation>%1 foi lida, a mais parecida com uma melodia; as trilhas %2 também contêm notas.</translation>
+    </message>
+    <message>
+        <source>%1 beats</source>
+        <translation>%1 batidas</translation>
+    </message>
+    <message>
+        <source>Track %1 has no end-of-track event: read to the last event.</source>
+        <translation>A trilha %1 não tem evento de fim de trilha: lida até o último evento.</translation>
+    </message>
+    <message>
+        <source>Tracks %1 have no end-of-track event: read to the last event.</source>
+        <translation>As trilhas %1 não têm evento de fim de trilha: lidas até o último evento.</translation>
+    </message>
+    <message>
+        <source>The notes do not keep to the file&apos;s beat of %1 ticks: their spacing shows a beat of %2 ticks, which sets the tempo.</source>
+        <translation>As notas não seguem a batida do arquivo de %1 ticks: o espaçamento delas mostra uma batida de %2 ticks, que define o andamento.</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no note long enough to hear.</source>
+        <translation>A trilha %1 não contém nenhuma nota longa o bastante para ser ouvida.</translation>
+    </message>
+    <message>
+        <source>The silence of %1 before the first note was left out.</source>
+        <translation>O silêncio de %1 antes da primeira nota foi omitido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has no track %1 (it holds %n tracks).</source>
+        <comment>The file has no track %1 (it holds %n track).</comment>
+        <translation>
+            <numerusform>O arquivo não tem a trilha %1 (ele contém %n trilha).</numerusform>
+            <numerusform>O arquivo não tem a trilha %1 (ele contém %n trilhas).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beats</source>
+        <comment>%n beat</comment>
+        <translation>
+            <numerusform>%n batida</numerusform>
+            <numerusform>%n batidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drum notes (channel 10) left out.</source>
+        <comment>%n drum note (channel 10) left out.</comment>
+        <translation>
+            <numerusform>%n nota de bateria (canal 10) omitida.</numerusform>
+            <numerusform>%n notas de bateria (canal 10) omitidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlapping notes were shortened or left out: the highest sounding note is kept.</source>
+        <comment>%n overlapping note was shortened or left out: the highest sounding note is kept.</comment>
+        <translation>
+            <numerusform>%n nota sobreposta foi encurtada ou omitida: fica a nota mais aguda que soa.</numerusform>
+            <numerusform>%n notas sobrepostas foram encurtadas ou omitidas: fica a nota mais aguda que soa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n mudança de andamento posterior não foi seguida: a música mantém o primeiro andamento.</numerusform>
+            <numerusform>%n mudanças de andamento posteriores não foram seguidas: a música mantém o primeiro andamento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n duração foi arredondada para a duração mais próxima do compositor.</numerusform>
+            <numerusform>%n durações foram arredondadas para a duração mais próxima do compositor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n silences were written as several rests that add up to it.</source>
+        <comment>%n silence was written as several rests that add up to it.</comment>
+        <translation>
+            <numerusform>%n silêncio foi escrito como várias pausas que somam a sua duração.</numerusform>
+            <numerusform>%n silêncios foram escritos como várias pausas que somam a sua duração.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -716,6 +945,85 @@
     <message>
         <source>Can not open (%1).</source>
         <translation>Não é possível abrir (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>OttImport</name>
+    <message>
+        <source>the song has no pattern</source>
+        <translation>a música não tem nenhum padrão</translation>
+    </message>
+    <message>
+        <source>the ringing tone ends too early</source>
+        <translation>o toque termina cedo demais</translation>
+    </message>
+    <message>
+        <source>the command part holds no sound command</source>
+        <translation>a parte de comandos não contém nenhum comando de som</translation>
+    </message>
+    <message>
+        <source>the command part does not announce a ringing tone</source>
+        <translation>a parte de comandos não anuncia um toque</translation>
+    </message>
+    <message>
+        <source>song type %1 is not a plain ringing tone</source>
+        <translation>o tipo de música %1 não é um toque simples</translation>
+    </message>
+    <message>
+        <source>a pattern header is expected here</source>
+        <translation>um cabeçalho de padrão é esperado aqui</translation>
+    </message>
+    <message>
+        <source>the pattern repeated here was never defined</source>
+        <translation>o padrão repetido aqui nunca foi definido</translation>
+    </message>
+    <message>
+        <source>instruction %1 is not known</source>
+        <translation>a instrução %1 é desconhecida</translation>
+    </message>
+    <message>
+        <source>note value %1 is not known</source>
+        <translation>o valor de nota %1 é desconhecido</translation>
+    </message>
+    <message>
+        <source>note duration %1 is not known</source>
+        <translation>a duração de nota %1 é desconhecida</translation>
+    </message>
+    <message>
+        <source>Not a valid Smart Messaging ringing tone: at byte %1, %2.</source>
+        <translation>Não é um toque Smart Messaging válido: no byte %1, %2.</translation>
+    </message>
+    <message>
+        <source>The ringing tone holds no notes.</source>
+        <translation>O toque não contém notas.</translation>
+    </message>
+    <message>
+        <source>The continuous or staccato style was left out: the composer has only one style.</source>
+        <translation>O estilo contínuo ou staccato foi omitido: o compositor tem um só estilo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n looped patterns were read once: the handset repeats a ring tone by itself.</source>
+        <comment>%n looped pattern was read once: the handset repeats a ring tone by itself.</comment>
+        <translation>
+            <numerusform>%n padrão em loop foi lido uma vez: o celular repete um toque sozinho.</numerusform>
+            <numerusform>%n padrões em loop foram lidos uma vez: o celular repete um toque sozinho.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n mudança de andamento posterior não foi seguida: a música mantém o primeiro andamento.</numerusform>
+            <numerusform>%n mudanças de andamento posteriores não foram seguidas: a música mantém o primeiro andamento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n double-dotted or triplet lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n double-dotted or triplet length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n duração com ponto duplo ou de tercina foi arredondada para a duração mais próxima do compositor.</numerusform>
+            <numerusform>%n durações com ponto duplo ou de tercina foram arredondadas para a duração mais próxima do compositor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,6 +1058,141 @@
     <message>
         <source>Faster</source>
         <translation>Mais rápido</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlImport</name>
+    <message>
+        <source>the character with code %1</source>
+        <translation>o caractere de código %1</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>o número é grande demais</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of a setting</source>
+        <translation>%1 não é o nome de uma configuração</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs &quot;=&quot; and a value</source>
+        <translation>a configuração %1 precisa de &quot;=&quot; e de um valor</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs a number</source>
+        <translation>a configuração %1 precisa de um número</translation>
+    </message>
+    <message>
+        <source>d must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>a configuração d deve ser 1, 2, 4, 8, 16, 32 ou 64</translation>
+    </message>
+    <message>
+        <source>o must be one digit</source>
+        <translation>a configuração o deve ter um só dígito</translation>
+    </message>
+    <message>
+        <source>settings are separated by commas</source>
+        <translation>as configurações são separadas por vírgulas</translation>
+    </message>
+    <message>
+        <source>a duration must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>uma duração deve ser 1, 2, 4, 8, 16, 32 ou 64</translation>
+    </message>
+    <message>
+        <source>a note letter is missing</source>
+        <translation>falta a letra de uma nota</translation>
+    </message>
+    <message>
+        <source>a rest cannot be sharp</source>
+        <translation>uma pausa não pode ser sustenida</translation>
+    </message>
+    <message>
+        <source>%1 is not a note (a to h, or p for a rest)</source>
+        <translation>%1 não é uma nota (de a a h, ou p para uma pausa)</translation>
+    </message>
+    <message>
+        <source>an octave is one digit</source>
+        <translation>uma oitava é um só dígito</translation>
+    </message>
+    <message>
+        <source>a rest cannot be flat</source>
+        <translation>uma pausa não pode ser bemol</translation>
+    </message>
+    <message>
+        <source>a note has at most one dot</source>
+        <translation>uma nota tem no máximo um ponto</translation>
+    </message>
+    <message>
+        <source>The setting %1 was ignored: only d, o and b are read.</source>
+        <translation>A configuração %1 foi ignorada: só d, o e b são lidas.</translation>
+    </message>
+    <message>
+        <source>The settings %1 were ignored: only d, o and b are read.</source>
+        <translation>As configurações %1 foram ignoradas: só d, o e b são lidas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written as &quot;_&quot; were read as &quot;#&quot;.</source>
+        <comment>%n sharp written as &quot;_&quot; was read as &quot;#&quot;.</comment>
+        <translation>
+            <numerusform>%n sustenido escrito como &quot;_&quot; foi lido como &quot;#&quot;.</numerusform>
+            <numerusform>%n sustenidos escritos como &quot;_&quot; foram lidos como &quot;#&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flats (&quot;db&quot;) were read as the note a semitone lower.</source>
+        <comment>%n flat (&quot;db&quot;) was read as the note a semitone lower.</comment>
+        <translation>
+            <numerusform>%n bemol (&quot;db&quot;) foi lido como a nota um semitom abaixo.</numerusform>
+            <numerusform>%n bemóis (&quot;db&quot;) foram lidos como a nota um semitom abaixo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written before their letters (&quot;#f&quot;) were read as sharps.</source>
+        <comment>%n sharp written before its letter (&quot;#f&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n sustenido escrito antes da letra (&quot;#f&quot;) foi lido como sustenido.</numerusform>
+            <numerusform>%n sustenidos escritos antes da letra (&quot;#f&quot;) foram lidos como sustenidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written after the octave (&quot;a5#&quot;) were read as sharps.</source>
+        <comment>%n sharp written after the octave (&quot;a5#&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n sustenido escrito depois da oitava (&quot;a5#&quot;) foi lido como sustenido.</numerusform>
+            <numerusform>%n sustenidos escritos depois da oitava (&quot;a5#&quot;) foram lidos como sustenidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n e# or b# were written as f or c.</source>
+        <comment>%n e# or b# was written as f or c.</comment>
+        <translation>
+            <numerusform>%n e# ou b# foi escrito como f ou c.</numerusform>
+            <numerusform>%n e# ou b# foram escritos como f ou c.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 64th notes lengthened to a 32nd.</source>
+        <comment>%n 64th note lengthened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n semifusa alongada para fusa.</numerusform>
+            <numerusform>%n semifusas alongadas para fusas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a valid RTTTL text: at position %1, %2.</source>
+        <translation>Não é um texto RTTTL válido: na posição %1, %2.</translation>
+    </message>
+    <message>
+        <source>a colon is missing (RTTTL is name:settings:notes)</source>
+        <translation>falta um dois-pontos (RTTTL é nome:configurações:notas)</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>caractere inesperado: %1</translation>
+    </message>
+    <message>
+        <source>the notes part is empty</source>
+        <translation>a parte das notas está vazia</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1351,57 @@ desenvolvedores do Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>TuneConversion</name>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves up to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave up to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>A melodia foi elevada %n oitava para caber na extensão do compositor.</numerusform>
+            <numerusform>A melodia foi elevada %n oitavas para caber na extensão do compositor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves down to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave down to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>A melodia foi abaixada %n oitava para caber na extensão do compositor.</numerusform>
+            <numerusform>A melodia foi abaixada %n oitavas para caber na extensão do compositor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes outside the composer&apos;s three octaves moved into the nearest octave.</source>
+        <comment>%n note outside the composer&apos;s three octaves moved into the nearest octave.</comment>
+        <translation>
+            <numerusform>%n nota fora das três oitavas do compositor movida para a oitava mais próxima.</numerusform>
+            <numerusform>%n notas fora das três oitavas do compositor movidas para a oitava mais próxima.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted rests written as two rests.</source>
+        <comment>%n dotted rest written as two rests.</comment>
+        <translation>
+            <numerusform>%n pausa pontuada escrita como duas pausas.</numerusform>
+            <numerusform>%n pausas pontuadas escritas como duas pausas cada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted 32nd rests shortened to a 32nd.</source>
+        <comment>%n dotted 32nd rest shortened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n pausa de fusa pontuada encurtada para fusa.</numerusform>
+            <numerusform>%n pausas de fusa pontuadas encurtadas para fusa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the first 50 of %1 notes were kept (the composer holds 50).</source>
+        <translation>Só as primeiras 50 de %1 notas foram mantidas (o compositor comporta 50).</translation>
+    </message>
+    <message>
+        <source>Tempo %1 became %2, the nearest tempo available.</source>
+        <translation>O andamento %1 virou %2, o andamento disponível mais próximo.</translation>
+    </message>
+</context>
+<context>
     <name>TuneFileActions</name>
     <message>
         <source>Wave Sound (*.wav)</source>
@@ -944,6 +1438,29 @@ desenvolvedores do Tonvale.</translation>
     <message>
         <source>The tune could not be saved as %1: %2.</source>
         <translation>Não foi possível salvar a melodia como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFormats</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Não é possível ler %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>Não é possível ler %1: é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Não é possível ler %1: não é um arquivo comum (um FIFO, um dispositivo ou um socket); passe-o pela entrada padrão com -.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 4 MB: it is not a ring tone.</source>
+        <translation>%1 tem mais de 4 MB: não é um toque.</translation>
+    </message>
+    <message>
+        <source>A MIDI file can be no slower than 4 beats per minute: the tempo %1 was written as 4.</source>
+        <translation>Um arquivo MIDI não pode ser mais lento que 4 batidas por minuto: o andamento %1 foi gravado como 4.</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Format</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Сборник хранит названия в западноевропейской кодировке Windows (Windows-1252), в которой нет &quot;%1&quot;. Напишите название другими символами.</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -557,6 +564,10 @@
     <message>
         <source>Displays the About window</source>
         <translation>Показывает окно «О программе»</translation>
+    </message>
+    <message>
+        <source>No sound output is available: melodies and key presses play silently</source>
+        <translation>Вывод звука недоступен: мелодии и нажатия клавиш воспроизводятся без звука</translation>
     </message>
 </context>
 <context>
@@ -689,6 +700,232 @@
     </message>
 </context>
 <context>
+    <name>MidiFileReader</name>
+    <message>
+        <source>a number runs past the end of the track</source>
+        <translation>число выходит за конец дорожки</translation>
+    </message>
+    <message>
+        <source>a variable-length number is longer than four bytes</source>
+        <translation>число переменной длины длиннее четырёх байтов</translation>
+    </message>
+    <message>
+        <source>an event runs past the end of the track</source>
+        <translation>событие выходит за конец дорожки</translation>
+    </message>
+    <message>
+        <source>a data byte is 128 or more</source>
+        <translation>байт данных равен 128 или больше</translation>
+    </message>
+    <message>
+        <source>a meta event claims %1 bytes but only %2 are left in the track</source>
+        <translation>метасобытие заявляет байтов: %1, но в дорожке осталось только %2</translation>
+    </message>
+    <message>
+        <source>a tempo event must hold 3 bytes</source>
+        <translation>событие темпа должно содержать 3 байта</translation>
+    </message>
+    <message>
+        <source>a tempo of 0 microseconds per beat</source>
+        <translation>темп 0 микросекунд на долю</translation>
+    </message>
+    <message>
+        <source>the delta times add up to more than %1 ticks</source>
+        <translation>сумма дельта-времён превышает %1 тиков</translation>
+    </message>
+    <message>
+        <source>an event is missing after its delta time</source>
+        <translation>после дельта-времени нет события</translation>
+    </message>
+    <message>
+        <source>a data byte stands where an event begins</source>
+        <translation>байт данных стоит там, где начинается событие</translation>
+    </message>
+    <message>
+        <source>a system exclusive event runs past the end of the track</source>
+        <translation>событие SysEx выходит за конец дорожки</translation>
+    </message>
+    <message>
+        <source>status byte %1 is not allowed in a file</source>
+        <translation>байт состояния %1 недопустим в файле</translation>
+    </message>
+    <message>
+        <source>the file does not begin with a MIDI header (&quot;MThd&quot;)</source>
+        <translation>файл не начинается с заголовка MIDI (&quot;MThd&quot;)</translation>
+    </message>
+    <message>
+        <source>the header length %1 is wrong</source>
+        <translation>длина заголовка %1 неверна</translation>
+    </message>
+    <message>
+        <source>format %1 is not read (only formats 0 and 1)</source>
+        <translation>формат %1 не читается (только форматы 0 и 1)</translation>
+    </message>
+    <message>
+        <source>the header announces no track</source>
+        <translation>заголовок не объявляет ни одной дорожки</translation>
+    </message>
+    <message>
+        <source>the time division is not a valid SMPTE format</source>
+        <translation>деление времени — недопустимый формат SMPTE</translation>
+    </message>
+    <message>
+        <source>the time division is 0 ticks per quarter note</source>
+        <translation>деление времени — 0 тиков на четвертную ноту</translation>
+    </message>
+    <message>
+        <source>Not a valid MIDI file: at byte %1, %2.</source>
+        <translation>Недопустимый файл MIDI: в байте %1 — %2.</translation>
+    </message>
+    <message>
+        <source>the chunk claims %1 bytes but only %2 follow</source>
+        <translation>блок заявляет байтов: %1, но далее следует только %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the header announces %n tracks but the file ends after %1</source>
+        <comment>the header announces %n track but the file ends after %1</comment>
+        <translation>
+            <numerusform>заголовок объявляет %n дорожку, но файл заканчивается после %1</numerusform>
+            <numerusform>заголовок объявляет %n дорожки, но файл заканчивается после %1</numerusform>
+            <numerusform>заголовок объявляет %n дорожек, но файл заканчивается после %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MidiImport</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Дорожка %1</translation>
+    </message>
+    <message>
+        <source>Track %1 (&quot;%2&quot;)</source>
+        <translation>Дорожка %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Track %1 holds only drum notes (channel 10).</source>
+        <translation>Дорожка %1 содержит только ноты ударных (канал 10).</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no notes.</source>
+        <translation>Дорожка %1 не содержит нот.</translation>
+    </message>
+    <message>
+        <source>The file holds only drum notes (channel 10), which have no pitch to make a melody of.</source>
+        <translation>Файл содержит только ноты ударных (канал 10), у которых нет высоты, чтобы составить мелодию.</translation>
+    </message>
+    <message>
+        <source>The file holds no notes.</source>
+        <translation>Файл не содержит нот.</translation>
+    </message>
+    <message>
+        <source>%1 was read; track %2 also holds notes.</source>
+        <translation>%1 прочитана; дорожка %2 тоже содержит ноты.</translation>
+    </message>
+    <message>
+        <source>%1 was read; tracks %2 also hold notes.</source>
+        <translation>%1 прочитана; дорожки %2 тоже содержат ноты.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; track %2 also holds notes.</source>
+        <translation>%1 прочитана как самая похожая на мелодию; дорожка %2 тоже содержит ноты.</translation>
+    </message>
+    <message>
+        <source>%1 was read, the one most like a tune; tracks %2 also hold notes.</source>
+        <translation>%1 прочитана как самая похожая на мелодию; дорожки %2 тоже содержат ноты.</translation>
+    </message>
+    <message>
+        <source>%1 beats</source>
+        <translation>%1 доли</translation>
+    </message>
+    <message>
+        <source>Track %1 has no end-of-track event: read to the last event.</source>
+        <translation>У дорожки %1 нет события конца дорожки: прочитана до последнего события.</translation>
+    </message>
+    <message>
+        <source>Tracks %1 have no end-of-track event: read to the last event.</source>
+        <translation>У дорожек %1 нет события конца дорожки: прочитаны до последнего события.</translation>
+    </message>
+    <message>
+        <source>The notes do not keep to the file&apos;s beat of %1 ticks: their spacing shows a beat of %2 ticks, which sets the tempo.</source>
+        <translation>Ноты не следуют доле файла (тиков: %1): их расстановка показывает долю (тиков: %2), которая и задаёт темп.</translation>
+    </message>
+    <message>
+        <source>Track %1 holds no note long enough to hear.</source>
+        <translation>Дорожка %1 не содержит ни одной ноты, достаточно долгой, чтобы её услышать.</translation>
+    </message>
+    <message>
+        <source>The silence of %1 before the first note was left out.</source>
+        <translation>Тишина в %1 перед первой нотой отброшена.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has no track %1 (it holds %n tracks).</source>
+        <comment>The file has no track %1 (it holds %n track).</comment>
+        <translation>
+            <numerusform>В файле нет дорожки %1 (в нём %n дорожка).</numerusform>
+            <numerusform>В файле нет дорожки %1 (в нём %n дорожки).</numerusform>
+            <numerusform>В файле нет дорожки %1 (в нём %n дорожек).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beats</source>
+        <comment>%n beat</comment>
+        <translation>
+            <numerusform>%n долю</numerusform>
+            <numerusform>%n доли</numerusform>
+            <numerusform>%n долей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drum notes (channel 10) left out.</source>
+        <comment>%n drum note (channel 10) left out.</comment>
+        <translation>
+            <numerusform>Пропущена %n нота ударных (канал 10).</numerusform>
+            <numerusform>Пропущены %n ноты ударных (канал 10).</numerusform>
+            <numerusform>Пропущено %n нот ударных (канал 10).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n overlapping notes were shortened or left out: the highest sounding note is kept.</source>
+        <comment>%n overlapping note was shortened or left out: the highest sounding note is kept.</comment>
+        <translation>
+            <numerusform>%n перекрывающаяся нота укорочена или отброшена: остаётся самая высокая звучащая нота.</numerusform>
+            <numerusform>%n перекрывающиеся ноты укорочены или отброшены: остаётся самая высокая звучащая нота.</numerusform>
+            <numerusform>%n перекрывающихся нот укорочено или отброшено: остаётся самая высокая звучащая нота.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n последующее изменение темпа не учтено: мелодия сохраняет первый темп.</numerusform>
+            <numerusform>%n последующих изменения темпа не учтены: мелодия сохраняет первый темп.</numerusform>
+            <numerusform>%n последующих изменений темпа не учтено: мелодия сохраняет первый темп.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n длительность округлена до ближайшей длительности композитора.</numerusform>
+            <numerusform>%n длительности округлены до ближайшей длительности композитора.</numerusform>
+            <numerusform>%n длительностей округлено до ближайшей длительности композитора.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n silences were written as several rests that add up to it.</source>
+        <comment>%n silence was written as several rests that add up to it.</comment>
+        <translation>
+            <numerusform>%n промежуток тишины записан несколькими паузами, дающими в сумме его длину.</numerusform>
+            <numerusform>%n промежутка тишины записаны несколькими паузами, дающими в сумме их длину.</numerusform>
+            <numerusform>%n промежутков тишины записано несколькими паузами, дающими в сумме их длину.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -716,6 +953,88 @@
     <message>
         <source>Can not open (%1).</source>
         <translation>Не удаётся открыть (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>OttImport</name>
+    <message>
+        <source>the song has no pattern</source>
+        <translation>в мелодии нет ни одного шаблона</translation>
+    </message>
+    <message>
+        <source>the ringing tone ends too early</source>
+        <translation>мелодия звонка обрывается слишком рано</translation>
+    </message>
+    <message>
+        <source>the command part holds no sound command</source>
+        <translation>в части команд нет звуковой команды</translation>
+    </message>
+    <message>
+        <source>the command part does not announce a ringing tone</source>
+        <translation>часть команд не объявляет мелодию звонка</translation>
+    </message>
+    <message>
+        <source>song type %1 is not a plain ringing tone</source>
+        <translation>тип мелодии %1 — не обычная мелодия звонка</translation>
+    </message>
+    <message>
+        <source>a pattern header is expected here</source>
+        <translation>здесь ожидается заголовок шаблона</translation>
+    </message>
+    <message>
+        <source>the pattern repeated here was never defined</source>
+        <translation>повторяемый здесь шаблон не был определён</translation>
+    </message>
+    <message>
+        <source>instruction %1 is not known</source>
+        <translation>инструкция %1 неизвестна</translation>
+    </message>
+    <message>
+        <source>note value %1 is not known</source>
+        <translation>значение ноты %1 неизвестно</translation>
+    </message>
+    <message>
+        <source>note duration %1 is not known</source>
+        <translation>длительность ноты %1 неизвестна</translation>
+    </message>
+    <message>
+        <source>Not a valid Smart Messaging ringing tone: at byte %1, %2.</source>
+        <translation>Недопустимая мелодия Smart Messaging: в байте %1 — %2.</translation>
+    </message>
+    <message>
+        <source>The ringing tone holds no notes.</source>
+        <translation>Мелодия звонка не содержит нот.</translation>
+    </message>
+    <message>
+        <source>The continuous or staccato style was left out: the composer has only one style.</source>
+        <translation>Стиль «непрерывно» или «стаккато» отброшен: у композитора только один стиль.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n looped patterns were read once: the handset repeats a ring tone by itself.</source>
+        <comment>%n looped pattern was read once: the handset repeats a ring tone by itself.</comment>
+        <translation>
+            <numerusform>%n зацикленный шаблон прочитан один раз: телефон сам повторяет мелодию звонка.</numerusform>
+            <numerusform>%n зацикленных шаблона прочитаны один раз: телефон сам повторяет мелодию звонка.</numerusform>
+            <numerusform>%n зацикленных шаблонов прочитано один раз: телефон сам повторяет мелодию звонка.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n later tempo changes were not followed: the tune keeps its first tempo.</source>
+        <comment>%n later tempo change was not followed: the tune keeps its first tempo.</comment>
+        <translation>
+            <numerusform>%n последующее изменение темпа не учтено: мелодия сохраняет первый темп.</numerusform>
+            <numerusform>%n последующих изменения темпа не учтены: мелодия сохраняет первый темп.</numerusform>
+            <numerusform>%n последующих изменений темпа не учтено: мелодия сохраняет первый темп.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n double-dotted or triplet lengths were rounded to the nearest length of the composer.</source>
+        <comment>%n double-dotted or triplet length was rounded to the nearest length of the composer.</comment>
+        <translation>
+            <numerusform>%n длительность с двумя точками или триольная округлена до ближайшей длительности композитора.</numerusform>
+            <numerusform>%n длительности с двумя точками или триольные округлены до ближайшей длительности композитора.</numerusform>
+            <numerusform>%n длительностей с двумя точками или триольных округлено до ближайшей длительности композитора.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,6 +1069,147 @@
     <message>
         <source>Faster</source>
         <translation>Быстрее</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlImport</name>
+    <message>
+        <source>the character with code %1</source>
+        <translation>символ с кодом %1</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>число слишком велико</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of a setting</source>
+        <translation>%1 — не название параметра</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs &quot;=&quot; and a value</source>
+        <translation>параметру %1 нужны &quot;=&quot; и значение</translation>
+    </message>
+    <message>
+        <source>the setting %1 needs a number</source>
+        <translation>параметру %1 нужно число</translation>
+    </message>
+    <message>
+        <source>d must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>d должно быть 1, 2, 4, 8, 16, 32 или 64</translation>
+    </message>
+    <message>
+        <source>o must be one digit</source>
+        <translation>o должно быть одной цифрой</translation>
+    </message>
+    <message>
+        <source>settings are separated by commas</source>
+        <translation>параметры разделяются запятыми</translation>
+    </message>
+    <message>
+        <source>a duration must be 1, 2, 4, 8, 16, 32 or 64</source>
+        <translation>длительность должна быть 1, 2, 4, 8, 16, 32 или 64</translation>
+    </message>
+    <message>
+        <source>a note letter is missing</source>
+        <translation>нет буквы ноты</translation>
+    </message>
+    <message>
+        <source>a rest cannot be sharp</source>
+        <translation>у паузы не может быть диеза</translation>
+    </message>
+    <message>
+        <source>%1 is not a note (a to h, or p for a rest)</source>
+        <translation>%1 — не нота (от a до h или p для паузы)</translation>
+    </message>
+    <message>
+        <source>an octave is one digit</source>
+        <translation>октава — это одна цифра</translation>
+    </message>
+    <message>
+        <source>a rest cannot be flat</source>
+        <translation>у паузы не может быть бемоля</translation>
+    </message>
+    <message>
+        <source>a note has at most one dot</source>
+        <translation>у ноты не больше одной точки</translation>
+    </message>
+    <message>
+        <source>The setting %1 was ignored: only d, o and b are read.</source>
+        <translation>Параметр %1 пропущен: читаются только d, o и b.</translation>
+    </message>
+    <message>
+        <source>The settings %1 were ignored: only d, o and b are read.</source>
+        <translation>Параметры %1 пропущены: читаются только d, o и b.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written as &quot;_&quot; were read as &quot;#&quot;.</source>
+        <comment>%n sharp written as &quot;_&quot; was read as &quot;#&quot;.</comment>
+        <translation>
+            <numerusform>%n диез, записанный как &quot;_&quot;, прочитан как &quot;#&quot;.</numerusform>
+            <numerusform>%n диеза, записанных как &quot;_&quot;, прочитаны как &quot;#&quot;.</numerusform>
+            <numerusform>%n диезов, записанных как &quot;_&quot;, прочитаны как &quot;#&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flats (&quot;db&quot;) were read as the note a semitone lower.</source>
+        <comment>%n flat (&quot;db&quot;) was read as the note a semitone lower.</comment>
+        <translation>
+            <numerusform>%n бемоль (&quot;db&quot;) прочитан как нота на полутон ниже.</numerusform>
+            <numerusform>%n бемоля (&quot;db&quot;) прочитаны как ноты на полутон ниже.</numerusform>
+            <numerusform>%n бемолей (&quot;db&quot;) прочитаны как ноты на полутон ниже.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written before their letters (&quot;#f&quot;) were read as sharps.</source>
+        <comment>%n sharp written before its letter (&quot;#f&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n диез, записанный перед буквой (&quot;#f&quot;), прочитан как диез.</numerusform>
+            <numerusform>%n диеза, записанных перед буквой (&quot;#f&quot;), прочитаны как диезы.</numerusform>
+            <numerusform>%n диезов, записанных перед буквой (&quot;#f&quot;), прочитаны как диезы.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharps written after the octave (&quot;a5#&quot;) were read as sharps.</source>
+        <comment>%n sharp written after the octave (&quot;a5#&quot;) was read as sharps.</comment>
+        <translation>
+            <numerusform>%n диез, записанный после октавы (&quot;a5#&quot;), прочитан как диез.</numerusform>
+            <numerusform>%n диеза, записанных после октавы (&quot;a5#&quot;), прочитаны как диезы.</numerusform>
+            <numerusform>%n диезов, записанных после октавы (&quot;a5#&quot;), прочитаны как диезы.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n e# or b# were written as f or c.</source>
+        <comment>%n e# or b# was written as f or c.</comment>
+        <translation>
+            <numerusform>%n e# или b# записан как f или c.</numerusform>
+            <numerusform>%n e# или b# записаны как f или c.</numerusform>
+            <numerusform>%n e# или b# записаны как f или c.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 64th notes lengthened to a 32nd.</source>
+        <comment>%n 64th note lengthened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n шестьдесят четвёртая нота удлинена до тридцать второй.</numerusform>
+            <numerusform>%n шестьдесят четвёртые ноты удлинены до тридцать вторых.</numerusform>
+            <numerusform>%n шестьдесят четвёртых нот удлинено до тридцать вторых.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a valid RTTTL text: at position %1, %2.</source>
+        <translation>Недопустимый текст RTTTL: в позиции %1 — %2.</translation>
+    </message>
+    <message>
+        <source>a colon is missing (RTTTL is name:settings:notes)</source>
+        <translation>не хватает двоеточия (RTTTL — это имя:параметры:ноты)</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>неожиданный символ: %1</translation>
+    </message>
+    <message>
+        <source>the notes part is empty</source>
+        <translation>часть с нотами пуста</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1368,62 @@ developers.</source>
     </message>
 </context>
 <context>
+    <name>TuneConversion</name>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves up to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave up to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>Мелодия перенесена на %n октаву вверх, чтобы уложиться в диапазон композитора.</numerusform>
+            <numerusform>Мелодия перенесена на %n октавы вверх, чтобы уложиться в диапазон композитора.</numerusform>
+            <numerusform>Мелодия перенесена на %n октав вверх, чтобы уложиться в диапазон композитора.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The melody was moved %n octaves down to fit the composer&apos;s range.</source>
+        <comment>The melody was moved %n octave down to fit the composer&apos;s range.</comment>
+        <translation>
+            <numerusform>Мелодия перенесена на %n октаву вниз, чтобы уложиться в диапазон композитора.</numerusform>
+            <numerusform>Мелодия перенесена на %n октавы вниз, чтобы уложиться в диапазон композитора.</numerusform>
+            <numerusform>Мелодия перенесена на %n октав вниз, чтобы уложиться в диапазон композитора.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes outside the composer&apos;s three octaves moved into the nearest octave.</source>
+        <comment>%n note outside the composer&apos;s three octaves moved into the nearest octave.</comment>
+        <translation>
+            <numerusform>%n нота вне трёх октав композитора перенесена в ближайшую октаву.</numerusform>
+            <numerusform>%n ноты вне трёх октав композитора перенесены в ближайшую октаву.</numerusform>
+            <numerusform>%n нот вне трёх октав композитора перенесено в ближайшую октаву.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted rests written as two rests.</source>
+        <comment>%n dotted rest written as two rests.</comment>
+        <translation>
+            <numerusform>%n пауза с точкой записана двумя паузами.</numerusform>
+            <numerusform>%n паузы с точкой записаны двумя паузами каждая.</numerusform>
+            <numerusform>%n пауз с точкой записано двумя паузами каждая.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dotted 32nd rests shortened to a 32nd.</source>
+        <comment>%n dotted 32nd rest shortened to a 32nd.</comment>
+        <translation>
+            <numerusform>%n тридцать вторая пауза с точкой укорочена до тридцать второй.</numerusform>
+            <numerusform>%n тридцать вторые паузы с точкой укорочены до тридцать вторых.</numerusform>
+            <numerusform>%n тридцать вторых пауз с точкой укорочено до тридцать вторых.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the first 50 of %1 notes were kept (the composer holds 50).</source>
+        <translation>Сохранены только первые 50 нот из %1 (композитор вмещает 50).</translation>
+    </message>
+    <message>
+        <source>Tempo %1 became %2, the nearest tempo available.</source>
+        <translation>Темп %1 заменён на %2 — ближайший доступный темп.</translation>
+    </message>
+</context>
+<context>
     <name>TuneFileActions</name>
     <message>
         <source>Wave Sound (*.wav)</source>
@@ -944,6 +1460,29 @@ developers.</source>
     <message>
         <source>The tune could not be saved as %1: %2.</source>
         <translation>Не удалось сохранить мелодию как %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TuneFormats</name>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Не удаётся прочитать %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is a folder.</source>
+        <translation>Не удаётся прочитать %1: это папка.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file (a FIFO, a device or a socket); pass it on standard input with -.</source>
+        <translation>Не удаётся прочитать %1: это не обычный файл (FIFO, устройство или сокет); передайте его на стандартный ввод через -.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 4 MB: it is not a ring tone.</source>
+        <translation>%1 больше 4 МБ: это не мелодия звонка.</translation>
+    </message>
+    <message>
+        <source>A MIDI file can be no slower than 4 beats per minute: the tempo %1 was written as 4.</source>
+        <translation>Файл MIDI не может быть медленнее 4 ударов в минуту: темп %1 записан как 4.</translation>
     </message>
 </context>
 <context>

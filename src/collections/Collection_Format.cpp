@@ -4,6 +4,7 @@
 
 #include "shared/LittleEndian.h"
 #include "shared/Name_Text.h"
+#include "shared/Translation.h"
 
 namespace {
 
@@ -80,9 +81,11 @@ std::string UnstorableCharacters(const std::string& strName) {
 }
 
 std::string UnstorableNameMessage(const std::string& strCharacters) {
-  return "A collection keeps names in the Western Windows character set (Windows-1252), which "
-         "has no \"" +
-         strCharacters + "\". Write the name with other characters.";
+  return FillIn(Translate("Collection_Format",
+                          "A collection keeps names in the Western Windows character set "
+                          "(Windows-1252), which has no \"%1\". Write the name with other "
+                          "characters."),
+                {strCharacters});
 }
 
 void SetRecordName(MelodyRecord& record, const std::string& strName) {

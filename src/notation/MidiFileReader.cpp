@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "shared/Translation.h"
+
 namespace {
 
 constexpr uint64_t kLongestTrack = 0xFFFFFFFFull;  // ticks; longer only comes from broken files
@@ -45,11 +47,14 @@ class ByteReader {
     value = 0;
     for (int i = 0; i < 4; ++i) {
       const std::optional<uint8_t> byte = Byte();
-      if (!byte) return ReadError{start, "a number runs past the end of the track"};
+      if (!byte)
+        return ReadError{start,
+                         Translate("MidiFileReader", "a number runs past the end of the track")};
       value = (value << 7) | (*byte & 0x7Fu);
       if ((*byte & 0x80) == 0) return std::nullopt;
     }
-    return ReadError{start, "a variable-length number is longer than four bytes"};
+    return ReadError{
+        start, Translate("MidiFileReader", "a variable-length number is longer than four bytes")};
   }
 
  private:
@@ -101,8 +106,11 @@ std::optional<ReadError> ReadChannelEvent(ByteReader& reader, uint8_t status, ui
   if (DataBytesOf(status) == 2) {
     const size_t offset = reader.Offset();
     const std::optional<uint8_t> byte = reader.Byte();
-    if (!byte) return ReadError{offset, "an event runs past the end of the track"};
-    if (*byte & 0x80) return ReadError{offset, "a data byte is 128 or more"};
+    if (!byte)
+      return ReadError{offset,
+                       Translate("MidiFileReader", "an event runs past the end of the track")};
+    if (*byte & 0x80)
+      return ReadError{offset, Translate("MidiFileReader", "a data byte is 128 or more")};
     second = *byte;
   }
   const int kind = status >> 4;
@@ -117,13 +125,17 @@ std::optional<ReadError> ReadMetaEvent(ByteReader& reader, uint64_t tick, size_t
                                        MidiFile& file, bool& ended) {
   const size_t typeOffset = reader.Offset();
   const std::optional<uint8_t> type = reader.Byte();
-  if (!type) return ReadError{typeOffset, "an event runs past the end of the track"};
+  if (!type)
+    return ReadError{typeOffset,
+                     Translate("MidiFileReader", "an event runs past the end of the track")};
   uint32_t length = 0;
   if (auto error = reader.VariableLength(length)) return error;
   if (length > reader.Left()) {
-    return ReadError{typeOffset, "a meta event claims " + std::to_string(length) +
-                                     " bytes but only " + std::to_string(reader.Left()) +
-                                     " are left in the track"};
+    return ReadError{typeOffset,
+                     FillIn(Translate("MidiFileReader",
+                                      "a meta event claims %1 bytes but only %2 are left "
+                                      "in the track"),
+                            {std::to_string(length), std::to_string(reader.Left())})};
   }
   const std::string_view data = reader.Take(length);
   MidiTrack& track = file.tracks[trackIndex];
@@ -138,10 +150,14 @@ std::optional<ReadError> ReadMetaEvent(ByteReader& reader, uint64_t tick, size_t
       ended = true;
       break;
     case 0x51: {
-      if (length != 3) return ReadError{typeOffset, "a tempo event must hold 3 bytes"};
+      if (length != 3)
+        return ReadError{typeOffset,
+                         Translate("MidiFileReader", "a tempo event must hold 3 bytes")};
       uint32_t value = 0;
       for (char c : data) value = (value << 8) | static_cast<uint8_t>(c);
-      if (value == 0) return ReadError{typeOffset, "a tempo of 0 microseconds per beat"};
+      if (value == 0)
+        return ReadError{typeOffset,
+                         Translate("MidiFileReader", "a tempo of 0 microseconds per beat")};
       file.tempos.push_back({tick, trackIndex, value});
       break;
     }
@@ -166,14 +182,20 @@ std::optional<ReadError> ReadTrack(ByteReader& reader, size_t trackIndex, MidiFi
     if (auto error = reader.VariableLength(delta)) return error;
     tick += delta;
     if (tick > kLongestTrack) {
-      return ReadError{reader.Offset(), "the delta times add up to more than " +
-                                            std::to_string(kLongestTrack) + " ticks"};
+      return ReadError{reader.Offset(), FillIn(Translate("MidiFileReader",
+                                                         "the delta times add up to more than %1 "
+                                                         "ticks"),
+                                               {std::to_string(kLongestTrack)})};
     }
     const size_t offset = reader.Offset();
     const std::optional<uint8_t> byte = reader.Byte();
-    if (!byte) return ReadError{offset, "an event is missing after its delta time"};
+    if (!byte)
+      return ReadError{offset,
+                       Translate("MidiFileReader", "an event is missing after its delta time")};
     if (*byte < 0x80) {  // running status: the byte is the first data byte
-      if (runningStatus == 0) return ReadError{offset, "a data byte stands where an event begins"};
+      if (runningStatus == 0)
+        return ReadError{offset,
+                         Translate("MidiFileReader", "a data byte stands where an event begins")};
       if (auto error = ReadChannelEvent(reader, runningStatus, *byte, tick, pairing)) return error;
       continue;
     }
@@ -181,8 +203,11 @@ std::optional<ReadError> ReadTrack(ByteReader& reader, size_t trackIndex, MidiFi
       runningStatus = *byte;
       const size_t dataOffset = reader.Offset();
       const std::optional<uint8_t> first = reader.Byte();
-      if (!first) return ReadError{dataOffset, "an event runs past the end of the track"};
-      if (*first & 0x80) return ReadError{dataOffset, "a data byte is 128 or more"};
+      if (!first)
+        return ReadError{dataOffset,
+                         Translate("MidiFileReader", "an event runs past the end of the track")};
+      if (*first & 0x80)
+        return ReadError{dataOffset, Translate("MidiFileReader", "a data byte is 128 or more")};
       if (auto error = ReadChannelEvent(reader, runningStatus, *first, tick, pairing)) return error;
       continue;
     }
@@ -193,12 +218,15 @@ std::optional<ReadError> ReadTrack(ByteReader& reader, size_t trackIndex, MidiFi
       uint32_t length = 0;
       if (auto error = reader.VariableLength(length)) return error;
       if (length > reader.Left()) {
-        return ReadError{offset, "a system exclusive event runs past the end of the track"};
+        return ReadError{
+            offset,
+            Translate("MidiFileReader", "a system exclusive event runs past the end of the track")};
       }
       reader.Take(length);
     } else {
-      return ReadError{offset,
-                       "status byte " + std::to_string(*byte) + " is not allowed in a file"};
+      return ReadError{
+          offset, FillIn(Translate("MidiFileReader", "status byte %1 is not allowed in a file"),
+                         {std::to_string(*byte)})};
     }
   }
   track.end = tick;
@@ -208,11 +236,13 @@ std::optional<ReadError> ReadTrack(ByteReader& reader, size_t trackIndex, MidiFi
 
 std::optional<ReadError> ReadHeader(ByteReader& reader, MidiFile& file, uint32_t& trackCount) {
   if (reader.Left() < 14 || reader.Take(4) != "MThd") {
-    return ReadError{0, "the file does not begin with a MIDI header (\"MThd\")"};
+    return ReadError{
+        0, Translate("MidiFileReader", "the file does not begin with a MIDI header (\"MThd\")")};
   }
   const uint32_t length = reader.BigEndian(4);
   if (length < 6 || length - 6 > reader.Left() - 6) {
-    return ReadError{4, "the header length " + std::to_string(length) + " is wrong"};
+    return ReadError{4, FillIn(Translate("MidiFileReader", "the header length %1 is wrong"),
+                               {std::to_string(length)})};
   }
   file.format = static_cast<int>(reader.BigEndian(2));
   trackCount = reader.BigEndian(2);
@@ -220,18 +250,22 @@ std::optional<ReadError> ReadHeader(ByteReader& reader, MidiFile& file, uint32_t
   reader.Take(length - 6);
   if (file.format > 1) {
     return ReadError{
-        8, "format " + std::to_string(file.format) + " is not read (only formats 0 and 1)"};
+        8, FillIn(Translate("MidiFileReader", "format %1 is not read (only formats 0 and 1)"),
+                  {std::to_string(file.format)})};
   }
-  if (trackCount == 0) return ReadError{10, "the header announces no track"};
+  if (trackCount == 0)
+    return ReadError{10, Translate("MidiFileReader", "the header announces no track")};
   if (division & 0x8000) {
     const int frames = 256 - static_cast<int>(division >> 8);
     const int ticksPerFrame = static_cast<int>(division & 0xFF);
     if ((frames != 24 && frames != 25 && frames != 29 && frames != 30) || ticksPerFrame == 0) {
-      return ReadError{12, "the time division is not a valid SMPTE format"};
+      return ReadError{
+          12, Translate("MidiFileReader", "the time division is not a valid SMPTE format")};
     }
     file.ticksPerSecond = frames * ticksPerFrame;  // 29 stands for 29.97 frames per second
   } else if (division == 0) {
-    return ReadError{12, "the time division is 0 ticks per quarter note"};
+    return ReadError{12,
+                     Translate("MidiFileReader", "the time division is 0 ticks per quarter note")};
   } else {
     file.ticksPerQuarter = static_cast<int>(division);
   }
@@ -239,8 +273,8 @@ std::optional<ReadError> ReadHeader(ByteReader& reader, MidiFile& file, uint32_t
 }
 
 std::string Located(const ReadError& error) {
-  return "Not a valid MIDI file: at byte " + std::to_string(error.offset) + ", " + error.reason +
-         ".";
+  return FillIn(Translate("MidiFileReader", "Not a valid MIDI file: at byte %1, %2."),
+                {std::to_string(error.offset), error.reason});
 }
 
 }  // namespace
@@ -256,18 +290,22 @@ MidiRead ReadMidiFile(std::string_view bytes) {
   while (result.file.tracks.size() < trackCount) {
     const size_t offset = reader.Offset();
     if (reader.Left() < 8) {
-      result.error = Located({offset, "the header announces " + std::to_string(trackCount) +
-                                          (trackCount == 1 ? " track" : " tracks") +
-                                          " but the file ends after " +
-                                          std::to_string(result.file.tracks.size())});
+      result.error = Located({offset, FillIn(Translate("MidiFileReader",
+                                                       "the header announces %n tracks but the "
+                                                       "file ends after %1",
+                                                       "the header announces %n track but the "
+                                                       "file ends after %1",
+                                                       int(trackCount)),
+                                             {std::to_string(result.file.tracks.size())})});
       return result;
     }
     const std::string_view type = reader.Take(4);
     const uint32_t length = reader.BigEndian(4);
     if (length > reader.Left()) {
-      result.error =
-          Located({offset, "the chunk claims " + std::to_string(length) + " bytes but only " +
-                               std::to_string(reader.Left()) + " follow"});
+      result.error = Located(
+          {offset,
+           FillIn(Translate("MidiFileReader", "the chunk claims %1 bytes but only %2 follow"),
+                  {std::to_string(length), std::to_string(reader.Left())})});
       return result;
     }
     if (type != "MTrk") {  // chunks of other kinds are skipped, as the format allows

@@ -14,6 +14,7 @@
 #include "notation/Midi.h"
 #include "notation/MidiFileReader.h"
 #include "shared/Name_Text.h"
+#include "shared/Translation.h"
 
 namespace {
 
@@ -282,19 +283,21 @@ std::string TrackName(const MidiTrack& track) {
 // "Track 3 ("Lead")".
 std::string TrackTitle(const MidiFile& file, size_t index) {
   const std::string name = TrackName(file.tracks[index]);
-  std::string title = "Track " + std::to_string(index + 1);
-  if (!name.empty()) title += " (\"" + name + "\")";
-  return title;
+  const std::string number = std::to_string(index + 1);
+  if (name.empty()) return FillIn(Translate("MidiImport", "Track %1"), {number});
+  return FillIn(Translate("MidiImport", "Track %1 (\"%2\")"), {number, name});
 }
 
 // "2, 4 and 5".
 std::string NumberList(const std::vector<size_t>& indexes) {
   std::string list;
-  for (size_t i = 0; i < indexes.size(); ++i) {
-    if (i > 0) list += i + 1 == indexes.size() ? " and " : ", ";
+  for (size_t i = 0; i + 1 < indexes.size(); ++i) {
+    if (i > 0) list += ", ";
     list += std::to_string(indexes[i] + 1);
   }
-  return list;
+  const std::string last = std::to_string(indexes.back() + 1);
+  if (list.empty()) return last;
+  return FillIn(Translate("MidiImport", "%1 and %2"), {list, last});
 }
 
 // The track to read: the one asked for (1-based), or the one a listener would hum: of the
@@ -314,21 +317,25 @@ bool ChooseTrack(const MidiFile& file, int track, size_t& chosen, std::string& e
   }
   if (track > 0) {
     if (static_cast<size_t>(track) > file.tracks.size()) {
-      error = "The file has no track " + std::to_string(track) + " (it holds " +
-              CountOf(static_cast<long>(file.tracks.size()), "track", "tracks") + ").";
+      error = FillIn(
+          Translate("MidiImport", "The file has no track %1 (it holds %n tracks).",
+                    "The file has no track %1 (it holds %n track).", int(file.tracks.size())),
+          {std::to_string(track)});
       return false;
     }
     chosen = static_cast<size_t>(track - 1);
     if (file.tracks[chosen].notes.empty()) {
-      error = "Track " + std::to_string(track) +
-              (file.tracks[chosen].drumNotes > 0 ? " holds only drum notes (channel 10)."
-                                                 : " holds no notes.");
+      error = FillIn(file.tracks[chosen].drumNotes > 0
+                         ? Translate("MidiImport", "Track %1 holds only drum notes (channel 10).")
+                         : Translate("MidiImport", "Track %1 holds no notes."),
+                     {std::to_string(track)});
       return false;
     }
   } else if (withNotes.empty()) {
-    error = drumNotes > 0 ? "The file holds only drum notes (channel 10), which have no pitch to "
-                            "make a melody of."
-                          : "The file holds no notes.";
+    error = drumNotes > 0 ? Translate("MidiImport",
+                                      "The file holds only drum notes (channel 10), which have no "
+                                      "pitch to make a melody of.")
+                          : Translate("MidiImport", "The file holds no notes.");
     return false;
   } else {
     size_t most = 0;
@@ -349,10 +356,15 @@ bool ChooseTrack(const MidiFile& file, int track, size_t& chosen, std::string& e
     if (summary.index != chosen) others.push_back(summary.index);
   }
   if (!others.empty()) {
-    report.push_back(TrackTitle(file, chosen) + " was read" +
-                     (track > 0 ? "" : ", the one most like a tune") + "; " +
-                     (others.size() == 1 ? "track " : "tracks ") + NumberList(others) +
-                     (others.size() == 1 ? " also holds" : " also hold") + " notes.");
+    const bool one = others.size() == 1;
+    const std::string text =
+        track > 0 ? (one ? Translate("MidiImport", "%1 was read; track %2 also holds notes.")
+                         : Translate("MidiImport", "%1 was read; tracks %2 also hold notes."))
+        : one     ? Translate("MidiImport",
+                              "%1 was read, the one most like a tune; track %2 also holds notes.")
+                  : Translate("MidiImport",
+                              "%1 was read, the one most like a tune; tracks %2 also hold notes.");
+    report.push_back(FillIn(text, {TrackTitle(file, chosen), NumberList(others)}));
   }
   return true;
 }
@@ -479,7 +491,8 @@ std::string BeatsText(double beats) {
   std::string text = std::to_string(tenths);
   text.erase(text.find_last_not_of('0') + 1);
   if (text.back() == '.') text.pop_back();
-  return text + (tenths == 1 ? " beat" : " beats");
+  if (tenths != std::round(tenths)) return FillIn(Translate("MidiImport", "%1 beats"), {text});
+  return Translate("MidiImport", "%n beats", "%n beat", int(tenths));
 }
 
 // One line for the tracks that ended without their end-of-track event.
@@ -489,9 +502,12 @@ void ReportUnendedTracks(const MidiFile& file, std::vector<std::string>& report)
     if (file.tracks[i].endMissing) unended.push_back(i);
   }
   if (unended.empty()) return;
-  report.push_back((unended.size() == 1 ? "Track " : "Tracks ") + NumberList(unended) +
-                   (unended.size() == 1 ? " has" : " have") +
-                   " no end-of-track event: read to the last event.");
+  report.push_back(FillIn(
+      unended.size() == 1
+          ? Translate("MidiImport", "Track %1 has no end-of-track event: read to the last event.")
+          : Translate("MidiImport",
+                      "Tracks %1 have no end-of-track event: read to the last event."),
+      {NumberList(unended)}));
 }
 
 }  // namespace
@@ -519,10 +535,11 @@ MidiImport ImportMidi(std::string_view bytes, int track) {
     if (beat.ticks != file.ticksPerQuarter || beat.parts != 1) {
       scale = {16 * beat.parts, beat.ticks};
       bpm *= file.ticksPerQuarter / beat.Ticks();
-      result.report.push_back("The notes do not keep to the file's beat of " +
-                              std::to_string(file.ticksPerQuarter) + " ticks: their spacing " +
-                              "shows a beat of " + std::to_string(std::lround(beat.Ticks())) +
-                              " ticks, which sets the tempo.");
+      result.report.push_back(FillIn(
+          Translate("MidiImport",
+                    "The notes do not keep to the file's beat of %1 ticks: their spacing "
+                    "shows a beat of %2 ticks, which sets the tempo."),
+          {std::to_string(file.ticksPerQuarter), std::to_string(std::lround(beat.Ticks()))}));
     }
   }
   long hidden = 0;
@@ -534,37 +551,43 @@ MidiImport ImportMidi(std::string_view bytes, int track) {
   std::vector<TuneNote> tune = Quantise(measured, scale, counts);
   if (tune.empty()) {
     result.report.clear();
-    result.error = "Track " + std::to_string(chosen + 1) + " holds no note long enough to hear.";
+    result.error = FillIn(Translate("MidiImport", "Track %1 holds no note long enough to hear."),
+                          {std::to_string(chosen + 1)});
     return result;
   }
 
   ReportUnendedTracks(file, result.report);
   if (notes.drumNotes > 0) {
-    result.report.push_back(CountOf(notes.drumNotes, "drum note", "drum notes") +
-                            " (channel 10) left out.");
+    result.report.push_back(Translate("MidiImport", "%n drum notes (channel 10) left out.",
+                                      "%n drum note (channel 10) left out.", int(notes.drumNotes)));
   }
   if (hidden > 0) {
-    result.report.push_back(CountOf(hidden, "overlapping note was", "overlapping notes were") +
-                            " shortened or left out: the highest sounding note is kept.");
+    result.report.push_back(Translate(
+        "MidiImport",
+        "%n overlapping notes were shortened or left out: the highest sounding note is kept.",
+        "%n overlapping note was shortened or left out: the highest sounding note is kept.",
+        int(hidden)));
   }
   if (laterTempos > 0) {
-    result.report.push_back(
-        CountOf(laterTempos, "later tempo change was", "later tempo changes were") +
-        " not followed: the tune keeps its first tempo.");
+    result.report.push_back(Translate(
+        "MidiImport", "%n later tempo changes were not followed: the tune keeps its first tempo.",
+        "%n later tempo change was not followed: the tune keeps its first tempo.",
+        int(laterTempos)));
   }
   if (silence > 0) {
     result.report.push_back(
-        "The silence of " +
-        BeatsText(static_cast<double>(silence) / static_cast<double>(16 * scale.unit)) +
-        " before the first note was left out.");
+        FillIn(Translate("MidiImport", "The silence of %1 before the first note was left out."),
+               {BeatsText(static_cast<double>(silence) / static_cast<double>(16 * scale.unit))}));
   }
   if (counts.rounded > 0) {
-    result.report.push_back(CountOf(counts.rounded, "length was", "lengths were") +
-                            " rounded to the nearest length of the composer.");
+    result.report.push_back(Translate(
+        "MidiImport", "%n lengths were rounded to the nearest length of the composer.",
+        "%n length was rounded to the nearest length of the composer.", int(counts.rounded)));
   }
   if (counts.splitRests > 0) {
-    result.report.push_back(CountOf(counts.splitRests, "silence was", "silences were") +
-                            " written as several rests that add up to it.");
+    result.report.push_back(Translate(
+        "MidiImport", "%n silences were written as several rests that add up to it.",
+        "%n silence was written as several rests that add up to it.", int(counts.splitRests)));
   }
   const size_t total = KeepFirstEntries(tune) + static_cast<size_t>(counts.unwrittenRests);
   FitComposerRange(tune, result.report);
@@ -573,7 +596,7 @@ MidiImport ImportMidi(std::string_view bytes, int track) {
   // A tune whose notes all fell away (read past its end, say) leaves only rests: no melody.
   if (result.melody.find_first_of("abcdefg") == std::string::npos) {
     result.melody.clear();
-    result.error = "The file holds no notes.";
+    result.error = Translate("MidiImport", "The file holds no notes.");
     return result;
   }
   result.ok = true;

@@ -3,6 +3,7 @@
 
 #include "notation/Ott.h"
 #include "shared/Name_Text.h"
+#include "shared/Translation.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ class OttReader {
     if (auto error = ReadTitle(tune)) return error;
     const std::optional<unsigned> patterns = Bits(8);
     if (!patterns) return Early();
-    if (*patterns == 0) return ReadError{bits_.Byte(), "the song has no pattern"};
+    if (*patterns == 0)
+      return ReadError{bits_.Byte(), Translate("OttImport", "the song has no pattern")};
     for (unsigned i = 0; i < *patterns; ++i) {
       if (auto error = ReadPattern(notes, total, state)) return error;
     }
@@ -70,7 +72,9 @@ class OttReader {
 
  private:
   std::optional<unsigned> Bits(int count) { return bits_.Get(count); }
-  ReadError Early() const { return {bits_.Byte(), "the ringing tone ends too early"}; }
+  ReadError Early() const {
+    return {bits_.Byte(), Translate("OttImport", "the ringing tone ends too early")};
+  }
 
   // The command part: its command count, then commands up to the sound command.
   std::optional<ReadError> ReadCommands() {
@@ -88,12 +92,16 @@ class OttReader {
       } else if (*command == 0b0011101 && programming) {
         return std::nullopt;
       } else {
-        return ReadError{byte, programming ? "the command part holds no sound command"
-                                           : "the command part does not announce a ringing tone"};
+        return ReadError{
+            byte, programming ? Translate("OttImport", "the command part holds no sound command")
+                              : Translate("OttImport",
+                                          "the command part does not announce a "
+                                          "ringing tone")};
       }
       bits_.SkipFill();
     }
-    return ReadError{bits_.Byte(), "the command part holds no sound command"};
+    return ReadError{bits_.Byte(),
+                     Translate("OttImport", "the command part holds no sound command")};
   }
 
   std::optional<ReadError> ReadTitle(TuneImport& tune) {
@@ -103,7 +111,8 @@ class OttReader {
     if (*songType == 0b010) return std::nullopt;  // a temporary song has no title
     if (*songType != 0b001) {
       return ReadError{byte,
-                       "song type " + std::to_string(*songType) + " is not a plain ringing tone"};
+                       FillIn(Translate("OttImport", "song type %1 is not a plain ringing tone"),
+                              {std::to_string(*songType)})};
     }
     const std::optional<unsigned> length = Bits(4);
     if (!length) return Early();
@@ -125,11 +134,13 @@ class OttReader {
     const std::optional<unsigned> loop = Bits(4);
     const std::optional<unsigned> count = Bits(8);
     if (!header || !id || !loop || !count) return Early();
-    if (*header != 0) return ReadError{byte, "a pattern header is expected here"};
+    if (*header != 0)
+      return ReadError{byte, Translate("OttImport", "a pattern header is expected here")};
     Pattern& pattern = patterns_[*id];
     if (*count == 0) {  // plays a pattern defined before
       if (!pattern.defined) {
-        return ReadError{byte, "the pattern repeated here was never defined"};
+        return ReadError{byte,
+                         Translate("OttImport", "the pattern repeated here was never defined")};
       }
     } else {
       pattern.notes.clear();
@@ -182,7 +193,8 @@ class OttReader {
       case 0b101:
         return Bits(4) ? std::nullopt : std::optional<ReadError>(Early());  // volume: not kept
       default:
-        return ReadError{byte, "instruction " + std::to_string(*kind) + " is not known"};
+        return ReadError{byte, FillIn(Translate("OttImport", "instruction %1 is not known"),
+                                      {std::to_string(*kind)})};
     }
   }
 
@@ -191,9 +203,12 @@ class OttReader {
     const std::optional<unsigned> duration = Bits(3);
     const std::optional<unsigned> specifier = Bits(2);
     if (!tone || !duration || !specifier) return Early();
-    if (*tone > 12) return ReadError{byte, "note value " + std::to_string(*tone) + " is not known"};
+    if (*tone > 12)
+      return ReadError{byte, FillIn(Translate("OttImport", "note value %1 is not known"),
+                                    {std::to_string(*tone)})};
     if (*duration > 5) {
-      return ReadError{byte, "note duration " + std::to_string(*duration) + " is not known"};
+      return ReadError{byte, FillIn(Translate("OttImport", "note duration %1 is not known"),
+                                    {std::to_string(*duration)})};
     }
     // Lengths in 384ths of a whole note: every specifier gives a whole number.
     const int base = 384 >> *duration;
@@ -214,8 +229,8 @@ class OttReader {
 };
 
 std::string Located(const ReadError& error) {
-  return "Not a valid Smart Messaging ringing tone: at byte " + std::to_string(error.byte) + ", " +
-         error.reason + ".";
+  return FillIn(Translate("OttImport", "Not a valid Smart Messaging ringing tone: at byte %1, %2."),
+                {std::to_string(error.byte), error.reason});
 }
 
 }  // namespace
@@ -231,27 +246,34 @@ OttImport ImportOtt(std::string_view bytes) {
     return result;
   }
   if (notes.empty()) {
-    result.error = "The ringing tone holds no notes.";
+    result.error = Translate("OttImport", "The ringing tone holds no notes.");
     return result;
   }
   if (state.loopedPatterns > 0) {
     result.report.push_back(
-        CountOf(state.loopedPatterns, "looped pattern was", "looped patterns were") +
-        " read once: the handset repeats a ring tone by itself.");
+        Translate("OttImport",
+                  "%n looped patterns were read once: the handset repeats a ring tone by itself.",
+                  "%n looped pattern was read once: the handset repeats a ring tone by itself.",
+                  int(state.loopedPatterns)));
   }
   if (state.tempoChanges > 0) {
-    result.report.push_back(
-        CountOf(state.tempoChanges, "later tempo change was", "later tempo changes were") +
-        " not followed: the tune keeps its first tempo.");
+    result.report.push_back(Translate(
+        "OttImport", "%n later tempo changes were not followed: the tune keeps its first tempo.",
+        "%n later tempo change was not followed: the tune keeps its first tempo.",
+        int(state.tempoChanges)));
   }
   if (state.styledPatterns > 0) {
     result.report.push_back(
-        "The continuous or staccato style was left out: the composer has only one style.");
+        Translate("OttImport",
+                  "The continuous or staccato style was left out: the composer has only one "
+                  "style."));
   }
   if (state.roundedLengths > 0) {
-    result.report.push_back(CountOf(state.roundedLengths, "double-dotted or triplet length was",
-                                    "double-dotted or triplet lengths were") +
-                            " rounded to the nearest length of the composer.");
+    result.report.push_back(Translate(
+        "OttImport",
+        "%n double-dotted or triplet lengths were rounded to the nearest length of the composer.",
+        "%n double-dotted or triplet length was rounded to the nearest length of the composer.",
+        int(state.roundedLengths)));
   }
   FitComposerRange(notes, result.report);
   SetMelody(result, ComposerEntries(notes, result.report), total);

@@ -4,6 +4,7 @@
 
 #include "notation/Rtttl.h"
 #include "shared/Name_Text.h"
+#include "shared/Translation.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ char Lower(char c) {
 std::string Shown(char c) {
   const auto code = static_cast<unsigned char>(c);
   if (code >= 0x21 && code < 0x7f) return std::string("\"") + c + '"';
-  return "the character with code " + std::to_string(code);
+  return FillIn(Translate("RtttlImport", "the character with code %1"), {std::to_string(code)});
 }
 
 bool IsDuration(long value) {
@@ -78,7 +79,7 @@ class Cursor {
       if (value > kLargestNumber) {
         while (IsDigit(Peek())) Take();
         if (saturate) return kLargestNumber;
-        error = ParseError{start, "the number is too large"};
+        error = ParseError{start, Translate("RtttlImport", "the number is too large")};
         return std::nullopt;
       }
     }
@@ -130,7 +131,9 @@ std::optional<ParseError> ParseSettings(std::string_view text, size_t begin, siz
     }
     const size_t keyPosition = cursor.Position();
     if (!IsLetter(text[keyPosition])) {
-      return ParseError{keyPosition, Shown(text[keyPosition]) + " is not the name of a setting"};
+      return ParseError{keyPosition,
+                        FillIn(Translate("RtttlImport", "%1 is not the name of a setting"),
+                               {Shown(text[keyPosition])})};
     }
     const char key = Lower(cursor.Take());
     if ((key != 'd' && key != 'o' && key != 'b') || IsLetter(cursor.Peek())) {
@@ -141,7 +144,8 @@ std::optional<ParseError> ParseSettings(std::string_view text, size_t begin, siz
     }
     if (cursor.Take() != '=') {
       return ParseError{keyPosition,
-                        std::string("the setting ") + key + " needs \"=\" and a value"};
+                        FillIn(Translate("RtttlImport", "the setting %1 needs \"=\" and a value"),
+                               {std::string(1, key)})};
     }
     const size_t valuePosition = cursor.Position();
     // A tempo of any size is read: one out of range becomes the nearest of the table.
@@ -149,14 +153,19 @@ std::optional<ParseError> ParseSettings(std::string_view text, size_t begin, siz
         key == 'b' ? cursor.Number(error, Cursor::kSaturate) : cursor.Number(error);
     if (error) return error;
     if (!value)
-      return ParseError{valuePosition, std::string("the setting ") + key + " needs a number"};
+      return ParseError{
+          valuePosition,
+          FillIn(Translate("RtttlImport", "the setting %1 needs a number"), {std::string(1, key)})};
     if (key == 'd' && !IsDuration(*value)) {
-      return ParseError{valuePosition, "d must be 1, 2, 4, 8, 16, 32 or 64"};
+      return ParseError{valuePosition,
+                        Translate("RtttlImport", "d must be 1, 2, 4, 8, 16, 32 or 64")};
     }
-    if (key == 'o' && *value > 9) return ParseError{valuePosition, "o must be one digit"};
+    if (key == 'o' && *value > 9)
+      return ParseError{valuePosition, Translate("RtttlImport", "o must be one digit")};
     (key == 'd' ? defaults.duration : key == 'o' ? defaults.octave : defaults.bpm) = *value;
     if (!cursor.AtEnd() && cursor.Peek() != ',') {
-      return ParseError{cursor.Position(), "settings are separated by commas"};
+      return ParseError{cursor.Position(),
+                        Translate("RtttlImport", "settings are separated by commas")};
     }
   }
   return std::nullopt;
@@ -217,7 +226,8 @@ std::optional<ParseError> ParseNote(Cursor& cursor, const Defaults& defaults, No
   const std::optional<long> duration = cursor.Number(error);
   if (error) return error;
   if (duration && !IsDuration(*duration)) {
-    return ParseError{start, "a duration must be 1, 2, 4, 8, 16, 32 or 64"};
+    return ParseError{start,
+                      Translate("RtttlImport", "a duration must be 1, 2, 4, 8, 16, 32 or 64")};
   }
   long length = duration.value_or(defaults.duration);
   takeDot();
@@ -225,14 +235,18 @@ std::optional<ParseError> ParseNote(Cursor& cursor, const Defaults& defaults, No
   const bool sharpBefore = TakeSharp(cursor, counts);
   const size_t letterPosition = cursor.Position();
   const char letter = Lower(cursor.Take());
-  if (letter == '\0') return ParseError{letterPosition, "a note letter is missing"};
+  if (letter == '\0')
+    return ParseError{letterPosition, Translate("RtttlImport", "a note letter is missing")};
   if (letter == 'p') {
-    if (sharpBefore) return ParseError{sharpBeforePosition, "a rest cannot be sharp"};
+    if (sharpBefore)
+      return ParseError{sharpBeforePosition, Translate("RtttlImport", "a rest cannot be sharp")};
     note.rest = true;
   } else if ((letter >= 'a' && letter <= 'g') || letter == 'h') {
     note.semitone = SemitoneOf(letter);
   } else {
-    return ParseError{letterPosition, Shown(letter) + " is not a note (a to h, or p for a rest)"};
+    return ParseError{letterPosition,
+                      FillIn(Translate("RtttlImport", "%1 is not a note (a to h, or p for a rest)"),
+                             {Shown(letter)})};
   }
   int accidental = sharpBefore ? 1 : 0;
   counts.sharpsBeforeLetter += accidental;
@@ -249,7 +263,8 @@ std::optional<ParseError> ParseNote(Cursor& cursor, const Defaults& defaults, No
   if (IsDigit(cursor.Peek())) {
     const size_t octavePosition = cursor.Position();
     octave = cursor.Take() - '0';
-    if (IsDigit(cursor.Peek())) return ParseError{octavePosition, "an octave is one digit"};
+    if (IsDigit(cursor.Peek()))
+      return ParseError{octavePosition, Translate("RtttlImport", "an octave is one digit")};
     if (accidental == 0 && TakeSharp(cursor, counts)) {
       accidental = 1;
       ++counts.sharpsAfterOctave;
@@ -257,10 +272,11 @@ std::optional<ParseError> ParseNote(Cursor& cursor, const Defaults& defaults, No
   }
   takeDot();
   if (accidental != 0 && note.rest) {
-    return ParseError{signPosition,
-                      accidental > 0 ? "a rest cannot be sharp" : "a rest cannot be flat"};
+    return ParseError{signPosition, accidental > 0
+                                        ? Translate("RtttlImport", "a rest cannot be sharp")
+                                        : Translate("RtttlImport", "a rest cannot be flat")};
   }
-  if (dots > 1) return ParseError{start, "a note has at most one dot"};
+  if (dots > 1) return ParseError{start, Translate("RtttlImport", "a note has at most one dot")};
   if (accidental > 0 && (letter == 'e' || letter == 'b' || letter == 'h')) ++counts.sharpened;
   note.semitone += accidental;
   if (length == 64) {
@@ -281,37 +297,39 @@ void ReportSpellings(const NoteCounts& counts, const Defaults& defaults,
     for (const std::string& setting : defaults.ignored) {
       settings += (settings.empty() ? "" : ", ") + setting;
     }
-    report.push_back((defaults.ignored.size() == 1 ? "The setting " : "The settings ") + settings +
-                     (defaults.ignored.size() == 1 ? " was" : " were") +
-                     " ignored: only d, o and b are read.");
+    report.push_back(FillIn(
+        defaults.ignored.size() == 1
+            ? Translate("RtttlImport", "The setting %1 was ignored: only d, o and b are read.")
+            : Translate("RtttlImport", "The settings %1 were ignored: only d, o and b are read."),
+        {settings}));
   }
-  const struct {
-    int count;
-    const char* one;
-    const char* many;
-    const char* outcome;
-  } spellings[] = {
-      {counts.underscores, "sharp written as \"_\" was", "sharps written as \"_\" were",
-       " read as \"#\"."},
-      {counts.flats, "flat (\"db\") was", "flats (\"db\") were",
-       " read as the note a semitone lower."},
-      {counts.sharpsBeforeLetter, "sharp written before its letter (\"#f\") was",
-       "sharps written before their letters (\"#f\") were", " read as sharps."},
-      {counts.sharpsAfterOctave, "sharp written after the octave (\"a5#\") was",
-       "sharps written after the octave (\"a5#\") were", " read as sharps."},
-      {counts.sharpened, "e# or b# was", "e# or b# were", " written as f or c."},
-      {counts.shortened64, "64th note", "64th notes", " lengthened to a 32nd."},
+  const auto add = [&report](int count, std::string text) {
+    if (count > 0) report.push_back(std::move(text));
   };
-  for (const auto& spelling : spellings) {
-    if (spelling.count > 0) {
-      report.push_back(CountOf(spelling.count, spelling.one, spelling.many) + spelling.outcome);
-    }
-  }
+  add(counts.underscores,
+      Translate("RtttlImport", "%n sharps written as \"_\" were read as \"#\".",
+                "%n sharp written as \"_\" was read as \"#\".", counts.underscores));
+  add(counts.flats,
+      Translate("RtttlImport", "%n flats (\"db\") were read as the note a semitone lower.",
+                "%n flat (\"db\") was read as the note a semitone lower.", counts.flats));
+  add(counts.sharpsBeforeLetter,
+      Translate("RtttlImport",
+                "%n sharps written before their letters (\"#f\") were read as sharps.",
+                "%n sharp written before its letter (\"#f\") was read as sharps.",
+                counts.sharpsBeforeLetter));
+  add(counts.sharpsAfterOctave,
+      Translate("RtttlImport", "%n sharps written after the octave (\"a5#\") were read as sharps.",
+                "%n sharp written after the octave (\"a5#\") was read as sharps.",
+                counts.sharpsAfterOctave));
+  add(counts.sharpened, Translate("RtttlImport", "%n e# or b# were written as f or c.",
+                                  "%n e# or b# was written as f or c.", counts.sharpened));
+  add(counts.shortened64, Translate("RtttlImport", "%n 64th notes lengthened to a 32nd.",
+                                    "%n 64th note lengthened to a 32nd.", counts.shortened64));
 }
 
 std::string Located(const ParseError& error) {
-  return "Not a valid RTTTL text: at position " + std::to_string(error.position + 1) + ", " +
-         error.reason + ".";
+  return FillIn(Translate("RtttlImport", "Not a valid RTTTL text: at position %1, %2."),
+                {std::to_string(error.position + 1), error.reason});
 }
 
 }  // namespace
@@ -322,8 +340,9 @@ RtttlImport ImportRtttl(std::string_view text) {
   const size_t secondColon =
       firstColon == std::string_view::npos ? firstColon : text.find(':', firstColon + 1);
   if (secondColon == std::string_view::npos) {
-    result.error = Located({firstColon == std::string_view::npos ? text.size() : firstColon,
-                            "a colon is missing (RTTTL is name:settings:notes)"});
+    result.error =
+        Located({firstColon == std::string_view::npos ? text.size() : firstColon,
+                 Translate("RtttlImport", "a colon is missing (RTTTL is name:settings:notes)")});
     return result;
   }
   std::string name(text.substr(0, firstColon));
@@ -351,13 +370,14 @@ RtttlImport ImportRtttl(std::string_view text) {
       return result;
     }
     if (!cursor.AtEnd() && cursor.Peek() != ',') {
-      result.error = Located({cursor.Position(), "unexpected " + Shown(cursor.Peek())});
+      result.error = Located({cursor.Position(), FillIn(Translate("RtttlImport", "unexpected %1"),
+                                                        {Shown(cursor.Peek())})});
       return result;
     }
     notes.push_back(note);
   }
   if (notes.empty()) {
-    result.error = Located({secondColon + 1, "the notes part is empty"});
+    result.error = Located({secondColon + 1, Translate("RtttlImport", "the notes part is empty")});
     return result;
   }
 

@@ -6,6 +6,7 @@
 #include "notation/Melody_Entries.h"
 #include "notation/Tones_And_Lengths.h"
 #include "shared/Tempo_Table.h"
+#include "shared/Translation.h"
 
 namespace {
 
@@ -65,12 +66,22 @@ void FitComposerRange(std::vector<TuneNote>& notes, std::vector<std::string>& re
     note.pitch += 12 * (clamped - octave);
   }
   if (shift != 0) {
-    report.push_back("The melody was moved " + CountOf(std::abs(shift), "octave", "octaves") +
-                     (shift > 0 ? " up" : " down") + " to fit the composer's range.");
+    report.push_back(
+        shift > 0
+            ? Translate("TuneConversion",
+                        "The melody was moved %n octaves up to fit the composer's range.",
+                        "The melody was moved %n octave up to fit the composer's range.", shift)
+            : Translate("TuneConversion",
+                        "The melody was moved %n octaves down to fit the composer's range.",
+                        "The melody was moved %n octave down to fit the composer's range.",
+                        -shift));
   }
   if (folded > 0) {
-    report.push_back(CountOf(folded, "note", "notes") +
-                     " outside the composer's three octaves moved into the nearest octave.");
+    report.push_back(
+        Translate("TuneConversion",
+                  "%n notes outside the composer's three octaves moved into the nearest octave.",
+                  "%n note outside the composer's three octaves moved into the nearest octave.",
+                  int(folded)));
   }
 }
 
@@ -126,12 +137,12 @@ std::vector<std::string> ComposerEntries(const std::vector<TuneNote>& notes,
     }
   }
   if (dottedRests > 0) {
-    report.push_back(CountOf(dottedRests, "dotted rest", "dotted rests") +
-                     " written as two rests.");
+    report.push_back(Translate("TuneConversion", "%n dotted rests written as two rests.",
+                               "%n dotted rest written as two rests.", int(dottedRests)));
   }
   if (shortenedRests > 0) {
-    report.push_back(CountOf(shortenedRests, "dotted 32nd rest", "dotted 32nd rests") +
-                     " shortened to a 32nd.");
+    report.push_back(Translate("TuneConversion", "%n dotted 32nd rests shortened to a 32nd.",
+                               "%n dotted 32nd rest shortened to a 32nd.", int(shortenedRests)));
   }
   return entries;
 }
@@ -164,8 +175,10 @@ bool IsExactLength(const TuneNote& note, int64_t length, int64_t sixtyFourth) {
 void SetMelody(TuneImport& tune, std::vector<std::string> entries, size_t totalEntries) {
   const size_t all = std::max(totalEntries, entries.size());
   if (all > kMaxEntries) {
-    tune.report.push_back("Only the first 50 of " + std::to_string(all) +
-                          " notes were kept (the composer holds 50).");
+    tune.report.push_back(FillIn(Translate("TuneConversion",
+                                           "Only the first 50 of %1 notes were kept (the composer "
+                                           "holds 50)."),
+                                 {std::to_string(all)}));
     entries.resize(std::min<size_t>(entries.size(), kMaxEntries));
   }
   tune.melody.clear();
@@ -188,7 +201,8 @@ uint8_t NearestTableTempo(long bpm) {
 void SetTempo(TuneImport& tune, long bpm) {
   tune.tempo = NearestTableTempo(bpm);
   if (tune.tempo != bpm) {
-    tune.report.push_back("Tempo " + std::to_string(bpm) + " became " + std::to_string(tune.tempo) +
-                          ", the nearest tempo available.");
+    tune.report.push_back(
+        FillIn(Translate("TuneConversion", "Tempo %1 became %2, the nearest tempo available."),
+               {std::to_string(bpm), std::to_string(tune.tempo)}));
   }
 }

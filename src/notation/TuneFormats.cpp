@@ -11,6 +11,7 @@
 #include "notation/Ott.h"
 #include "notation/Rtttl.h"
 #include "shared/File_Errors.h"
+#include "shared/Translation.h"
 
 TuneFormat DetectTuneFormat(std::string_view bytes) {
   if (bytes.substr(0, 4) == "MThd") return TuneFormat::Midi;
@@ -34,23 +35,34 @@ TuneImport ImportTune(std::string_view bytes) {
   return ImportRtttl(bytes);
 }
 
+namespace {
+
+std::string CannotReadText(const std::string& path, int errorNumber) {
+  return FillIn(Translate("TuneFormats", "Cannot read %1: %2."),
+                {path, FileErrorText(errorNumber)});
+}
+
+}  // namespace
+
 TuneFileRead ReadTuneFile(const std::string& path) {
   TuneFileRead result;
   // Opened without waiting and read only when it is a regular file, at most one byte past the
   // cap: neither a FIFO whose writer never ends nor a device can make the reader wait or run on.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    result.error = "Cannot read " + path + ": " + FileErrorText(errno) + ".";
+    result.error = CannotReadText(path, errno);
     return result;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     result.notAFile = true;
-    result.error = "Cannot read " + path +
-                   (S_ISDIR(info.st_mode) ? ": it is a folder."
-                                          : ": it is not a regular file (a FIFO, a device or a "
-                                            "socket); pass it on standard input with -.");
+    result.error = FillIn(S_ISDIR(info.st_mode)
+                              ? Translate("TuneFormats", "Cannot read %1: it is a folder.")
+                              : Translate("TuneFormats",
+                                          "Cannot read %1: it is not a regular file (a FIFO, a "
+                                          "device or a socket); pass it on standard input with -."),
+                          {path});
     return result;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -60,7 +72,7 @@ TuneFileRead ReadTuneFile(const std::string& path) {
     const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      result.error = "Cannot read " + path + ": " + FileErrorText(errno) + ".";
+      result.error = CannotReadText(path, errno);
       ::close(fd);
       return result;
     }
@@ -70,7 +82,8 @@ TuneFileRead ReadTuneFile(const std::string& path) {
   ::close(fd);
   if (done > kLargestTuneFile) {
     result.tooLarge = true;
-    result.error = path + " is larger than 4 MB: it is not a ring tone.";
+    result.error =
+        FillIn(Translate("TuneFormats", "%1 is larger than 4 MB: it is not a ring tone."), {path});
     return result;
   }
   bytes.resize(done);
@@ -85,8 +98,10 @@ TuneExport ExportTune(TuneFormat format, std::string_view name, int tempo,
     case TuneFormat::Midi: {
       TuneExport midi{ExportMidi(name, tempo, entries), {}};
       if (tempo < kSlowestMidiTempo) {
-        midi.report.push_back("A MIDI file can be no slower than 4 beats per minute: the tempo " +
-                              std::to_string(tempo) + " was written as 4.");
+        midi.report.push_back(FillIn(Translate("TuneFormats",
+                                               "A MIDI file can be no slower than 4 beats per "
+                                               "minute: the tempo %1 was written as 4."),
+                                     {std::to_string(tempo)}));
       }
       return midi;
     }

@@ -48,6 +48,10 @@ std::string InstantHelpCaption(int32_t lngHelpIndex) {
   return Translate("Instant_Help", std::string(text).c_str());
 }
 
+std::string NoSoundOutputCaption() {
+  return Translate("Instant_Help", kNoSoundOutputHelp);
+}
+
 void ShowInstantHelp(int32_t lngHelpIndex) {
   if (gfrmMain) gfrmMain->SetInstantHelpCaption(InstantHelpCaption(lngHelpIndex));
 }

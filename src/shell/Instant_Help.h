@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shared/Translation.h"
+
 // The help codes, named after the controls that give them. kHelpEmpty empties the strip
 // (backgrounds, frames, the pad, an empty list); kHelpNone marks a control that gives no code and
 // leaves the strip as it is.
@@ -34,9 +36,11 @@ enum HelpCode : int32_t {
   kHelpAbout = 20,
 };
 
-// Said once in the help strip when the first sound finds no audio output to play on.
-inline constexpr std::string_view kNoSoundOutputHelp =
-    "No sound output is available: melodies and key presses play silently";
+// Said once in the help strip when the first sound finds no audio output to play on (English;
+// NoSoundOutputCaption gives it in the user's language).
+inline constexpr const char* kNoSoundOutputHelp =
+    TR_NOOP("Instant_Help", "No sound output is available: melodies and key presses play silently");
+std::string NoSoundOutputCaption();
 
 // The English text of a help code; any code outside the table gives the empty text. The texts
 // are marked for the catalogues in the context "Instant_Help"; the help line shows them in the

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CliRunner.h"
 
@@ -90,5 +91,63 @@ TEST(LocalizedCli, HelpAndMessagesSpeakTheLanguageAndMachineOutputStays) {
     EXPECT_EQ(run.good.out, english.good.out) << locale;
     EXPECT_EQ(run.good.err, english.good.err) << locale;
     EXPECT_EQ(run.good.exitCode, english.good.exitCode) << locale;
+  }
+}
+
+// The tune readers tell what they changed, and why a file is no tune, in the user's language;
+// the counts take the language's plural forms. The melody read is the same in every language.
+TEST(LocalizedCli, TuneReadersReportInTheLanguageWithItsPluralForms) {
+  // One setting the reader ignores, 2 sharps written "_", 5 flats and one 64th note: the counts
+  // 1, 2 and 5 take three different forms in Russian.
+  const std::string rtttl = "Tune:d=4,o=5,b=125,s=1:c_,d_,eb,eb,eb,eb,eb,64c";
+  const std::string notMidi = "hello, not a tune";
+  struct Case {
+    const char* locale;
+    std::vector<std::string> report;  // the lines of standard error, in order
+    std::string midiError;
+  };
+  const Case cases[] = {
+      {"C.UTF-8",
+       {"The setting s=1 was ignored: only d, o and b are read.",
+        "2 sharps written as \"_\" were read as \"#\".",
+        "5 flats (\"db\") were read as the note a semitone lower.",
+        "1 64th note lengthened to a 32nd."},
+       "Not a valid MIDI file: at byte 0, the file does not begin with a MIDI header (\"MThd\")."},
+      {"de_DE.UTF-8",
+       {"Die Einstellung s=1 wurde ignoriert: nur d, o und b werden gelesen.",
+        "2 als \"_\" geschriebene Kreuze wurden als \"#\" gelesen.",
+        "5 Erniedrigungen (\"db\") wurden als die Note einen Halbton tiefer gelesen.",
+        "1 Vierundsechzigstelnote auf eine Zweiunddreißigstel verlängert."},
+       "Keine gültige MIDI-Datei: bei Byte 0 – die Datei beginnt nicht mit einem MIDI-Kopf "
+       "(\"MThd\")."},
+      {"ru_RU.UTF-8",
+       {"Параметр s=1 пропущен: читаются только d, o и b.",
+        "2 диеза, записанных как \"_\", прочитаны как \"#\".",
+        "5 бемолей (\"db\") прочитаны как ноты на полутон ниже.",
+        "1 шестьдесят четвёртая нота удлинена до тридцать второй."},
+       "Недопустимый файл MIDI: в байте 0 — файл не начинается с заголовка MIDI (\"MThd\")."},
+      {"fr_FR.UTF-8",
+       {"Le réglage s=1 a été ignoré : seuls d, o et b sont lus.",
+        "2 dièses écrits \"_\" ont été lus comme \"#\".",
+        "5 bémols (\"db\") ont été lus comme la note un demi-ton plus bas.",
+        "1 quadruple croche allongée en triple croche."},
+       "Fichier MIDI non valide : à l’octet 0, le fichier ne commence pas par un en-tête MIDI "
+       "(\"MThd\")."},
+  };
+  CliResult english;
+  for (const Case& expected : cases) {
+    const ScopedLocale locale(expected.locale);
+    const CliResult read = RunCli({"rtttl-import", rtttl});
+    std::string report;
+    for (const std::string& line : expected.report) report += line + '\n';
+    EXPECT_EQ(read.err, report) << expected.locale;
+    EXPECT_EQ(read.exitCode, 0) << expected.locale;
+    if (english.out.empty()) english = read;
+    EXPECT_EQ(read.out, english.out) << expected.locale;
+
+    const CliResult refused = RunCli({"midi-import", "-"}, notMidi);
+    EXPECT_EQ(refused.err, expected.midiError + '\n') << expected.locale;
+    EXPECT_EQ(refused.out, "") << expected.locale;
+    EXPECT_NE(refused.exitCode, 0) << expected.locale;
   }
 }

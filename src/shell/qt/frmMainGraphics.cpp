@@ -474,8 +474,7 @@ void frmMainGraphics::IntrfcPronounceKeysSeqFinished() {
 }
 
 void frmMainGraphics::IntrfcNoSoundOutput() {
-  lblInstantHelp->setText(QString::fromLatin1(kNoSoundOutputHelp.data(),
-                                              static_cast<qsizetype>(kNoSoundOutputHelp.size())));
+  lblInstantHelp->setText(QString::fromStdString(NoSoundOutputCaption()));
 }
 
 void frmMainGraphics::IntrfcNewKeyPronounced(bool& blnInitialize) {
