@@ -409,6 +409,49 @@
         <source>nothing was added; the collection is as it was</source>
         <translation>nichts wurde hinzugefügt; die Sammlung ist unverändert</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tunes were not added</source>
+        <comment>%n tune was not added</comment>
+        <translation>
+            <numerusform>%n Melodie wurde nicht hinzugefügt</numerusform>
+            <numerusform>%n Melodien wurden nicht hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not added</source>
+        <comment>%n line was not added</comment>
+        <translation>
+            <numerusform>%n Zeile wurde nicht hinzugefügt</numerusform>
+            <numerusform>%n Zeilen wurden nicht hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies are damaged in {}</source>
+        <comment>%n melody is damaged in {}</comment>
+        <translation>
+            <numerusform>%n Melodie in {} ist beschädigt</numerusform>
+            <numerusform>%n Melodien in {} sind beschädigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies were not written</source>
+        <comment>%n melody was not written</comment>
+        <translation>
+            <numerusform>%n Melodie wurde nicht geschrieben</numerusform>
+            <numerusform>%n Melodien wurden nicht geschrieben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommand</name>
+    <message numerus="yes">
+        <source>%1: the file is cut short; %n melodies at its end are missing</source>
+        <comment>%1: the file is cut short; %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>%1: die Datei ist abgeschnitten; %n Melodie an ihrem Ende fehlt</numerusform>
+            <numerusform>%1: die Datei ist abgeschnitten; %n Melodien an ihrem Ende fehlen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -473,6 +516,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Lock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (Prozess %2 des Benutzers %3)</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -481,6 +531,57 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>File_Errors</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist erschöpft</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder should be</source>
+        <translation>wo ein Ordner sein sollte, steht eine Datei</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>ein Ordner steht im Weg</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>ein symbolischer Link steht im Weg</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>eine Datei dieses Namens steht im Weg</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
     </message>
 </context>
 <context>
@@ -670,6 +771,109 @@
     </message>
 </context>
 <context>
+    <name>Melodies_Collection_File</name>
+    <message>
+        <source>your own collections are in %1</source>
+        <translation>Ihre eigenen Sammlungen liegen in %1</translation>
+    </message>
+    <message>
+        <source>the file is busy: another program is reading or changing it</source>
+        <translation>die Datei ist belegt: ein anderes Programm liest oder ändert sie</translation>
+    </message>
+    <message>
+        <source>the file is no longer the one that was opened: another program replaced, moved or deleted it; open it again to see what is there now</source>
+        <translation>die Datei ist nicht mehr die, die geöffnet wurde: ein anderes Programm hat sie ersetzt, verschoben oder gelöscht; öffnen Sie sie erneut, um zu sehen, was jetzt dort liegt</translation>
+    </message>
+    <message>
+        <source>the collection cannot be changed safely: a file that is not this program&apos;s lies beside it where an edit keeps the copy it needs to undo itself</source>
+        <translation>die Sammlung kann nicht sicher geändert werden: neben ihr liegt eine fremde Datei an der Stelle, an der eine Änderung die Kopie ablegt, mit der sie sich rückgängig machen lässt</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>keine Sammlung ist geöffnet</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s state: %1</source>
+        <translation>der Zustand der Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>an unfinished edit could not be cleared away: %1</source>
+        <translation>eine unvollendete Änderung konnte nicht beseitigt werden: %1</translation>
+    </message>
+    <message>
+        <source>could not keep the copy an edit needs to undo itself: %1</source>
+        <translation>die Kopie, mit der sich eine Änderung rückgängig machen lässt, konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 is in the way; it is not one this program left (it belongs to another user or another program), so it was not removed</source>
+        <translation>die temporäre Datei %1 steht im Weg; sie stammt nicht von diesem Programm (sie gehört einem anderen Benutzer oder Programm) und wurde daher nicht entfernt</translation>
+    </message>
+    <message>
+        <source>could not create the file: %1</source>
+        <translation>die Datei konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>could not replace the file: %1</source>
+        <translation>die Datei konnte nicht ersetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program</source>
+        <translation>die Datei ist in einem anderen Programm zum Bearbeiten geöffnet</translation>
+    </message>
+    <message>
+        <source>could not open the file: %1</source>
+        <translation>die Datei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written, and an edit needs to keep there the copy it undoes itself with</source>
+        <translation>in ihren Ordner kann nicht geschrieben werden, und eine Änderung muss dort die Kopie ablegen, mit der sie sich rückgängig machen lässt</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s folder takes no collections: %1</source>
+        <translation>der Ordner des installierten Programms nimmt keine Sammlungen auf: %1</translation>
+    </message>
+    <message>
+        <source>the collection was opened for reading only</source>
+        <translation>die Sammlung wurde schreibgeschützt geöffnet</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s collections are for reading only: %1</source>
+        <translation>die Sammlungen des installierten Programms sind schreibgeschützt: %1</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>you have no permission to write the file</source>
+        <translation>Sie haben keine Berechtigung, die Datei zu schreiben</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program: %1</source>
+        <translation>die Datei ist in einem anderen Programm zum Bearbeiten geöffnet: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: %n melodies at its end are missing</source>
+        <comment>the file is cut short: %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>die Datei ist abgeschnitten: %n Melodie an ihrem Ende fehlt</numerusform>
+            <numerusform>die Datei ist abgeschnitten: %n Melodien an ihrem Ende fehlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the melody count is negative</source>
+        <translation>die Anzahl der Melodien ist negativ</translation>
+    </message>
+    <message>
+        <source>melody %1 is damaged: %2</source>
+        <translation>Melodie %1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>the collection cannot hold so many melodies</source>
+        <translation>die Sammlung kann nicht so viele Melodien aufnehmen</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorActions</name>
     <message>
         <source>Paste RTTTL</source>
@@ -697,6 +901,21 @@
     <message>
         <source>Melody Here</source>
         <translation>Melodie hier</translation>
+    </message>
+</context>
+<context>
+    <name>Melody_Entry_Codec</name>
+    <message>
+        <source>the record is incomplete</source>
+        <translation>der Datensatz ist unvollständig</translation>
+    </message>
+    <message>
+        <source>it counts %1 entries; a melody holds at most %2</source>
+        <translation>er zählt %1 Einträge; eine Melodie hat höchstens %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is not a valid note or rest</source>
+        <translation>Eintrag %1 ist keine gültige Note oder Pause</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1255,58 @@
         <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
         <translation>Die Melodievorschau kann wegen eines unerwarteten Dateifehlers nicht erzeugt werden.</translation>
     </message>
+    <message>
+        <source>The tone bank (%1) is damaged.</source>
+        <translation>Die Tonbank (%1) ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be read back: %2.</source>
+        <translation>Die Vorschau (%1) konnte nicht zurückgelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The melody holds an entry the preview cannot play (%1).</source>
+        <translation>Die Melodie enthält einen Eintrag, den die Vorschau nicht spielen kann (%1).</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not a regular file.</source>
+        <translation>Die Vorlage (%1) ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The template (%1) could not be read: %2.</source>
+        <translation>Die Vorlage (%1) konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not an empty 16-bit mono wave file.</source>
+        <translation>Die Vorlage (%1) ist keine leere 16-Bit-Mono-WAV-Datei.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be written: %2.</source>
+        <translation>Die Vorschau (%1) konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be replaced: %2.</source>
+        <translation>Die Vorschau (%1) konnte nicht ersetzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be made: %2.</source>
+        <translation>Die Vorschau (%1) konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The tempo %1 is not one from 1 to 255.</source>
+        <translation>Das Tempo %1 liegt nicht zwischen 1 und 255.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) is not a regular file.</source>
+        <translation>Die Tonbank (%1) ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) could not be read: %2.</source>
+        <translation>Die Tonbank (%1) konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be put in place: %2.</source>
+        <translation>Die Vorschau (%1) konnte nicht an ihren Platz gebracht werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Reading_Speed</name>
@@ -1058,6 +1329,49 @@
     <message>
         <source>Faster</source>
         <translation>Schneller</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>could not change the file: %1</source>
+        <translation>die Datei konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>keine Sammlung ist geöffnet</translation>
+    </message>
+    <message>
+        <source>the collection is open for reading only</source>
+        <translation>die Sammlung ist schreibgeschützt geöffnet</translation>
+    </message>
+    <message>
+        <source>the file ends unexpectedly</source>
+        <translation>die Datei endet unerwartet</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s size</source>
+        <translation>die Größe der Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>could not read the file</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>could not write the file</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>could not save the file to disk</source>
+        <translation>die Datei konnte nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>could not shorten the file</source>
+        <translation>die Datei konnte nicht gekürzt werden</translation>
     </message>
 </context>
 <context>

@@ -409,6 +409,49 @@
         <source>nothing was added; the collection is as it was</source>
         <translation>no se añadió nada; la colección sigue como estaba</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tunes were not added</source>
+        <comment>%n tune was not added</comment>
+        <translation>
+            <numerusform>%n melodía no se añadió</numerusform>
+            <numerusform>%n melodías no se añadieron</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not added</source>
+        <comment>%n line was not added</comment>
+        <translation>
+            <numerusform>%n línea no se añadió</numerusform>
+            <numerusform>%n líneas no se añadieron</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies are damaged in {}</source>
+        <comment>%n melody is damaged in {}</comment>
+        <translation>
+            <numerusform>%n melodía está dañada en {}</numerusform>
+            <numerusform>%n melodías están dañadas en {}</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies were not written</source>
+        <comment>%n melody was not written</comment>
+        <translation>
+            <numerusform>%n melodía no se escribió</numerusform>
+            <numerusform>%n melodías no se escribieron</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommand</name>
+    <message numerus="yes">
+        <source>%1: the file is cut short; %n melodies at its end are missing</source>
+        <comment>%1: the file is cut short; %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>%1: el archivo está cortado; falta %n melodía al final</numerusform>
+            <numerusform>%1: el archivo está cortado; faltan %n melodías al final</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -473,6 +516,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Lock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (proceso %2 del usuario %3)</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -481,6 +531,57 @@
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>File_Errors</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>sin permiso</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder should be</source>
+        <translation>hay un archivo donde debería haber una carpeta</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>una carpeta estorba</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>un enlace simbólico estorba</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>estorba un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>el disco informó de un error de entrada/salida</translation>
     </message>
 </context>
 <context>
@@ -670,6 +771,109 @@
     </message>
 </context>
 <context>
+    <name>Melodies_Collection_File</name>
+    <message>
+        <source>your own collections are in %1</source>
+        <translation>sus propias colecciones están en %1</translation>
+    </message>
+    <message>
+        <source>the file is busy: another program is reading or changing it</source>
+        <translation>el archivo está ocupado: otro programa lo está leyendo o modificando</translation>
+    </message>
+    <message>
+        <source>the file is no longer the one that was opened: another program replaced, moved or deleted it; open it again to see what is there now</source>
+        <translation>el archivo ya no es el que se abrió: otro programa lo reemplazó, movió o eliminó; ábralo de nuevo para ver qué hay ahora</translation>
+    </message>
+    <message>
+        <source>the collection cannot be changed safely: a file that is not this program&apos;s lies beside it where an edit keeps the copy it needs to undo itself</source>
+        <translation>la colección no se puede modificar con seguridad: junto a ella hay un archivo ajeno a este programa donde una edición guarda la copia que necesita para deshacerse</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>no hay ninguna colección abierta</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s state: %1</source>
+        <translation>no se pudo leer el estado del archivo: %1</translation>
+    </message>
+    <message>
+        <source>an unfinished edit could not be cleared away: %1</source>
+        <translation>no se pudo retirar una edición sin terminar: %1</translation>
+    </message>
+    <message>
+        <source>could not keep the copy an edit needs to undo itself: %1</source>
+        <translation>no se pudo guardar la copia que una edición necesita para deshacerse: %1</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 is in the way; it is not one this program left (it belongs to another user or another program), so it was not removed</source>
+        <translation>el archivo temporal %1 estorba; no lo dejó este programa (pertenece a otro usuario o a otro programa), así que no se eliminó</translation>
+    </message>
+    <message>
+        <source>could not create the file: %1</source>
+        <translation>no se pudo crear el archivo: %1</translation>
+    </message>
+    <message>
+        <source>could not replace the file: %1</source>
+        <translation>no se pudo reemplazar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program</source>
+        <translation>el archivo está abierto para editar en otro programa</translation>
+    </message>
+    <message>
+        <source>could not open the file: %1</source>
+        <translation>no se pudo abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written, and an edit needs to keep there the copy it undoes itself with</source>
+        <translation>no se puede escribir en su carpeta, y una edición necesita guardar allí la copia con la que se deshace</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s folder takes no collections: %1</source>
+        <translation>la carpeta del programa instalado no admite colecciones: %1</translation>
+    </message>
+    <message>
+        <source>the collection was opened for reading only</source>
+        <translation>la colección se abrió en modo de solo lectura</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s collections are for reading only: %1</source>
+        <translation>las colecciones del programa instalado son de solo lectura: %1</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>you have no permission to write the file</source>
+        <translation>no tiene permiso para escribir el archivo</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program: %1</source>
+        <translation>el archivo está abierto para editar en otro programa: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: %n melodies at its end are missing</source>
+        <comment>the file is cut short: %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>el archivo está cortado: falta %n melodía al final</numerusform>
+            <numerusform>el archivo está cortado: faltan %n melodías al final</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the melody count is negative</source>
+        <translation>el número de melodías es negativo</translation>
+    </message>
+    <message>
+        <source>melody %1 is damaged: %2</source>
+        <translation>la melodía %1 está dañada: %2</translation>
+    </message>
+    <message>
+        <source>the collection cannot hold so many melodies</source>
+        <translation>la colección no puede contener tantas melodías</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorActions</name>
     <message>
         <source>Paste RTTTL</source>
@@ -697,6 +901,21 @@
     <message>
         <source>Melody Here</source>
         <translation>Melodía aquí</translation>
+    </message>
+</context>
+<context>
+    <name>Melody_Entry_Codec</name>
+    <message>
+        <source>the record is incomplete</source>
+        <translation>el registro está incompleto</translation>
+    </message>
+    <message>
+        <source>it counts %1 entries; a melody holds at most %2</source>
+        <translation>cuenta %1 entradas; una melodía tiene como máximo %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is not a valid note or rest</source>
+        <translation>la entrada %1 no es una nota o un silencio válido</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1255,58 @@
         <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
         <translation>No se puede generar la vista previa de la melodía por un error de archivo inesperado.</translation>
     </message>
+    <message>
+        <source>The tone bank (%1) is damaged.</source>
+        <translation>El banco de tonos (%1) está dañado.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be read back: %2.</source>
+        <translation>No se pudo volver a leer la vista previa (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The melody holds an entry the preview cannot play (%1).</source>
+        <translation>La melodía contiene una entrada que la vista previa no puede reproducir (%1).</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not a regular file.</source>
+        <translation>La plantilla (%1) no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The template (%1) could not be read: %2.</source>
+        <translation>No se pudo leer la plantilla (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not an empty 16-bit mono wave file.</source>
+        <translation>La plantilla (%1) no es un archivo WAV mono de 16 bits vacío.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be written: %2.</source>
+        <translation>No se pudo escribir la vista previa (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be replaced: %2.</source>
+        <translation>No se pudo reemplazar la vista previa (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be made: %2.</source>
+        <translation>No se pudo crear la vista previa (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The tempo %1 is not one from 1 to 255.</source>
+        <translation>El tempo %1 no está entre 1 y 255.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) is not a regular file.</source>
+        <translation>El banco de tonos (%1) no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) could not be read: %2.</source>
+        <translation>No se pudo leer el banco de tonos (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be put in place: %2.</source>
+        <translation>No se pudo colocar en su sitio la vista previa (%1): %2.</translation>
+    </message>
 </context>
 <context>
     <name>Reading_Speed</name>
@@ -1058,6 +1329,49 @@
     <message>
         <source>Faster</source>
         <translation>Muy rápido</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>could not change the file: %1</source>
+        <translation>no se pudo modificar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>no hay ninguna colección abierta</translation>
+    </message>
+    <message>
+        <source>the collection is open for reading only</source>
+        <translation>la colección está abierta en modo de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file ends unexpectedly</source>
+        <translation>el archivo termina de forma inesperada</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s size</source>
+        <translation>no se pudo leer el tamaño del archivo</translation>
+    </message>
+    <message>
+        <source>could not read the file</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>could not write the file</source>
+        <translation>no se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>could not save the file to disk</source>
+        <translation>no se pudo guardar el archivo en el disco</translation>
+    </message>
+    <message>
+        <source>could not shorten the file</source>
+        <translation>no se pudo acortar el archivo</translation>
     </message>
 </context>
 <context>

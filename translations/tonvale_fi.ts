@@ -409,6 +409,49 @@
         <source>nothing was added; the collection is as it was</source>
         <translation>mitään ei lisätty; kokoelma on ennallaan</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tunes were not added</source>
+        <comment>%n tune was not added</comment>
+        <translation>
+            <numerusform>%n sävelmä jäi lisäämättä</numerusform>
+            <numerusform>%n sävelmää jäi lisäämättä</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not added</source>
+        <comment>%n line was not added</comment>
+        <translation>
+            <numerusform>%n rivi jäi lisäämättä</numerusform>
+            <numerusform>%n riviä jäi lisäämättä</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies are damaged in {}</source>
+        <comment>%n melody is damaged in {}</comment>
+        <translation>
+            <numerusform>%n melodia tiedostossa {} on vahingoittunut</numerusform>
+            <numerusform>%n melodiaa tiedostossa {} on vahingoittunut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies were not written</source>
+        <comment>%n melody was not written</comment>
+        <translation>
+            <numerusform>%n melodia jäi kirjoittamatta</numerusform>
+            <numerusform>%n melodiaa jäi kirjoittamatta</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommand</name>
+    <message numerus="yes">
+        <source>%1: the file is cut short; %n melodies at its end are missing</source>
+        <comment>%1: the file is cut short; %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>%1: tiedosto on katkennut; sen lopusta puuttuu %n melodia</numerusform>
+            <numerusform>%1: tiedosto on katkennut; sen lopusta puuttuu %n melodiaa</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -473,6 +516,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Lock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (käyttäjän %3 prosessi %2)</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -481,6 +531,57 @@
     <message>
         <source>All files (*)</source>
         <translation>Kaikki tiedostot (*)</translation>
+    </message>
+</context>
+<context>
+    <name>File_Errors</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>levy on täynnä</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>levykiintiö on käytetty loppuun</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>tiedosto on liian suuri</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>tiedostojärjestelmä on vain luku -tilassa</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>ei käyttöoikeutta</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>tiedostoa tai kansiota ei ole</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder should be</source>
+        <translation>kansion paikalla on tiedosto</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>kansio on tiellä</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>symbolinen linkki on tiellä</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>samanniminen tiedosto on tiellä</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>nimi on liian pitkä</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>levy ilmoitti siirräntävirheestä</translation>
     </message>
 </context>
 <context>
@@ -670,6 +771,109 @@
     </message>
 </context>
 <context>
+    <name>Melodies_Collection_File</name>
+    <message>
+        <source>your own collections are in %1</source>
+        <translation>omat kokoelmasi ovat kansiossa %1</translation>
+    </message>
+    <message>
+        <source>the file is busy: another program is reading or changing it</source>
+        <translation>tiedosto on varattu: toinen ohjelma lukee tai muuttaa sitä</translation>
+    </message>
+    <message>
+        <source>the file is no longer the one that was opened: another program replaced, moved or deleted it; open it again to see what is there now</source>
+        <translation>tiedosto ei ole enää se, joka avattiin: toinen ohjelma korvasi, siirsi tai poisti sen; avaa se uudelleen nähdäksesi, mitä siellä nyt on</translation>
+    </message>
+    <message>
+        <source>the collection cannot be changed safely: a file that is not this program&apos;s lies beside it where an edit keeps the copy it needs to undo itself</source>
+        <translation>kokoelmaa ei voi muuttaa turvallisesti: sen vieressä on vieras tiedosto paikassa, johon muokkaus tallentaa kopion peruuttamista varten</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>mitään kokoelmaa ei ole avattu</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s state: %1</source>
+        <translation>tiedoston tilaa ei voitu lukea: %1</translation>
+    </message>
+    <message>
+        <source>an unfinished edit could not be cleared away: %1</source>
+        <translation>keskeneräistä muokkausta ei voitu poistaa: %1</translation>
+    </message>
+    <message>
+        <source>could not keep the copy an edit needs to undo itself: %1</source>
+        <translation>muokkauksen peruuttamiseen tarvittavaa kopiota ei voitu tallentaa: %1</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 is in the way; it is not one this program left (it belongs to another user or another program), so it was not removed</source>
+        <translation>väliaikainen tiedosto %1 on tiellä; tämä ohjelma ei jättänyt sitä (se kuuluu toiselle käyttäjälle tai ohjelmalle), joten sitä ei poistettu</translation>
+    </message>
+    <message>
+        <source>could not create the file: %1</source>
+        <translation>tiedostoa ei voitu luoda: %1</translation>
+    </message>
+    <message>
+        <source>could not replace the file: %1</source>
+        <translation>tiedostoa ei voitu korvata: %1</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program</source>
+        <translation>tiedosto on avattu muokattavaksi toisessa ohjelmassa</translation>
+    </message>
+    <message>
+        <source>could not open the file: %1</source>
+        <translation>tiedostoa ei voitu avata: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written, and an edit needs to keep there the copy it undoes itself with</source>
+        <translation>sen kansioon ei voi kirjoittaa, ja muokkauksen on pidettävä siellä kopiota, jolla se perutaan</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s folder takes no collections: %1</source>
+        <translation>asennetun ohjelman kansioon ei voi tallentaa kokoelmia: %1</translation>
+    </message>
+    <message>
+        <source>the collection was opened for reading only</source>
+        <translation>kokoelma avattiin vain luettavaksi</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s collections are for reading only: %1</source>
+        <translation>asennetun ohjelman kokoelmat ovat vain luettavia: %1</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>tiedostojärjestelmä on vain luku -tilassa</translation>
+    </message>
+    <message>
+        <source>you have no permission to write the file</source>
+        <translation>sinulla ei ole oikeutta kirjoittaa tiedostoa</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program: %1</source>
+        <translation>tiedosto on avattu muokattavaksi toisessa ohjelmassa: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: %n melodies at its end are missing</source>
+        <comment>the file is cut short: %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>tiedosto on katkennut: sen lopusta puuttuu %n melodia</numerusform>
+            <numerusform>tiedosto on katkennut: sen lopusta puuttuu %n melodiaa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the melody count is negative</source>
+        <translation>melodioiden määrä on negatiivinen</translation>
+    </message>
+    <message>
+        <source>melody %1 is damaged: %2</source>
+        <translation>melodia %1 on vahingoittunut: %2</translation>
+    </message>
+    <message>
+        <source>the collection cannot hold so many melodies</source>
+        <translation>kokoelmaan ei mahdu niin monta melodiaa</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorActions</name>
     <message>
         <source>Paste RTTTL</source>
@@ -697,6 +901,21 @@
     <message>
         <source>Melody Here</source>
         <translation>Melodia tähän</translation>
+    </message>
+</context>
+<context>
+    <name>Melody_Entry_Codec</name>
+    <message>
+        <source>the record is incomplete</source>
+        <translation>tietue on vajaa</translation>
+    </message>
+    <message>
+        <source>it counts %1 entries; a melody holds at most %2</source>
+        <translation>siinä on %1 merkintää; melodiassa on enintään %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is not a valid note or rest</source>
+        <translation>merkintä %1 ei ole kelvollinen nuotti tai tauko</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1255,58 @@
         <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
         <translation>Melodian esikuuntelua ei voi luoda odottamattoman tiedostovirheen vuoksi.</translation>
     </message>
+    <message>
+        <source>The tone bank (%1) is damaged.</source>
+        <translation>Äänipankki (%1) on vahingoittunut.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be read back: %2.</source>
+        <translation>Esikuuntelua (%1) ei voitu lukea takaisin: %2.</translation>
+    </message>
+    <message>
+        <source>The melody holds an entry the preview cannot play (%1).</source>
+        <translation>Melodiassa on merkintä, jota esikuuntelu ei voi soittaa (%1).</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not a regular file.</source>
+        <translation>Malli (%1) ei ole tavallinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>The template (%1) could not be read: %2.</source>
+        <translation>Mallia (%1) ei voitu lukea: %2.</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not an empty 16-bit mono wave file.</source>
+        <translation>Malli (%1) ei ole tyhjä 16-bittinen mono-WAV-tiedosto.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be written: %2.</source>
+        <translation>Esikuuntelua (%1) ei voitu kirjoittaa: %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be replaced: %2.</source>
+        <translation>Esikuuntelua (%1) ei voitu korvata: %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be made: %2.</source>
+        <translation>Esikuuntelua (%1) ei voitu luoda: %2.</translation>
+    </message>
+    <message>
+        <source>The tempo %1 is not one from 1 to 255.</source>
+        <translation>Tempo %1 ei ole välillä 1–255.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) is not a regular file.</source>
+        <translation>Äänipankki (%1) ei ole tavallinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) could not be read: %2.</source>
+        <translation>Äänipankkia (%1) ei voitu lukea: %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be put in place: %2.</source>
+        <translation>Esikuuntelua (%1) ei voitu siirtää paikalleen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Reading_Speed</name>
@@ -1058,6 +1329,49 @@
     <message>
         <source>Faster</source>
         <translation>Nopeampi</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>could not change the file: %1</source>
+        <translation>tiedostoa ei voitu muuttaa: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>mitään kokoelmaa ei ole avattu</translation>
+    </message>
+    <message>
+        <source>the collection is open for reading only</source>
+        <translation>kokoelma on avattu vain luettavaksi</translation>
+    </message>
+    <message>
+        <source>the file ends unexpectedly</source>
+        <translation>tiedosto loppuu odottamatta</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s size</source>
+        <translation>tiedoston kokoa ei voitu lukea</translation>
+    </message>
+    <message>
+        <source>could not read the file</source>
+        <translation>tiedostoa ei voitu lukea</translation>
+    </message>
+    <message>
+        <source>could not write the file</source>
+        <translation>tiedostoa ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>could not save the file to disk</source>
+        <translation>tiedostoa ei voitu tallentaa levylle</translation>
+    </message>
+    <message>
+        <source>could not shorten the file</source>
+        <translation>tiedostoa ei voitu lyhentää</translation>
     </message>
 </context>
 <context>

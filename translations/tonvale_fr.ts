@@ -409,6 +409,49 @@
         <source>nothing was added; the collection is as it was</source>
         <translation>rien n’a été ajouté ; la collection est inchangée</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tunes were not added</source>
+        <comment>%n tune was not added</comment>
+        <translation>
+            <numerusform>%n mélodie n’a pas été ajoutée</numerusform>
+            <numerusform>%n mélodies n’ont pas été ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not added</source>
+        <comment>%n line was not added</comment>
+        <translation>
+            <numerusform>%n ligne n’a pas été ajoutée</numerusform>
+            <numerusform>%n lignes n’ont pas été ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies are damaged in {}</source>
+        <comment>%n melody is damaged in {}</comment>
+        <translation>
+            <numerusform>%n mélodie est endommagée dans {}</numerusform>
+            <numerusform>%n mélodies sont endommagées dans {}</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies were not written</source>
+        <comment>%n melody was not written</comment>
+        <translation>
+            <numerusform>%n mélodie n’a pas été écrite</numerusform>
+            <numerusform>%n mélodies n’ont pas été écrites</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommand</name>
+    <message numerus="yes">
+        <source>%1: the file is cut short; %n melodies at its end are missing</source>
+        <comment>%1: the file is cut short; %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>%1 : le fichier est tronqué ; %n mélodie manque à sa fin</numerusform>
+            <numerusform>%1 : le fichier est tronqué ; %n mélodies manquent à sa fin</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -473,6 +516,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Lock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (processus %2 de l’utilisateur %3)</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -481,6 +531,57 @@
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>File_Errors</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder should be</source>
+        <translation>un fichier se trouve là où devrait être un dossier</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>un dossier occupe la place</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>un lien symbolique occupe la place</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>un fichier de ce nom occupe la place</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>le disque a signalé une erreur d’entrée/sortie</translation>
     </message>
 </context>
 <context>
@@ -670,6 +771,109 @@
     </message>
 </context>
 <context>
+    <name>Melodies_Collection_File</name>
+    <message>
+        <source>your own collections are in %1</source>
+        <translation>vos propres collections sont dans %1</translation>
+    </message>
+    <message>
+        <source>the file is busy: another program is reading or changing it</source>
+        <translation>le fichier est occupé : un autre programme le lit ou le modifie</translation>
+    </message>
+    <message>
+        <source>the file is no longer the one that was opened: another program replaced, moved or deleted it; open it again to see what is there now</source>
+        <translation>le fichier n’est plus celui qui a été ouvert : un autre programme l’a remplacé, déplacé ou supprimé ; ouvrez-le de nouveau pour voir ce qui s’y trouve maintenant</translation>
+    </message>
+    <message>
+        <source>the collection cannot be changed safely: a file that is not this program&apos;s lies beside it where an edit keeps the copy it needs to undo itself</source>
+        <translation>la collection ne peut pas être modifiée sans risque : un fichier qui n’est pas de ce programme se trouve à côté, là où une modification garde la copie qui permet de l’annuler</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>aucune collection n’est ouverte</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s state: %1</source>
+        <translation>impossible de lire l’état du fichier : %1</translation>
+    </message>
+    <message>
+        <source>an unfinished edit could not be cleared away: %1</source>
+        <translation>une modification inachevée n’a pas pu être effacée : %1</translation>
+    </message>
+    <message>
+        <source>could not keep the copy an edit needs to undo itself: %1</source>
+        <translation>impossible de garder la copie qui permet d’annuler une modification : %1</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 is in the way; it is not one this program left (it belongs to another user or another program), so it was not removed</source>
+        <translation>le fichier temporaire %1 occupe la place ; ce n’est pas ce programme qui l’a laissé (il appartient à un autre utilisateur ou à un autre programme), il n’a donc pas été supprimé</translation>
+    </message>
+    <message>
+        <source>could not create the file: %1</source>
+        <translation>impossible de créer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>could not replace the file: %1</source>
+        <translation>impossible de remplacer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program</source>
+        <translation>le fichier est ouvert en modification dans un autre programme</translation>
+    </message>
+    <message>
+        <source>could not open the file: %1</source>
+        <translation>impossible d’ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written, and an edit needs to keep there the copy it undoes itself with</source>
+        <translation>son dossier n’est pas accessible en écriture, et une modification doit y garder la copie qui permet de l’annuler</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s folder takes no collections: %1</source>
+        <translation>le dossier du programme installé n’accepte aucune collection : %1</translation>
+    </message>
+    <message>
+        <source>the collection was opened for reading only</source>
+        <translation>la collection a été ouverte en lecture seule</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s collections are for reading only: %1</source>
+        <translation>les collections du programme installé sont en lecture seule : %1</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>you have no permission to write the file</source>
+        <translation>vous n’avez pas la permission d’écrire le fichier</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program: %1</source>
+        <translation>le fichier est ouvert en modification dans un autre programme : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: %n melodies at its end are missing</source>
+        <comment>the file is cut short: %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>le fichier est tronqué : %n mélodie manque à sa fin</numerusform>
+            <numerusform>le fichier est tronqué : %n mélodies manquent à sa fin</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the melody count is negative</source>
+        <translation>le nombre de mélodies est négatif</translation>
+    </message>
+    <message>
+        <source>melody %1 is damaged: %2</source>
+        <translation>la mélodie %1 est endommagée : %2</translation>
+    </message>
+    <message>
+        <source>the collection cannot hold so many melodies</source>
+        <translation>la collection ne peut pas contenir autant de mélodies</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorActions</name>
     <message>
         <source>Paste RTTTL</source>
@@ -697,6 +901,21 @@
     <message>
         <source>Melody Here</source>
         <translation>Mélodie ici</translation>
+    </message>
+</context>
+<context>
+    <name>Melody_Entry_Codec</name>
+    <message>
+        <source>the record is incomplete</source>
+        <translation>l’enregistrement est incomplet</translation>
+    </message>
+    <message>
+        <source>it counts %1 entries; a melody holds at most %2</source>
+        <translation>il compte %1 entrées ; une mélodie en contient au plus %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is not a valid note or rest</source>
+        <translation>l’entrée %1 n’est pas une note ou un silence valide</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1255,58 @@
         <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
         <translation>L’aperçu de la mélodie ne peut pas être généré à cause d’une erreur de fichier inattendue.</translation>
     </message>
+    <message>
+        <source>The tone bank (%1) is damaged.</source>
+        <translation>La banque de sons (%1) est endommagée.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be read back: %2.</source>
+        <translation>L’aperçu (%1) n’a pas pu être relu : %2.</translation>
+    </message>
+    <message>
+        <source>The melody holds an entry the preview cannot play (%1).</source>
+        <translation>La mélodie contient une entrée que l’aperçu ne peut pas jouer (%1).</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not a regular file.</source>
+        <translation>Le modèle (%1) n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The template (%1) could not be read: %2.</source>
+        <translation>Le modèle (%1) n’a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not an empty 16-bit mono wave file.</source>
+        <translation>Le modèle (%1) n’est pas un fichier WAV mono 16 bits vide.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be written: %2.</source>
+        <translation>L’aperçu (%1) n’a pas pu être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be replaced: %2.</source>
+        <translation>L’aperçu (%1) n’a pas pu être remplacé : %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be made: %2.</source>
+        <translation>L’aperçu (%1) n’a pas pu être créé : %2.</translation>
+    </message>
+    <message>
+        <source>The tempo %1 is not one from 1 to 255.</source>
+        <translation>Le tempo %1 n’est pas compris entre 1 et 255.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) is not a regular file.</source>
+        <translation>La banque de sons (%1) n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) could not be read: %2.</source>
+        <translation>La banque de sons (%1) n’a pas pu être lue : %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be put in place: %2.</source>
+        <translation>L’aperçu (%1) n’a pas pu être mis en place : %2.</translation>
+    </message>
 </context>
 <context>
     <name>Reading_Speed</name>
@@ -1058,6 +1329,49 @@
     <message>
         <source>Faster</source>
         <translation>Très vite</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>could not change the file: %1</source>
+        <translation>impossible de modifier le fichier : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>aucune collection n’est ouverte</translation>
+    </message>
+    <message>
+        <source>the collection is open for reading only</source>
+        <translation>la collection est ouverte en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file ends unexpectedly</source>
+        <translation>le fichier se termine de façon inattendue</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s size</source>
+        <translation>impossible de lire la taille du fichier</translation>
+    </message>
+    <message>
+        <source>could not read the file</source>
+        <translation>impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>could not write the file</source>
+        <translation>impossible d’écrire le fichier</translation>
+    </message>
+    <message>
+        <source>could not save the file to disk</source>
+        <translation>impossible d’enregistrer le fichier sur le disque</translation>
+    </message>
+    <message>
+        <source>could not shorten the file</source>
+        <translation>impossible de raccourcir le fichier</translation>
     </message>
 </context>
 <context>

@@ -409,6 +409,49 @@
         <source>nothing was added; the collection is as it was</source>
         <translation>non è stato aggiunto nulla; la raccolta è com’era</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tunes were not added</source>
+        <comment>%n tune was not added</comment>
+        <translation>
+            <numerusform>%n melodia non è stata aggiunta</numerusform>
+            <numerusform>%n melodie non sono state aggiunte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not added</source>
+        <comment>%n line was not added</comment>
+        <translation>
+            <numerusform>%n riga non è stata aggiunta</numerusform>
+            <numerusform>%n righe non sono state aggiunte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies are damaged in {}</source>
+        <comment>%n melody is damaged in {}</comment>
+        <translation>
+            <numerusform>%n melodia è danneggiata in {}</numerusform>
+            <numerusform>%n melodie sono danneggiate in {}</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies were not written</source>
+        <comment>%n melody was not written</comment>
+        <translation>
+            <numerusform>%n melodia non è stata scritta</numerusform>
+            <numerusform>%n melodie non sono state scritte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommand</name>
+    <message numerus="yes">
+        <source>%1: the file is cut short; %n melodies at its end are missing</source>
+        <comment>%1: the file is cut short; %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>%1: il file è troncato; manca %n melodia alla fine</numerusform>
+            <numerusform>%1: il file è troncato; mancano %n melodie alla fine</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -473,6 +516,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Lock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (processo %2 dell’utente %3)</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -481,6 +531,57 @@
     <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>File_Errors</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>file troppo grande</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>file o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder should be</source>
+        <translation>c’è un file dove dovrebbe esserci una cartella</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>una cartella è d’intralcio</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>un collegamento simbolico è d’intralcio</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>un file con quel nome è d’intralcio</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>il disco ha segnalato un errore di input/output</translation>
     </message>
 </context>
 <context>
@@ -670,6 +771,109 @@
     </message>
 </context>
 <context>
+    <name>Melodies_Collection_File</name>
+    <message>
+        <source>your own collections are in %1</source>
+        <translation>le tue raccolte sono in %1</translation>
+    </message>
+    <message>
+        <source>the file is busy: another program is reading or changing it</source>
+        <translation>il file è occupato: un altro programma lo sta leggendo o modificando</translation>
+    </message>
+    <message>
+        <source>the file is no longer the one that was opened: another program replaced, moved or deleted it; open it again to see what is there now</source>
+        <translation>il file non è più quello aperto: un altro programma l’ha sostituito, spostato o eliminato; riaprilo per vedere che cosa c’è ora</translation>
+    </message>
+    <message>
+        <source>the collection cannot be changed safely: a file that is not this program&apos;s lies beside it where an edit keeps the copy it needs to undo itself</source>
+        <translation>la raccolta non può essere modificata in sicurezza: accanto a essa c’è un file non di questo programma, dove una modifica tiene la copia che le serve per annullarsi</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>nessuna raccolta è aperta</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s state: %1</source>
+        <translation>impossibile leggere lo stato del file: %1</translation>
+    </message>
+    <message>
+        <source>an unfinished edit could not be cleared away: %1</source>
+        <translation>impossibile eliminare una modifica non terminata: %1</translation>
+    </message>
+    <message>
+        <source>could not keep the copy an edit needs to undo itself: %1</source>
+        <translation>impossibile tenere la copia che serve per annullare una modifica: %1</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 is in the way; it is not one this program left (it belongs to another user or another program), so it was not removed</source>
+        <translation>il file temporaneo %1 è d’intralcio; non l’ha lasciato questo programma (appartiene a un altro utente o a un altro programma), perciò non è stato rimosso</translation>
+    </message>
+    <message>
+        <source>could not create the file: %1</source>
+        <translation>impossibile creare il file: %1</translation>
+    </message>
+    <message>
+        <source>could not replace the file: %1</source>
+        <translation>impossibile sostituire il file: %1</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program</source>
+        <translation>il file è aperto in modifica in un altro programma</translation>
+    </message>
+    <message>
+        <source>could not open the file: %1</source>
+        <translation>impossibile aprire il file: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written, and an edit needs to keep there the copy it undoes itself with</source>
+        <translation>la sua cartella non è scrivibile, e una modifica deve tenervi la copia con cui annullarsi</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s folder takes no collections: %1</source>
+        <translation>la cartella del programma installato non accoglie raccolte: %1</translation>
+    </message>
+    <message>
+        <source>the collection was opened for reading only</source>
+        <translation>la raccolta è stata aperta in sola lettura</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s collections are for reading only: %1</source>
+        <translation>le raccolte del programma installato sono di sola lettura: %1</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>you have no permission to write the file</source>
+        <translation>non hai il permesso di scrivere il file</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program: %1</source>
+        <translation>il file è aperto in modifica in un altro programma: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: %n melodies at its end are missing</source>
+        <comment>the file is cut short: %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>il file è troncato: manca %n melodia alla fine</numerusform>
+            <numerusform>il file è troncato: mancano %n melodie alla fine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the melody count is negative</source>
+        <translation>il numero di melodie è negativo</translation>
+    </message>
+    <message>
+        <source>melody %1 is damaged: %2</source>
+        <translation>la melodia %1 è danneggiata: %2</translation>
+    </message>
+    <message>
+        <source>the collection cannot hold so many melodies</source>
+        <translation>la raccolta non può contenere così tante melodie</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorActions</name>
     <message>
         <source>Paste RTTTL</source>
@@ -697,6 +901,21 @@
     <message>
         <source>Melody Here</source>
         <translation>Melodia qui</translation>
+    </message>
+</context>
+<context>
+    <name>Melody_Entry_Codec</name>
+    <message>
+        <source>the record is incomplete</source>
+        <translation>il record è incompleto</translation>
+    </message>
+    <message>
+        <source>it counts %1 entries; a melody holds at most %2</source>
+        <translation>conta %1 voci; una melodia ne contiene al massimo %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is not a valid note or rest</source>
+        <translation>la voce %1 non è una nota o una pausa valida</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1255,58 @@
         <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
         <translation>Impossibile generare l’anteprima della melodia per un errore imprevisto del file.</translation>
     </message>
+    <message>
+        <source>The tone bank (%1) is damaged.</source>
+        <translation>Il banco dei suoni (%1) è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be read back: %2.</source>
+        <translation>Impossibile rileggere l’anteprima (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The melody holds an entry the preview cannot play (%1).</source>
+        <translation>La melodia contiene una voce che l’anteprima non può suonare (%1).</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not a regular file.</source>
+        <translation>Il modello (%1) non è un file regolare.</translation>
+    </message>
+    <message>
+        <source>The template (%1) could not be read: %2.</source>
+        <translation>Impossibile leggere il modello (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not an empty 16-bit mono wave file.</source>
+        <translation>Il modello (%1) non è un file WAV mono a 16 bit vuoto.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be written: %2.</source>
+        <translation>Impossibile scrivere l’anteprima (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be replaced: %2.</source>
+        <translation>Impossibile sostituire l’anteprima (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be made: %2.</source>
+        <translation>Impossibile creare l’anteprima (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The tempo %1 is not one from 1 to 255.</source>
+        <translation>Il tempo %1 non è compreso tra 1 e 255.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) is not a regular file.</source>
+        <translation>Il banco dei suoni (%1) non è un file regolare.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) could not be read: %2.</source>
+        <translation>Impossibile leggere il banco dei suoni (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be put in place: %2.</source>
+        <translation>Impossibile mettere al suo posto l’anteprima (%1): %2.</translation>
+    </message>
 </context>
 <context>
     <name>Reading_Speed</name>
@@ -1058,6 +1329,49 @@
     <message>
         <source>Faster</source>
         <translation>Più veloce</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>could not change the file: %1</source>
+        <translation>impossibile modificare il file: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>nessuna raccolta è aperta</translation>
+    </message>
+    <message>
+        <source>the collection is open for reading only</source>
+        <translation>la raccolta è aperta in sola lettura</translation>
+    </message>
+    <message>
+        <source>the file ends unexpectedly</source>
+        <translation>il file finisce inaspettatamente</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s size</source>
+        <translation>impossibile leggere la dimensione del file</translation>
+    </message>
+    <message>
+        <source>could not read the file</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>could not write the file</source>
+        <translation>impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>could not save the file to disk</source>
+        <translation>impossibile salvare il file su disco</translation>
+    </message>
+    <message>
+        <source>could not shorten the file</source>
+        <translation>impossibile accorciare il file</translation>
     </message>
 </context>
 <context>

@@ -409,6 +409,54 @@
         <source>nothing was added; the collection is as it was</source>
         <translation>nic nie dodano; kolekcja jest taka jak była</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tunes were not added</source>
+        <comment>%n tune was not added</comment>
+        <translation>
+            <numerusform>nie dodano %n melodii</numerusform>
+            <numerusform>nie dodano %n melodii</numerusform>
+            <numerusform>nie dodano %n melodii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not added</source>
+        <comment>%n line was not added</comment>
+        <translation>
+            <numerusform>nie dodano %n wiersza</numerusform>
+            <numerusform>nie dodano %n wierszy</numerusform>
+            <numerusform>nie dodano %n wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies are damaged in {}</source>
+        <comment>%n melody is damaged in {}</comment>
+        <translation>
+            <numerusform>%n melodia w {} jest uszkodzona</numerusform>
+            <numerusform>%n melodie w {} są uszkodzone</numerusform>
+            <numerusform>%n melodii w {} jest uszkodzonych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies were not written</source>
+        <comment>%n melody was not written</comment>
+        <translation>
+            <numerusform>nie zapisano %n melodii</numerusform>
+            <numerusform>nie zapisano %n melodii</numerusform>
+            <numerusform>nie zapisano %n melodii</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommand</name>
+    <message numerus="yes">
+        <source>%1: the file is cut short; %n melodies at its end are missing</source>
+        <comment>%1: the file is cut short; %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>%1: plik jest ucięty; na jego końcu brakuje %n melodii</numerusform>
+            <numerusform>%1: plik jest ucięty; na jego końcu brakuje %n melodii</numerusform>
+            <numerusform>%1: plik jest ucięty; na jego końcu brakuje %n melodii</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -473,6 +521,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Lock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (proces %2 użytkownika %3)</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -481,6 +536,57 @@
     <message>
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>File_Errors</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>limit miejsca na dysku został wyczerpany</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>system plików jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>nie ma takiego pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder should be</source>
+        <translation>w miejscu folderu jest plik</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>przeszkadza folder</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>przeszkadza dowiązanie symboliczne</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>przeszkadza plik o tej nazwie</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>nazwa jest za długa</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>dysk zgłosił błąd wejścia/wyjścia</translation>
     </message>
 </context>
 <context>
@@ -670,6 +776,110 @@
     </message>
 </context>
 <context>
+    <name>Melodies_Collection_File</name>
+    <message>
+        <source>your own collections are in %1</source>
+        <translation>twoje własne kolekcje są w %1</translation>
+    </message>
+    <message>
+        <source>the file is busy: another program is reading or changing it</source>
+        <translation>plik jest zajęty: inny program go czyta lub zmienia</translation>
+    </message>
+    <message>
+        <source>the file is no longer the one that was opened: another program replaced, moved or deleted it; open it again to see what is there now</source>
+        <translation>plik nie jest już tym, który otwarto: inny program go zastąpił, przeniósł lub usunął; otwórz go ponownie, by zobaczyć, co jest tam teraz</translation>
+    </message>
+    <message>
+        <source>the collection cannot be changed safely: a file that is not this program&apos;s lies beside it where an edit keeps the copy it needs to undo itself</source>
+        <translation>kolekcji nie można bezpiecznie zmienić: obok niej leży obcy plik w miejscu, w którym edycja trzyma kopię potrzebną do jej cofnięcia</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>żadna kolekcja nie jest otwarta</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s state: %1</source>
+        <translation>nie udało się odczytać stanu pliku: %1</translation>
+    </message>
+    <message>
+        <source>an unfinished edit could not be cleared away: %1</source>
+        <translation>nie udało się usunąć niedokończonej edycji: %1</translation>
+    </message>
+    <message>
+        <source>could not keep the copy an edit needs to undo itself: %1</source>
+        <translation>nie udało się zachować kopii potrzebnej do cofnięcia edycji: %1</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 is in the way; it is not one this program left (it belongs to another user or another program), so it was not removed</source>
+        <translation>przeszkadza plik tymczasowy %1; nie pozostawił go ten program (należy do innego użytkownika lub programu), więc nie został usunięty</translation>
+    </message>
+    <message>
+        <source>could not create the file: %1</source>
+        <translation>nie udało się utworzyć pliku: %1</translation>
+    </message>
+    <message>
+        <source>could not replace the file: %1</source>
+        <translation>nie udało się zastąpić pliku: %1</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program</source>
+        <translation>plik jest otwarty do edycji w innym programie</translation>
+    </message>
+    <message>
+        <source>could not open the file: %1</source>
+        <translation>nie udało się otworzyć pliku: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written, and an edit needs to keep there the copy it undoes itself with</source>
+        <translation>do jej folderu nie można pisać, a edycja musi tam trzymać kopię, dzięki której można ją cofnąć</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s folder takes no collections: %1</source>
+        <translation>folder zainstalowanego programu nie przyjmuje kolekcji: %1</translation>
+    </message>
+    <message>
+        <source>the collection was opened for reading only</source>
+        <translation>kolekcję otwarto tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s collections are for reading only: %1</source>
+        <translation>kolekcje zainstalowanego programu są tylko do odczytu: %1</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>system plików jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>you have no permission to write the file</source>
+        <translation>nie masz uprawnień do zapisu pliku</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program: %1</source>
+        <translation>plik jest otwarty do edycji w innym programie: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: %n melodies at its end are missing</source>
+        <comment>the file is cut short: %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>plik jest ucięty: na jego końcu brakuje %n melodii</numerusform>
+            <numerusform>plik jest ucięty: na jego końcu brakuje %n melodii</numerusform>
+            <numerusform>plik jest ucięty: na jego końcu brakuje %n melodii</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the melody count is negative</source>
+        <translation>liczba melodii jest ujemna</translation>
+    </message>
+    <message>
+        <source>melody %1 is damaged: %2</source>
+        <translation>melodia %1 jest uszkodzona: %2</translation>
+    </message>
+    <message>
+        <source>the collection cannot hold so many melodies</source>
+        <translation>kolekcja nie pomieści tylu melodii</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorActions</name>
     <message>
         <source>Paste RTTTL</source>
@@ -697,6 +907,21 @@
     <message>
         <source>Melody Here</source>
         <translation>Tu melodia</translation>
+    </message>
+</context>
+<context>
+    <name>Melody_Entry_Codec</name>
+    <message>
+        <source>the record is incomplete</source>
+        <translation>rekord jest niepełny</translation>
+    </message>
+    <message>
+        <source>it counts %1 entries; a melody holds at most %2</source>
+        <translation>liczy wpisów: %1; melodia ma ich najwyżej %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is not a valid note or rest</source>
+        <translation>wpis %1 nie jest prawidłową nutą ani pauzą</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1272,58 @@
         <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
         <translation>Nie można wygenerować podglądu melodii z powodu nieoczekiwanego błędu pliku.</translation>
     </message>
+    <message>
+        <source>The tone bank (%1) is damaged.</source>
+        <translation>Bank dźwięków (%1) jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be read back: %2.</source>
+        <translation>Nie udało się ponownie odczytać podglądu (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The melody holds an entry the preview cannot play (%1).</source>
+        <translation>Melodia zawiera wpis, którego podgląd nie umie zagrać (%1).</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not a regular file.</source>
+        <translation>Szablon (%1) nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The template (%1) could not be read: %2.</source>
+        <translation>Nie udało się odczytać szablonu (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not an empty 16-bit mono wave file.</source>
+        <translation>Szablon (%1) nie jest pustym 16-bitowym plikiem WAV mono.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be written: %2.</source>
+        <translation>Nie udało się zapisać podglądu (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be replaced: %2.</source>
+        <translation>Nie udało się zastąpić podglądu (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be made: %2.</source>
+        <translation>Nie udało się utworzyć podglądu (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The tempo %1 is not one from 1 to 255.</source>
+        <translation>Tempo %1 nie mieści się w zakresie od 1 do 255.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) is not a regular file.</source>
+        <translation>Bank dźwięków (%1) nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) could not be read: %2.</source>
+        <translation>Nie udało się odczytać banku dźwięków (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be put in place: %2.</source>
+        <translation>Nie udało się umieścić podglądu (%1) na miejscu: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Reading_Speed</name>
@@ -1069,6 +1346,49 @@
     <message>
         <source>Faster</source>
         <translation>Szybciej</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>could not change the file: %1</source>
+        <translation>nie udało się zmienić pliku: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>żadna kolekcja nie jest otwarta</translation>
+    </message>
+    <message>
+        <source>the collection is open for reading only</source>
+        <translation>kolekcja jest otwarta tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the file ends unexpectedly</source>
+        <translation>plik niespodziewanie się kończy</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s size</source>
+        <translation>nie udało się odczytać rozmiaru pliku</translation>
+    </message>
+    <message>
+        <source>could not read the file</source>
+        <translation>nie udało się odczytać pliku</translation>
+    </message>
+    <message>
+        <source>could not write the file</source>
+        <translation>nie udało się zapisać pliku</translation>
+    </message>
+    <message>
+        <source>could not save the file to disk</source>
+        <translation>nie udało się zapisać pliku na dysku</translation>
+    </message>
+    <message>
+        <source>could not shorten the file</source>
+        <translation>nie udało się skrócić pliku</translation>
     </message>
 </context>
 <context>

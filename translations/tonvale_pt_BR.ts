@@ -409,6 +409,49 @@
         <source>nothing was added; the collection is as it was</source>
         <translation>nada foi adicionado; a coleção está como estava</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tunes were not added</source>
+        <comment>%n tune was not added</comment>
+        <translation>
+            <numerusform>%n melodia não foi adicionada</numerusform>
+            <numerusform>%n melodias não foram adicionadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not added</source>
+        <comment>%n line was not added</comment>
+        <translation>
+            <numerusform>%n linha não foi adicionada</numerusform>
+            <numerusform>%n linhas não foram adicionadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies are damaged in {}</source>
+        <comment>%n melody is damaged in {}</comment>
+        <translation>
+            <numerusform>%n melodia está danificada em {}</numerusform>
+            <numerusform>%n melodias estão danificadas em {}</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies were not written</source>
+        <comment>%n melody was not written</comment>
+        <translation>
+            <numerusform>%n melodia não foi gravada</numerusform>
+            <numerusform>%n melodias não foram gravadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommand</name>
+    <message numerus="yes">
+        <source>%1: the file is cut short; %n melodies at its end are missing</source>
+        <comment>%1: the file is cut short; %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>%1: o arquivo está cortado; falta %n melodia no final</numerusform>
+            <numerusform>%1: o arquivo está cortado; faltam %n melodias no final</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -473,6 +516,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Lock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (processo %2 do usuário %3)</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -481,6 +531,57 @@
     <message>
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>File_Errors</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>a cota de disco se esgotou</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>arquivo grande demais</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>sem permissão</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder should be</source>
+        <translation>há um arquivo onde deveria haver uma pasta</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>uma pasta está no caminho</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>um link simbólico está no caminho</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>um arquivo com esse nome está no caminho</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>o disco relatou um erro de entrada/saída</translation>
     </message>
 </context>
 <context>
@@ -670,6 +771,109 @@
     </message>
 </context>
 <context>
+    <name>Melodies_Collection_File</name>
+    <message>
+        <source>your own collections are in %1</source>
+        <translation>suas próprias coleções ficam em %1</translation>
+    </message>
+    <message>
+        <source>the file is busy: another program is reading or changing it</source>
+        <translation>o arquivo está ocupado: outro programa o está lendo ou alterando</translation>
+    </message>
+    <message>
+        <source>the file is no longer the one that was opened: another program replaced, moved or deleted it; open it again to see what is there now</source>
+        <translation>o arquivo não é mais o que foi aberto: outro programa o substituiu, moveu ou excluiu; abra-o de novo para ver o que há agora</translation>
+    </message>
+    <message>
+        <source>the collection cannot be changed safely: a file that is not this program&apos;s lies beside it where an edit keeps the copy it needs to undo itself</source>
+        <translation>a coleção não pode ser alterada com segurança: ao lado dela há um arquivo que não é deste programa, onde uma edição guarda a cópia de que precisa para se desfazer</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>nenhuma coleção está aberta</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s state: %1</source>
+        <translation>não foi possível ler o estado do arquivo: %1</translation>
+    </message>
+    <message>
+        <source>an unfinished edit could not be cleared away: %1</source>
+        <translation>não foi possível remover uma edição inacabada: %1</translation>
+    </message>
+    <message>
+        <source>could not keep the copy an edit needs to undo itself: %1</source>
+        <translation>não foi possível guardar a cópia de que uma edição precisa para se desfazer: %1</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 is in the way; it is not one this program left (it belongs to another user or another program), so it was not removed</source>
+        <translation>o arquivo temporário %1 está no caminho; não foi este programa que o deixou (ele pertence a outro usuário ou a outro programa), então não foi removido</translation>
+    </message>
+    <message>
+        <source>could not create the file: %1</source>
+        <translation>não foi possível criar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>could not replace the file: %1</source>
+        <translation>não foi possível substituir o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program</source>
+        <translation>o arquivo está aberto para edição em outro programa</translation>
+    </message>
+    <message>
+        <source>could not open the file: %1</source>
+        <translation>não foi possível abrir o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written, and an edit needs to keep there the copy it undoes itself with</source>
+        <translation>a pasta dele não pode ser gravada, e uma edição precisa guardar lá a cópia com que se desfaz</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s folder takes no collections: %1</source>
+        <translation>a pasta do programa instalado não aceita coleções: %1</translation>
+    </message>
+    <message>
+        <source>the collection was opened for reading only</source>
+        <translation>a coleção foi aberta somente para leitura</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s collections are for reading only: %1</source>
+        <translation>as coleções do programa instalado são somente leitura: %1</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>you have no permission to write the file</source>
+        <translation>você não tem permissão para gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program: %1</source>
+        <translation>o arquivo está aberto para edição em outro programa: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: %n melodies at its end are missing</source>
+        <comment>the file is cut short: %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>o arquivo está cortado: falta %n melodia no final</numerusform>
+            <numerusform>o arquivo está cortado: faltam %n melodias no final</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the melody count is negative</source>
+        <translation>o número de melodias é negativo</translation>
+    </message>
+    <message>
+        <source>melody %1 is damaged: %2</source>
+        <translation>a melodia %1 está danificada: %2</translation>
+    </message>
+    <message>
+        <source>the collection cannot hold so many melodies</source>
+        <translation>a coleção não comporta tantas melodias</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorActions</name>
     <message>
         <source>Paste RTTTL</source>
@@ -697,6 +901,21 @@
     <message>
         <source>Melody Here</source>
         <translation>Melodia aqui</translation>
+    </message>
+</context>
+<context>
+    <name>Melody_Entry_Codec</name>
+    <message>
+        <source>the record is incomplete</source>
+        <translation>o registro está incompleto</translation>
+    </message>
+    <message>
+        <source>it counts %1 entries; a melody holds at most %2</source>
+        <translation>conta %1 entradas; uma melodia tem no máximo %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is not a valid note or rest</source>
+        <translation>a entrada %1 não é uma nota ou pausa válida</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1255,58 @@
         <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
         <translation>Não é possível gerar a prévia da melodia devido a um erro inesperado de arquivo.</translation>
     </message>
+    <message>
+        <source>The tone bank (%1) is damaged.</source>
+        <translation>O banco de tons (%1) está danificado.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be read back: %2.</source>
+        <translation>Não foi possível ler de volta a prévia (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The melody holds an entry the preview cannot play (%1).</source>
+        <translation>A melodia contém uma entrada que a prévia não consegue tocar (%1).</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not a regular file.</source>
+        <translation>O modelo (%1) não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The template (%1) could not be read: %2.</source>
+        <translation>Não foi possível ler o modelo (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not an empty 16-bit mono wave file.</source>
+        <translation>O modelo (%1) não é um arquivo WAV mono de 16 bits vazio.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be written: %2.</source>
+        <translation>Não foi possível gravar a prévia (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be replaced: %2.</source>
+        <translation>Não foi possível substituir a prévia (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be made: %2.</source>
+        <translation>Não foi possível criar a prévia (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The tempo %1 is not one from 1 to 255.</source>
+        <translation>O andamento %1 não está entre 1 e 255.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) is not a regular file.</source>
+        <translation>O banco de tons (%1) não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) could not be read: %2.</source>
+        <translation>Não foi possível ler o banco de tons (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be put in place: %2.</source>
+        <translation>Não foi possível colocar no lugar a prévia (%1): %2.</translation>
+    </message>
 </context>
 <context>
     <name>Reading_Speed</name>
@@ -1058,6 +1329,49 @@
     <message>
         <source>Faster</source>
         <translation>Mais rápido</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>could not change the file: %1</source>
+        <translation>não foi possível alterar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>nenhuma coleção está aberta</translation>
+    </message>
+    <message>
+        <source>the collection is open for reading only</source>
+        <translation>a coleção está aberta somente para leitura</translation>
+    </message>
+    <message>
+        <source>the file ends unexpectedly</source>
+        <translation>o arquivo termina inesperadamente</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s size</source>
+        <translation>não foi possível ler o tamanho do arquivo</translation>
+    </message>
+    <message>
+        <source>could not read the file</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>could not write the file</source>
+        <translation>não foi possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>could not save the file to disk</source>
+        <translation>não foi possível salvar o arquivo no disco</translation>
+    </message>
+    <message>
+        <source>could not shorten the file</source>
+        <translation>não foi possível encurtar o arquivo</translation>
     </message>
 </context>
 <context>

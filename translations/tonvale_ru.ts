@@ -409,6 +409,54 @@
         <source>nothing was added; the collection is as it was</source>
         <translation>ничего не добавлено; сборник не изменился</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tunes were not added</source>
+        <comment>%n tune was not added</comment>
+        <translation>
+            <numerusform>%n мелодия не добавлена</numerusform>
+            <numerusform>%n мелодии не добавлены</numerusform>
+            <numerusform>%n мелодий не добавлено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not added</source>
+        <comment>%n line was not added</comment>
+        <translation>
+            <numerusform>%n строка не добавлена</numerusform>
+            <numerusform>%n строки не добавлены</numerusform>
+            <numerusform>%n строк не добавлено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies are damaged in {}</source>
+        <comment>%n melody is damaged in {}</comment>
+        <translation>
+            <numerusform>%n мелодия в {} повреждена</numerusform>
+            <numerusform>%n мелодии в {} повреждены</numerusform>
+            <numerusform>%n мелодий в {} повреждено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n melodies were not written</source>
+        <comment>%n melody was not written</comment>
+        <translation>
+            <numerusform>%n мелодия не записана</numerusform>
+            <numerusform>%n мелодии не записаны</numerusform>
+            <numerusform>%n мелодий не записано</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommand</name>
+    <message numerus="yes">
+        <source>%1: the file is cut short; %n melodies at its end are missing</source>
+        <comment>%1: the file is cut short; %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>%1: файл обрезан; в его конце не хватает %n мелодии</numerusform>
+            <numerusform>%1: файл обрезан; в его конце не хватает %n мелодий</numerusform>
+            <numerusform>%1: файл обрезан; в его конце не хватает %n мелодий</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -473,6 +521,13 @@
     </message>
 </context>
 <context>
+    <name>Collection_Lock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (процесс %2 пользователя %3)</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -481,6 +536,57 @@
     <message>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>File_Errors</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>файл слишком велик</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>нет прав доступа</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder should be</source>
+        <translation>на месте папки находится файл</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>мешает папка</translation>
+    </message>
+    <message>
+        <source>a symbolic link is in the way</source>
+        <translation>мешает символическая ссылка</translation>
+    </message>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>мешает файл с таким именем</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>имя слишком длинное</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>диск сообщил об ошибке ввода-вывода</translation>
     </message>
 </context>
 <context>
@@ -670,6 +776,110 @@
     </message>
 </context>
 <context>
+    <name>Melodies_Collection_File</name>
+    <message>
+        <source>your own collections are in %1</source>
+        <translation>ваши собственные сборники находятся в %1</translation>
+    </message>
+    <message>
+        <source>the file is busy: another program is reading or changing it</source>
+        <translation>файл занят: другая программа читает или изменяет его</translation>
+    </message>
+    <message>
+        <source>the file is no longer the one that was opened: another program replaced, moved or deleted it; open it again to see what is there now</source>
+        <translation>файл уже не тот, что был открыт: другая программа заменила, переместила или удалила его; откройте его снова, чтобы увидеть, что там теперь</translation>
+    </message>
+    <message>
+        <source>the collection cannot be changed safely: a file that is not this program&apos;s lies beside it where an edit keeps the copy it needs to undo itself</source>
+        <translation>сборник нельзя безопасно изменить: рядом с ним лежит чужой файл там, где правка хранит копию для своей отмены</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>ни один сборник не открыт</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s state: %1</source>
+        <translation>не удалось прочитать состояние файла: %1</translation>
+    </message>
+    <message>
+        <source>an unfinished edit could not be cleared away: %1</source>
+        <translation>не удалось убрать незавершённую правку: %1</translation>
+    </message>
+    <message>
+        <source>could not keep the copy an edit needs to undo itself: %1</source>
+        <translation>не удалось сохранить копию для отмены правки: %1</translation>
+    </message>
+    <message>
+        <source>the temporary file %1 is in the way; it is not one this program left (it belongs to another user or another program), so it was not removed</source>
+        <translation>мешает временный файл %1; его оставила не эта программа (он принадлежит другому пользователю или другой программе), поэтому он не удалён</translation>
+    </message>
+    <message>
+        <source>could not create the file: %1</source>
+        <translation>не удалось создать файл: %1</translation>
+    </message>
+    <message>
+        <source>could not replace the file: %1</source>
+        <translation>не удалось заменить файл: %1</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program</source>
+        <translation>файл открыт для правки в другой программе</translation>
+    </message>
+    <message>
+        <source>could not open the file: %1</source>
+        <translation>не удалось открыть файл: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written, and an edit needs to keep there the copy it undoes itself with</source>
+        <translation>в его папку нельзя писать, а правке нужно хранить там копию для своей отмены</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s folder takes no collections: %1</source>
+        <translation>папка установленной программы не принимает сборники: %1</translation>
+    </message>
+    <message>
+        <source>the collection was opened for reading only</source>
+        <translation>сборник открыт только для чтения</translation>
+    </message>
+    <message>
+        <source>the installed program&apos;s collections are for reading only: %1</source>
+        <translation>сборники установленной программы доступны только для чтения: %1</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>you have no permission to write the file</source>
+        <translation>у вас нет прав на запись файла</translation>
+    </message>
+    <message>
+        <source>the file is open for editing in another program: %1</source>
+        <translation>файл открыт для правки в другой программе: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is cut short: %n melodies at its end are missing</source>
+        <comment>the file is cut short: %n melody at its end is missing</comment>
+        <translation>
+            <numerusform>файл обрезан: в его конце не хватает %n мелодии</numerusform>
+            <numerusform>файл обрезан: в его конце не хватает %n мелодий</numerusform>
+            <numerusform>файл обрезан: в его конце не хватает %n мелодий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the melody count is negative</source>
+        <translation>число мелодий отрицательно</translation>
+    </message>
+    <message>
+        <source>melody %1 is damaged: %2</source>
+        <translation>мелодия %1 повреждена: %2</translation>
+    </message>
+    <message>
+        <source>the collection cannot hold so many melodies</source>
+        <translation>сборник не вмещает столько мелодий</translation>
+    </message>
+</context>
+<context>
     <name>MelodyEditorActions</name>
     <message>
         <source>Paste RTTTL</source>
@@ -697,6 +907,21 @@
     <message>
         <source>Melody Here</source>
         <translation>Мелодия здесь</translation>
+    </message>
+</context>
+<context>
+    <name>Melody_Entry_Codec</name>
+    <message>
+        <source>the record is incomplete</source>
+        <translation>запись неполная</translation>
+    </message>
+    <message>
+        <source>it counts %1 entries; a melody holds at most %2</source>
+        <translation>в ней записей: %1; в мелодии их не больше %2</translation>
+    </message>
+    <message>
+        <source>entry %1 is not a valid note or rest</source>
+        <translation>запись %1 — не допустимая нота или пауза</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1272,58 @@
         <source>Melody Preview can&apos;t be generated due to an unexpected file error.</source>
         <translation>Не удаётся создать звук мелодии из-за непредвиденной ошибки файла.</translation>
     </message>
+    <message>
+        <source>The tone bank (%1) is damaged.</source>
+        <translation>Банк звуков (%1) повреждён.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be read back: %2.</source>
+        <translation>Не удалось прочитать обратно файл звука мелодии (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The melody holds an entry the preview cannot play (%1).</source>
+        <translation>В мелодии есть запись, которую нельзя озвучить (%1).</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not a regular file.</source>
+        <translation>Шаблон (%1) — не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The template (%1) could not be read: %2.</source>
+        <translation>Не удалось прочитать шаблон (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The template (%1) is not an empty 16-bit mono wave file.</source>
+        <translation>Шаблон (%1) — не пустой 16-битный монофонический WAV-файл.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be written: %2.</source>
+        <translation>Не удалось записать файл звука мелодии (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be replaced: %2.</source>
+        <translation>Не удалось заменить файл звука мелодии (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be made: %2.</source>
+        <translation>Не удалось создать файл звука мелодии (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The tempo %1 is not one from 1 to 255.</source>
+        <translation>Темп %1 не входит в диапазон от 1 до 255.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) is not a regular file.</source>
+        <translation>Банк звуков (%1) — не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The tone bank (%1) could not be read: %2.</source>
+        <translation>Не удалось прочитать банк звуков (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The preview (%1) could not be put in place: %2.</source>
+        <translation>Не удалось поставить на место файл звука мелодии (%1): %2.</translation>
+    </message>
 </context>
 <context>
     <name>Reading_Speed</name>
@@ -1069,6 +1346,49 @@
     <message>
         <source>Faster</source>
         <translation>Быстрее</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>could not change the file: %1</source>
+        <translation>не удалось изменить файл: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no collection is open</source>
+        <translation>ни один сборник не открыт</translation>
+    </message>
+    <message>
+        <source>the collection is open for reading only</source>
+        <translation>сборник открыт только для чтения</translation>
+    </message>
+    <message>
+        <source>the file ends unexpectedly</source>
+        <translation>файл неожиданно обрывается</translation>
+    </message>
+    <message>
+        <source>could not read the file&apos;s size</source>
+        <translation>не удалось прочитать размер файла</translation>
+    </message>
+    <message>
+        <source>could not read the file</source>
+        <translation>не удалось прочитать файл</translation>
+    </message>
+    <message>
+        <source>could not write the file</source>
+        <translation>не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>could not save the file to disk</source>
+        <translation>не удалось сохранить файл на диск</translation>
+    </message>
+    <message>
+        <source>could not shorten the file</source>
+        <translation>не удалось укоротить файл</translation>
     </message>
 </context>
 <context>

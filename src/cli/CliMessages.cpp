@@ -11,10 +11,7 @@ const CauseText& Row(Cause cause) {
   return kCauses[0];
 }
 
-}  // namespace
-
-std::string Message(Cause cause, std::initializer_list<std::string> values) {
-  std::string text = Translate("CliMessages", Row(cause).strMessage);
+std::string PutValues(std::string text, std::initializer_list<std::string> values) {
   std::size_t at = 0;
   for (const std::string& value : values) {
     at = text.find("{}", at);
@@ -23,6 +20,17 @@ std::string Message(Cause cause, std::initializer_list<std::string> values) {
     at += value.size();
   }
   return text;
+}
+
+}  // namespace
+
+std::string Message(Cause cause, std::initializer_list<std::string> values) {
+  return PutValues(Translate("CliMessages", Row(cause).strMessage), values);
+}
+
+std::string MessageWithCount(Cause cause, int count, std::initializer_list<std::string> values) {
+  const CauseText& row = Row(cause);
+  return PutValues(Translate("CliMessages", row.strMessage, row.strOne, count), values);
 }
 
 int ExitCodeOf(Cause cause) {

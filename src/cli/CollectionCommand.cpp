@@ -26,6 +26,7 @@
 #include "collections/Melody_Entry_Codec.h"
 #include "notation/Melody_Entries.h"
 #include "shared/File_Errors.h"
+#include "shared/Translation.h"
 #include "shared/User_Messages.h"
 
 namespace {
@@ -128,10 +129,11 @@ void Open(const std::string& strPath, bool blnReadOnly) {
 // A collection cut short has been read as far as it goes; say what is missing.
 void ReportMissingMelodies() {
   if (glngMissingMelodies == 0) return;
-  throw InvalidError(
-      gstrCollectionFile + ": the file is cut short; " + std::to_string(glngMissingMelodies) +
-      (glngMissingMelodies == 1 ? " melody at its end is" : " melodies at its end are") +
-      " missing");
+  throw InvalidError(FillIn(
+      Translate(
+          "CollectionCommand", "%1: the file is cut short; %n melodies at its end are missing",
+          "%1: the file is cut short; %n melody at its end is missing", int(glngMissingMelodies)),
+      {gstrCollectionFile}));
 }
 
 // A new collection replaces the file at the path, never a file a link there points to, nor
@@ -223,9 +225,7 @@ void ImportRtttl(const cli::Args& args) {
   Open(args[0], false);
   const int failed = cli::ImportRtttlLines(strText);
   if (failed > 0) {
-    throw InvalidError(
-        cli::Message(cli::Cause::LinesNotAdded,
-                     {std::to_string(failed) + (failed == 1 ? " line was" : " lines were")}));
+    throw InvalidError(cli::MessageWithCount(cli::Cause::LinesNotAdded, failed));
   }
 }
 
@@ -243,9 +243,7 @@ void ImportTunes(const cli::Args& args) {
   Open(args[0], false);
   const int failed = cli::ImportTuneFiles(paths, strStandardInput);
   if (failed > 0) {
-    throw InvalidError(
-        cli::Message(cli::Cause::TunesNotAdded,
-                     {std::to_string(failed) + (failed == 1 ? " tune was" : " tunes were")}));
+    throw InvalidError(cli::MessageWithCount(cli::Cause::TunesNotAdded, failed));
   }
 }
 
@@ -265,8 +263,7 @@ void ExportTunes(const cli::Args& args) {
   const cli::ExportCounts left = cli::ExportTuneFiles(args[option == 1 ? 3 : 1], format->second);
   if (left.blnNoFolder) throw FileSystemError("");
   const auto notWritten = [](int count) {
-    return cli::Message(cli::Cause::MelodiesNotWritten,
-                        {std::to_string(count) + (count == 1 ? " melody was" : " melodies were")});
+    return cli::MessageWithCount(cli::Cause::MelodiesNotWritten, count);
   };
   if (left.unwritten > 0) throw FileSystemError(notWritten(left.unwritten + left.invalid));
   if (left.invalid > 0) throw InvalidError(notWritten(left.invalid));

@@ -58,9 +58,7 @@ std::string RecordCheck::Name(std::int32_t n, std::span<const std::uint8_t> reco
 
 std::string RecordCheck::Summary() const {
   if (damaged_ == 0) return {};
-  return Message(Cause::DamagedMelodies,
-                 {std::to_string(damaged_) + (damaged_ == 1 ? " melody is" : " melodies are"),
-                  gstrCollectionFile});
+  return MessageWithCount(Cause::DamagedMelodies, damaged_, {gstrCollectionFile});
 }
 
 }  // namespace cli

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <thread>
 
+#include "shared/Translation.h"
+
 namespace {
 
 bool TryLock(int fd, short type, bool& blnUnsupported) {
@@ -96,7 +98,8 @@ std::string EditorLockHolder(int fd) {
     std::getline(comm, program);
     struct stat process {};
     if (program.empty() || ::stat(("/proc/" + pid).c_str(), &process) != 0) continue;
-    return program + " (process " + pid + " of user " + UserName(process.st_uid) + ")";
+    return FillIn(Translate("Collection_Lock", "%1 (process %2 of user %3)"),
+                  {program, pid, UserName(process.st_uid)});
   }
   return {};
 }

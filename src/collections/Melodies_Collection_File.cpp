@@ -22,6 +22,7 @@
 #include "collections/Melody_Entry_Codec.h"
 #include "collections/RecordFile.h"
 #include "shared/Data_Paths.h"
+#include "shared/Translation.h"
 
 std::string gstrCollectionFile;
 std::int32_t glngMelodiesCount = 0;
@@ -46,22 +47,28 @@ int gintWriteRefusal = 0;
 
 // Where an installed copy keeps the user's collections, for the refusals in its own folder.
 std::string YourOwnCopies() {
-  return "your own collections are in " + gstrMelodiesFolder;
+  return FillIn(Translate("Melodies_Collection_File", "your own collections are in %1"),
+                {gstrMelodiesFolder});
 }
 
-constexpr const char* kBusy = "the file is busy: another program is reading or changing it";
-constexpr const char* kGone =
+constexpr const char* kBusy = TR_NOOP(
+    "Melodies_Collection_File", "the file is busy: another program is reading or changing it");
+constexpr const char* kGone = TR_NOOP(
+    "Melodies_Collection_File",
     "the file is no longer the one that was opened: another program replaced, moved or deleted "
-    "it; open it again to see what is there now";
-constexpr const char* kPlaceTaken =
+    "it; open it again to see what is there now");
+constexpr const char* kPlaceTaken = TR_NOOP(
+    "Melodies_Collection_File",
     "the collection cannot be changed safely: a file that is not this program's lies beside it "
-    "where an edit keeps the copy it needs to undo itself";
+    "where an edit keeps the copy it needs to undo itself");
 
 // Records read or copied with one call: about a mebibyte.
 constexpr std::int64_t kBlockRecords = 6990;
 
 void RequireOpen() {
-  if (!gCollection.IsOpen()) throw CollectionFileError(gstrCollectionFile, "no collection is open");
+  if (!gCollection.IsOpen())
+    throw CollectionFileError(gstrCollectionFile,
+                              Translate("Melodies_Collection_File", "no collection is open"));
 }
 
 void RequireWritable() {
@@ -90,7 +97,9 @@ void SetEntries(MelodyRecord& record, std::span<const std::string> strEntries) {
 struct stat StatOf(const RecordFile& file) {
   struct stat info {};
   if (::fstat(file.Descriptor(), &info) != 0)
-    throw CollectionFileError(file.Path(), "could not read the file's state: " + ErrorText(errno));
+    throw CollectionFileError(file.Path(), FillIn(Translate("Melodies_Collection_File",
+                                                            "could not read the file's state: %1"),
+                                                  {ErrorText(errno)}));
   return info;
 }
 
@@ -114,8 +123,10 @@ void DiscardJournal(const std::string& strJournal) {
     if (fd >= 0) ::close(fd);
     if (blnEmptied) return;
   }
-  throw CollectionFileError(gstrCollectionFile, "an unfinished edit could not be cleared away: " +
-                                                    ErrorText(unlinkError));
+  throw CollectionFileError(gstrCollectionFile,
+                            FillIn(Translate("Melodies_Collection_File",
+                                             "an unfinished edit could not be cleared away: %1"),
+                                   {ErrorText(unlinkError)}));
 }
 
 // Puts the former bytes and length back, makes them durable, then ends the journal.
@@ -162,14 +173,16 @@ bool IsStillAtPath(const RecordFile& file) {
 // Every edit, holding the edit lock, first makes sure that it changes the file the user sees
 // under the collection's name.
 void RequireStillAtPath(const RecordFile& file) {
-  if (!IsStillAtPath(file)) throw CollectionFileError(gstrCollectionFile, kGone);
+  if (!IsStillAtPath(file))
+    throw CollectionFileError(gstrCollectionFile, Translate("Melodies_Collection_File", kGone));
 }
 
 // Holds the edit lock of a file for one edit, or one read of a collection open for reading only.
 class LockHold {
  public:
   LockHold(const RecordFile& file, LockKind kind) : fd_(file.Descriptor()) {
-    if (!WaitForLock(fd_, kind)) throw CollectionFileError(file.Path(), kBusy);
+    if (!WaitForLock(fd_, kind))
+      throw CollectionFileError(file.Path(), Translate("Melodies_Collection_File", kBusy));
   }
   ~LockHold() {
     if (fd_ >= 0) ReleaseLock(fd_);
@@ -236,7 +249,9 @@ class JournaledEdit {
     if (fd < 0) {
       throw CollectionFileError(
           gstrCollectionFile,
-          "could not keep the copy an edit needs to undo itself: " + ErrorText(errno));
+          FillIn(Translate("Melodies_Collection_File",
+                           "could not keep the copy an edit needs to undo itself: %1"),
+                 {ErrorText(errno)}));
     }
     if (blnCreated) ::fchmod(fd, collection.st_mode & 0666);
     try {
@@ -258,7 +273,9 @@ class JournaledEdit {
   // something else is there.
   int OpenEmptiedJournal(const struct stat& collection) const {
     const JournalFile found = ReadJournalFile(strJournal_, collection);
-    if (!found.blnOurs || found.journal) throw CollectionFileError(gstrCollectionFile, kPlaceTaken);
+    if (!found.blnOurs || found.journal)
+      throw CollectionFileError(gstrCollectionFile,
+                                Translate("Melodies_Collection_File", kPlaceTaken));
     const int fd = ::open(strJournal_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat opened {};
@@ -268,7 +285,8 @@ class JournaledEdit {
         named.st_dev == opened.st_dev)
       return fd;
     ::close(fd);
-    throw CollectionFileError(gstrCollectionFile, kPlaceTaken);
+    throw CollectionFileError(gstrCollectionFile,
+                              Translate("Melodies_Collection_File", kPlaceTaken));
   }
 
   LockHold lock_;
@@ -334,12 +352,17 @@ RecordFile CreateTemporary(const std::string& strTemp, mode_t mode) {
   RemoveStaleTemporary(strTemp);
   const int fd = ::open(strTemp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0 && errno == EEXIST)
-    throw CollectionFileError(gstrCollectionFile,
-                              "the temporary file " + strTemp +
-                                  " is in the way; it is not one this program left (it belongs to "
-                                  "another user or another program), so it was not removed");
+    throw CollectionFileError(
+        gstrCollectionFile,
+        FillIn(Translate("Melodies_Collection_File",
+                         "the temporary file %1 is in the way; it is not one this program left (it "
+                         "belongs to "
+                         "another user or another program), so it was not removed"),
+               {strTemp}));
   if (fd < 0)
-    throw CollectionFileError(gstrCollectionFile, "could not create the file: " + ErrorText(errno));
+    throw CollectionFileError(gstrCollectionFile, FillIn(Translate("Melodies_Collection_File",
+                                                                   "could not create the file: %1"),
+                                                         {ErrorText(errno)}));
   ::flock(fd, LOCK_EX | LOCK_NB);
   ::fchmod(fd, mode);
   return RecordFile(fd, gstrCollectionFile, false);
@@ -351,8 +374,10 @@ void ReplaceWith(RecordFile& fresh, const std::string& strTemp) {
     fresh.Sync();
     CheckFileChange(FileChange::Rename, gstrCollectionFile);
     if (::rename(strTemp.c_str(), gstrEditPath.c_str()) != 0)
-      throw CollectionFileError(gstrCollectionFile,
-                                "could not replace the file: " + ErrorText(errno));
+      throw CollectionFileError(
+          gstrCollectionFile,
+          FillIn(Translate("Melodies_Collection_File", "could not replace the file: %1"),
+                 {ErrorText(errno)}));
   } catch (...) {
     ::unlink(strTemp.c_str());
     throw;
@@ -407,7 +432,9 @@ int LockFileToReplace(const std::string& strPath) {
   if (fd < 0) return -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(fd);
-    throw CollectionFileError(strPath, "the file is open for editing in another program");
+    throw CollectionFileError(
+        strPath,
+        Translate("Melodies_Collection_File", "the file is open for editing in another program"));
   }
   return fd;
 }
@@ -436,10 +463,15 @@ RecordFile OpenRecordFile(const std::string& strPath, bool blnReadOnly) {
     if (fd >= 0) return RecordFile(fd, strPath, false);
     gintWriteRefusal = errno;
     if (errno != EACCES && errno != EPERM && errno != EROFS && errno != EISDIR && errno != ETXTBSY)
-      throw CollectionFileError(strPath, "could not open the file: " + ErrorText(errno));
+      throw CollectionFileError(
+          strPath, FillIn(Translate("Melodies_Collection_File", "could not open the file: %1"),
+                          {ErrorText(errno)}));
   }
   const int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw CollectionFileError(strPath, "could not open the file: " + ErrorText(errno));
+  if (fd < 0)
+    throw CollectionFileError(
+        strPath, FillIn(Translate("Melodies_Collection_File", "could not open the file: %1"),
+                        {ErrorText(errno)}));
   return RecordFile(fd, strPath, true);
 }
 
@@ -459,13 +491,15 @@ class ReadHold {
     if (!gCollection.IsReadOnly()) return;
     for (int attempt = 0;; ++attempt) {
       if (!WaitForLock(gCollection.Descriptor(), LockKind::Read))
-        throw CollectionFileError(gstrCollectionFile, kBusy);
+        throw CollectionFileError(gstrCollectionFile, Translate("Melodies_Collection_File", kBusy));
       if (attempt == 3 || IsStillAtPath(gCollection)) break;
       ReleaseLock(gCollection.Descriptor());
       const int fd = ::open(gstrEditPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0)
-        throw CollectionFileError(gstrCollectionFile,
-                                  "could not open the file: " + ErrorText(errno));
+        throw CollectionFileError(
+            gstrCollectionFile,
+            FillIn(Translate("Melodies_Collection_File", "could not open the file: %1"),
+                   {ErrorText(errno)}));
       gCollection = RecordFile(fd, gstrCollectionFile, true);
     }
     blnLocked_ = true;
@@ -488,11 +522,12 @@ std::string UnsafeEditCause(const RecordFile& file) {
   std::string strFolder = std::filesystem::path(gstrEditPath).parent_path().string();
   if (strFolder.empty()) strFolder = ".";
   if (::faccessat(AT_FDCWD, strFolder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-    return "its folder cannot be written, and an edit needs to keep there the copy it undoes "
-           "itself with";
+    return Translate("Melodies_Collection_File",
+                     "its folder cannot be written, and an edit needs to keep there the copy it "
+                     "undoes itself with");
   }
   const JournalFile found = ReadJournalFile(JournalPathOf(gstrEditPath), StatOf(file));
-  if (found.blnPresent && !found.blnOurs) return kPlaceTaken;
+  if (found.blnPresent && !found.blnOurs) return Translate("Melodies_Collection_File", kPlaceTaken);
   return {};
 }
 
@@ -514,7 +549,9 @@ void CreateCollectionFile(const std::string& strPath) {
   gstrEditPath = RealPathOf(strPath);
   if (IsInInstalledFolder(strPath))
     throw CollectionFileError(
-        strPath, "the installed program's folder takes no collections: " + YourOwnCopies());
+        strPath, FillIn(Translate("Melodies_Collection_File",
+                                  "the installed program's folder takes no collections: %1"),
+                        {YourOwnCopies()}));
 
   const int oldFd = LockFileToReplace(strPath);
   struct stat old {};
@@ -614,22 +651,29 @@ std::string ReadOnlyCause() {
     case ReadOnlyReason::None:
       break;
     case ReadOnlyReason::Asked:
-      return "the collection was opened for reading only";
+      return Translate("Melodies_Collection_File", "the collection was opened for reading only");
     case ReadOnlyReason::Shipped:
-      return "the installed program's collections are for reading only: " + YourOwnCopies();
+      return FillIn(Translate("Melodies_Collection_File",
+                              "the installed program's collections are for reading only: %1"),
+                    {YourOwnCopies()});
     case ReadOnlyReason::NoPermission:
-      return gintWriteRefusal == EROFS ? "the file system is read-only"
-                                       : "you have no permission to write the file";
+      return gintWriteRefusal == EROFS
+                 ? Translate("Melodies_Collection_File", "the file system is read-only")
+                 : Translate("Melodies_Collection_File",
+                             "you have no permission to write the file");
     case ReadOnlyReason::NoSafeEdit:
       return gstrUnsafeCause;
     case ReadOnlyReason::Busy:
       return gstrBusyHolder.empty()
-                 ? "the file is open for editing in another program"
-                 : "the file is open for editing in another program: " + gstrBusyHolder;
+                 ? Translate("Melodies_Collection_File",
+                             "the file is open for editing in another program")
+                 : FillIn(Translate("Melodies_Collection_File",
+                                    "the file is open for editing in another program: %1"),
+                          {gstrBusyHolder});
     case ReadOnlyReason::CutShort:
-      return "the file is cut short: " + std::to_string(glngMissingMelodies) +
-             (glngMissingMelodies == 1 ? " melody at its end is" : " melodies at its end are") +
-             " missing";
+      return Translate(
+          "Melodies_Collection_File", "the file is cut short: %n melodies at its end are missing",
+          "the file is cut short: %n melody at its end is missing", int(glngMissingMelodies));
   }
   return {};
 }
@@ -650,7 +694,9 @@ void ForEachMelody(const MelodyVisitor& visit) {
   const ReadHold hold;
   const CollectionHeader header = ReadHeader(gCollection);
   const std::int32_t lngCount = CompleteMelodies(header.lngMelodiesCount, gCollection.Size());
-  if (lngCount < 0) throw CollectionFileError(gstrCollectionFile, "the melody count is negative");
+  if (lngCount < 0)
+    throw CollectionFileError(
+        gstrCollectionFile, Translate("Melodies_Collection_File", "the melody count is negative"));
   glngMelodiesCount = lngCount;
   Bytes buffer;
   for (std::int64_t first = 1; first <= lngCount; first += kBlockRecords) {
@@ -678,8 +724,9 @@ StoredMelody ReadMelody(std::int32_t n) {
   RecordBytes bytes{};
   gCollection.ReadAt(MelodyOffset(n), bytes);
   if (const std::string problem = RecordProblem(bytes); !problem.empty()) {
-    throw CollectionFileError(gstrCollectionFile,
-                              "melody " + std::to_string(n) + " is damaged: " + problem);
+    throw CollectionFileError(gstrCollectionFile, FillIn(Translate("Melodies_Collection_File",
+                                                                   "melody %1 is damaged: %2"),
+                                                         {std::to_string(n), problem}));
   }
   const MelodyRecord record = RecordFromBytes(bytes);
   const std::vector<MelodyEntry> entries = DecodeEntries(record, record.bytEntriesCount);
@@ -705,7 +752,9 @@ void AddMelodyRecords(std::span<const MelodyRecord> records) {
   RequireWritable();
   if (records.empty()) return;
   if (static_cast<std::int64_t>(records.size()) > INT32_MAX - std::int64_t{glngMelodiesCount})
-    throw CollectionFileError(gstrCollectionFile, "the collection cannot hold so many melodies");
+    throw CollectionFileError(
+        gstrCollectionFile,
+        Translate("Melodies_Collection_File", "the collection cannot hold so many melodies"));
   Bytes bytes;
   bytes.reserve(records.size() * kRecordSize);
   for (const MelodyRecord& record : records) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "notation/Melody_Entry_Shape.h"
+#include "shared/Translation.h"
 
 namespace {
 
@@ -104,11 +105,13 @@ void AppendRecordMelody(std::span<const std::uint8_t> record, std::string& strTe
 }
 
 std::string RecordProblem(std::span<const std::uint8_t> record) {
-  if (record.size() != static_cast<std::size_t>(kRecordSize)) return "the record is incomplete";
+  if (record.size() != static_cast<std::size_t>(kRecordSize))
+    return Translate("Melody_Entry_Codec", "the record is incomplete");
   const std::size_t count = record[kEntriesCountOffset];
   if (count > kMaxMelodyEntries) {
-    return "it counts " + std::to_string(count) + " entries; a melody holds at most " +
-           std::to_string(kMaxMelodyEntries);
+    return FillIn(
+        Translate("Melody_Entry_Codec", "it counts %1 entries; a melody holds at most %2"),
+        {std::to_string(count), std::to_string(kMaxMelodyEntries)});
   }
   std::string text;
   for (std::size_t i = 0; i < count; ++i) {
@@ -121,7 +124,8 @@ std::string RecordProblem(std::span<const std::uint8_t> record) {
     // much a sign of damage as an entry the checker refuses (octave 0, duration 3, "#e").
     if (EncodeEntry(entry) != std::array<std::uint8_t, 2>{tone, length} ||
         (entry.chrNote == '-' && entry.bytOctave != 0) || !IsValidEntry(text))
-      return "entry " + std::to_string(i + 1) + " is not a valid note or rest";
+      return FillIn(Translate("Melody_Entry_Codec", "entry %1 is not a valid note or rest"),
+                    {std::to_string(i + 1)});
   }
   return {};
 }

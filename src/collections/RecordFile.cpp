@@ -11,6 +11,7 @@
 
 #include "collections/CollectionFileError.h"
 #include "shared/File_Errors.h"
+#include "shared/Translation.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ std::string ErrorText(int errorNumber) {
 void CheckFileChange(FileChange change, const std::string& strPath) {
   if (!Hook() || change == FileChange::Write) return;
   if (Hook()(change, 0))
-    throw CollectionFileError(strPath, "could not change the file: " + ErrorText(EIO));
+    throw CollectionFileError(
+        strPath,
+        FillIn(Translate("RecordFile", "could not change the file: %1"), {ErrorText(EIO)}));
 }
 
 RecordFile::~RecordFile() {
@@ -57,24 +60,30 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 }
 
 void RecordFile::Fail(const std::string& strAction, int errorNumber) const {
-  throw CollectionFileError(strPath_, strAction + ": " + ErrorText(errorNumber));
+  throw CollectionFileError(
+      strPath_, FillIn(Translate("RecordFile", "%1: %2"), {strAction, ErrorText(errorNumber)}));
 }
 
 void RecordFile::RequireWritable() const {
-  if (fd_ < 0) throw CollectionFileError(strPath_, "no collection is open");
-  if (blnReadOnly_) throw CollectionFileError(strPath_, "the collection is open for reading only");
+  if (fd_ < 0)
+    throw CollectionFileError(strPath_, Translate("RecordFile", "no collection is open"));
+  if (blnReadOnly_)
+    throw CollectionFileError(strPath_,
+                              Translate("RecordFile", "the collection is open for reading only"));
 }
 
 void RecordFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const {
-  if (fd_ < 0) throw CollectionFileError(strPath_, "no collection is open");
+  if (fd_ < 0)
+    throw CollectionFileError(strPath_, Translate("RecordFile", "no collection is open"));
   std::size_t wanted = buffer.size();
   if (journal_) {
     // The file may have been shortened by the edit: what is no longer there comes from the
     // journal, which holds every byte the edit changed or cut off.
     if (offset + static_cast<std::int64_t>(buffer.size()) > journal_->lngFileSize)
-      throw CollectionFileError(strPath_, "the file ends unexpectedly");
+      throw CollectionFileError(strPath_, Translate("RecordFile", "the file ends unexpectedly"));
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) Fail("could not read the file's size", errno);
+    if (::fstat(fd_, &info) != 0)
+      Fail(Translate("RecordFile", "could not read the file's size"), errno);
     wanted = static_cast<std::size_t>(
         std::clamp<std::int64_t>(info.st_size - offset, 0, static_cast<std::int64_t>(wanted)));
     std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(wanted), buffer.end(), 0);
@@ -84,8 +93,9 @@ void RecordFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) con
     const ssize_t n = ::pread(fd_, buffer.data() + done, wanted - done,
                               static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail("could not read the file", errno);
-    if (n == 0) throw CollectionFileError(strPath_, "the file ends unexpectedly");
+    if (n < 0) Fail(Translate("RecordFile", "could not read the file"), errno);
+    if (n == 0)
+      throw CollectionFileError(strPath_, Translate("RecordFile", "the file ends unexpectedly"));
     done += static_cast<std::size_t>(n);
   }
   if (journal_) OverlayJournal(*journal_, offset, buffer);
@@ -106,19 +116,19 @@ void RecordFile::WriteAt(std::int64_t offset, std::span<const std::uint8_t> data
     const ssize_t n = ::pwrite(fd_, data.data() + done, allowed - done,
                                static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail("could not write the file", errno);
+    if (n < 0) Fail(Translate("RecordFile", "could not write the file"), errno);
     // A write that makes no progress would loop for ever; the disk is full.
-    if (n == 0) Fail("could not write the file", ENOSPC);
+    if (n == 0) Fail(Translate("RecordFile", "could not write the file"), ENOSPC);
     done += static_cast<std::size_t>(n);
   }
-  if (blnInjectedFailure) Fail("could not write the file", ENOSPC);
+  if (blnInjectedFailure) Fail(Translate("RecordFile", "could not write the file"), ENOSPC);
 }
 
 void RecordFile::Sync() {
   RequireWritable();
   CheckFileChange(FileChange::Sync, strPath_);
   while (::fdatasync(fd_) != 0) {
-    if (errno != EINTR) Fail("could not save the file to disk", errno);
+    if (errno != EINTR) Fail(Translate("RecordFile", "could not save the file to disk"), errno);
   }
 }
 
@@ -126,15 +136,17 @@ void RecordFile::Truncate(std::int64_t size) {
   RequireWritable();
   CheckFileChange(FileChange::Truncate, strPath_);
   while (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
-    if (errno != EINTR) Fail("could not shorten the file", errno);
+    if (errno != EINTR) Fail(Translate("RecordFile", "could not shorten the file"), errno);
   }
 }
 
 std::int64_t RecordFile::Size() const {
-  if (fd_ < 0) throw CollectionFileError(strPath_, "no collection is open");
+  if (fd_ < 0)
+    throw CollectionFileError(strPath_, Translate("RecordFile", "no collection is open"));
   if (journal_) return journal_->lngFileSize;
   struct stat info {};
-  if (::fstat(fd_, &info) != 0) Fail("could not read the file's size", errno);
+  if (::fstat(fd_, &info) != 0)
+    Fail(Translate("RecordFile", "could not read the file's size"), errno);
   return static_cast<std::int64_t>(info.st_size);
 }
 

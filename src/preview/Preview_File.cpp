@@ -49,16 +49,13 @@ void ShowUnexpectedError(const std::string& strCause) {
 }
 
 std::string DamagedBank() {
-  return "The tone bank (" + gstrTonesFile + ") is damaged.";
+  return FillIn(Translate("Preview_File", "The tone bank (%1) is damaged."), {gstrTonesFile});
 }
 
-std::string NotAFile(const char* strWhat, const std::string& strPath) {
-  return std::string(strWhat) + " (" + strPath + ") is not a regular file.";
-}
-
-// The preview could not be made, written or put in place.
-std::string PreviewCause(const std::string& strName, const char* strAction, int errorNumber) {
-  return "The preview (" + strName + ") " + strAction + ": " + FileErrorText(errorNumber) + ".";
+// A file could not be read, made, written or put in place: strText, in the user's language, with
+// the file's name for %1 and the cause for %2.
+std::string FileCause(const std::string& strText, const std::string& strName, int errorNumber) {
+  return FillIn(strText, {strName, FileErrorText(errorNumber)});
 }
 
 // Rounds to the nearest integer, halves to the even neighbour.
@@ -161,7 +158,9 @@ bool ReadHeader(PreviewFiles& files) {
 bool AppendEntries(PreviewFiles& files, uint8_t bytTempo,
                    const std::vector<ToneAndLength>& entries) {
   if (!ReadHeader(files)) {
-    files.strCause = PreviewCause(files.strPreviewName, "could not be read back", errno);
+    files.strCause =
+        FileCause(Translate("Preview_File", "The preview (%1) could not be read back: %2."),
+                  files.strPreviewName, errno);
     return false;
   }
   int32_t write = kFirstSamplePosition;
@@ -169,8 +168,9 @@ bool AppendEntries(PreviewFiles& files, uint8_t bytTempo,
     const int duration = DurationValue(entry.strLength);
     const int16_t k = ToneNumber(entry.strTone);
     if (duration < 0 || k == 0) {
-      files.strCause = "The melody holds an entry the preview cannot play (" + entry.strLength +
-                       entry.strTone + ").";
+      files.strCause = FillIn(
+          Translate("Preview_File", "The melody holds an entry the preview cannot play (%1)."),
+          {entry.strLength + entry.strTone});
       return false;
     }
     int32_t samples =
@@ -212,13 +212,19 @@ bool CopyTemplateInto(int fd, const std::string& strName) {
   const int dat = OpenRegularFileToRead(gstrMelodyDat);
   std::string strCause;
   if (dat < 0) {
-    strCause = errno == EINVAL ? NotAFile("The template", gstrMelodyDat)
-                               : "The template (" + gstrMelodyDat +
-                                     ") could not be read: " + FileErrorText(errno) + ".";
+    strCause =
+        errno == EINVAL
+            ? FillIn(Translate("Preview_File", "The template (%1) is not a regular file."),
+                     {gstrMelodyDat})
+            : FileCause(Translate("Preview_File", "The template (%1) could not be read: %2."),
+                        gstrMelodyDat, errno);
   } else if (!IsPreviewTemplate(dat)) {
-    strCause = "The template (" + gstrMelodyDat + ") is not an empty 16-bit mono wave file.";
+    strCause = FillIn(
+        Translate("Preview_File", "The template (%1) is not an empty 16-bit mono wave file."),
+        {gstrMelodyDat});
   } else if (!CopyAll(dat, fd)) {
-    strCause = PreviewCause(strName, "could not be written", errno);
+    strCause = FileCause(Translate("Preview_File", "The preview (%1) could not be written: %2."),
+                         strName, errno);
   }
   if (dat >= 0) close(dat);
   if (!strCause.empty()) ShowUnexpectedError(strCause);
@@ -231,7 +237,8 @@ bool CopyTemplateInto(int fd, const std::string& strName) {
 bool StartFromTemplate(PendingFile& wav, const std::string& strPath) {
   // unlink removes a link planted at the path, never what it points to.
   if (::unlink(strPath.c_str()) != 0 && errno != ENOENT) {
-    ShowUnexpectedError(PreviewCause(strPath, "could not be replaced", errno));
+    ShowUnexpectedError(FileCause(
+        Translate("Preview_File", "The preview (%1) could not be replaced: %2."), strPath, errno));
     return false;
   }
   std::error_code error;
@@ -240,7 +247,8 @@ bool StartFromTemplate(PendingFile& wav, const std::string& strPath) {
     return false;
   }
   if (!wav.Create(strPath)) {
-    ShowUnexpectedError(PreviewCause(strPath, "could not be made", errno));
+    ShowUnexpectedError(FileCause(
+        Translate("Preview_File", "The preview (%1) could not be made: %2."), strPath, errno));
     return false;
   }
   if (CopyTemplateInto(wav.Descriptor(), strPath)) return true;
@@ -260,7 +268,8 @@ bool AppendMelody(int fd, const std::string& strName, int16_t intTempo,
     return false;
   }
   if (intTempo < 1 || intTempo > std::numeric_limits<uint8_t>::max()) {
-    ShowUnexpectedError("The tempo " + std::to_string(intTempo) + " is not one from 1 to 255.");
+    ShowUnexpectedError(FillIn(Translate("Preview_File", "The tempo %1 is not one from 1 to 255."),
+                               {std::to_string(intTempo)}));
     return false;
   }
   PreviewFiles files;
@@ -268,9 +277,12 @@ bool AppendMelody(int fd, const std::string& strName, int16_t intTempo,
   files.tones = OpenRegularFileToRead(gstrTonesFile);
   files.wav = fd;
   if (files.tones < 0) {
-    files.strCause = errno == EINVAL ? NotAFile("The tone bank", gstrTonesFile)
-                                     : "The tone bank (" + gstrTonesFile +
-                                           ") could not be read: " + FileErrorText(errno) + ".";
+    files.strCause =
+        errno == EINVAL
+            ? FillIn(Translate("Preview_File", "The tone bank (%1) is not a regular file."),
+                     {gstrTonesFile})
+            : FileCause(Translate("Preview_File", "The tone bank (%1) could not be read: %2."),
+                        gstrTonesFile, errno);
   }
   const bool built =
       files.tones >= 0 && AppendEntries(files, static_cast<uint8_t>(intTempo), entries);
@@ -389,7 +401,9 @@ bool AppendTone(PreviewFiles& files, int16_t k, int32_t& lngSamples, int32_t& ln
   const bool written = WriteAt(files.wav, std::move(pieces), lngWrite - 1) &&
                        GrowSizeFields(files, static_cast<uint32_t>(bytes + kGapBytes));
   if (!written) {
-    files.strCause = PreviewCause(files.strPreviewName, "could not be written", errno);
+    files.strCause =
+        FileCause(Translate("Preview_File", "The preview (%1) could not be written: %2."),
+                  files.strPreviewName, errno);
     return false;
   }
   lngWrite += bytes + kGapBytes;
@@ -407,7 +421,9 @@ bool CopyPreviewTemplate(const std::string& strPath) {
   PendingFile wav;
   if (!StartFromTemplate(wav, strPath)) return false;
   if (!wav.Publish()) {
-    ShowUnexpectedError(PreviewCause(strPath, "could not be put in place", errno));
+    ShowUnexpectedError(
+        FileCause(Translate("Preview_File", "The preview (%1) could not be put in place: %2."),
+                  strPath, errno));
     return false;
   }
   return true;
@@ -433,7 +449,9 @@ bool BuildPreviewFile(const std::string& strPath, int16_t intTempo,
   }
   // Only a complete preview takes the place of the one deleted at the start.
   if (!wav.Publish()) {
-    ShowUnexpectedError(PreviewCause(strPath, "could not be put in place", errno));
+    ShowUnexpectedError(
+        FileCause(Translate("Preview_File", "The preview (%1) could not be put in place: %2."),
+                  strPath, errno));
     return false;
   }
   return true;

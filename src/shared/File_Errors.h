@@ -10,9 +10,11 @@ struct FileErrorCause {
   const char* strCause;
 };
 
-// The causes that have words of their own; any other error is told in the system's words.
+// The causes that have words of their own (in English, marked for the translations); any other
+// error is told in the system's words.
 extern const FileErrorCause kFileErrorCauses[];
 extern const std::size_t kFileErrorCauseCount;
 
-// The cause of errorNumber, starting with a small letter ("no permission").
+// The cause of errorNumber in the user's language, starting with a small letter ("no
+// permission").
 std::string FileErrorText(int errorNumber);

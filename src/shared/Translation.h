@@ -5,7 +5,8 @@
 // text stays English, byte for byte.
 //
 // The catalogue tools (lupdate) find texts by the calls below: Translate stands for
-// QCoreApplication::translate and TR_NOOP for QT_TRANSLATE_NOOP (scripts/update-translations).
+// QCoreApplication::translate, TR_NOOP for QT_TRANSLATE_NOOP and TR_N_NOOP for
+// QT_TRANSLATE_N_NOOP3 (scripts/update-translations).
 #pragma once
 
 #include <initializer_list>
@@ -14,6 +15,10 @@
 
 // Marks an English text of a table for the catalogues; the table's user translates it later.
 #define TR_NOOP(context, text) text
+// Marks an English text with a count ("%n") in a table: its plural, then its singular, which the
+// catalogues keep as its comment. Stands for the two texts, in that order; the table's user
+// passes both to Translate with the count.
+#define TR_N_NOOP(context, plural, singular) plural, singular
 
 // Looks a text up in the bound catalogue: strContext and strSource as marked, strComment the
 // marker's note (null when none), n the count of a text with plural forms (-1 when none).

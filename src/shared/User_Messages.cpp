@@ -10,6 +10,33 @@ constexpr char kLf = '\n';
 constexpr const char* kReinstall =
     TR_NOOP("User_Messages", "Please, reinstall the program to correct the problem.");
 
+// Writes the first letter of a UTF-8 text as a capital: a Latin letter (ASCII or Latin-1, as
+// "é" in a French cause) or a Cyrillic one (a Russian cause). Any other first character stays.
+void CapitalizeFirstLetter(std::string& strText) {
+  const auto byte = [&strText](std::size_t i) { return static_cast<unsigned char>(strText[i]); };
+  const auto set = [&strText](std::size_t i, unsigned value) {
+    strText[i] = static_cast<char>(value);
+  };
+  if (byte(0) >= 'a' && byte(0) <= 'z') {
+    set(0, byte(0) - 0x20U);
+    return;
+  }
+  if (strText.size() < 2) return;
+  const unsigned lead = byte(0);
+  const unsigned next = byte(1);
+  if (lead == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+    set(1, next - 0x20U);  // U+00E0..U+00FE to U+00C0..U+00DE, the sign U+00F7 aside
+  } else if (lead == 0xD0 && next >= 0xB0 && next <= 0xBF) {
+    set(1, next - 0x20U);  // U+0430..U+043F to U+0410..U+041F
+  } else if (lead == 0xD1 && next >= 0x80 && next <= 0x8F) {
+    set(0, 0xD0);  // U+0440..U+044F to U+0420..U+042F
+    set(1, next + 0x20U);
+  } else if (lead == 0xD1 && next == 0x91) {
+    set(0, 0xD0);  // U+0451 to U+0401
+    set(1, 0x81);
+  }
+}
+
 }  // namespace
 
 std::string FileNotFoundText(const std::string& strFileName) {
@@ -50,7 +77,7 @@ std::string ReadingInterruptedText() {
 
 std::string CauseSentence(std::string strCause) {
   if (strCause.empty()) return Translate("User_Messages", "The file could not be used.");
-  if (strCause[0] >= 'a' && strCause[0] <= 'z') strCause[0] = static_cast<char>(strCause[0] - 32);
+  CapitalizeFirstLetter(strCause);
   if (strCause.back() != '.') strCause += '.';
   return strCause;
 }

@@ -2,6 +2,7 @@
 // scripts read (the standard output of a command, the machine lines, the exit codes) does not.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -150,4 +151,66 @@ TEST(LocalizedCli, TuneReadersReportInTheLanguageWithItsPluralForms) {
     EXPECT_EQ(refused.out, "") << expected.locale;
     EXPECT_NE(refused.exitCode, 0) << expected.locale;
   }
+}
+
+// A collection that cannot be opened is refused with the cause the system gave, both in the
+// user's language; the exit code is the same in every language.
+TEST(LocalizedCli, CollectionErrorsGiveTheirSystemCauseInTheLanguage) {
+  const std::string missing = testing::TempDir() + "tonvale-no-such-folder/melodies.mcf";
+  const struct {
+    const char* locale;
+    std::string cause;
+  } cases[] = {
+      {"C.UTF-8", "could not open the file: no such file or folder"},
+      {"de_DE.UTF-8", "die Datei konnte nicht geöffnet werden: Datei oder Ordner nicht vorhanden"},
+      {"ru_RU.UTF-8", "не удалось открыть файл: нет такого файла или папки"},
+      {"fr_FR.UTF-8", "impossible d’ouvrir le fichier : aucun fichier ou dossier de ce nom"},
+  };
+  int englishExit = -1;
+  for (const auto& expected : cases) {
+    const ScopedLocale locale(expected.locale);
+    const CliResult listed = RunCli({"collection", "list", missing});
+    EXPECT_EQ(listed.err, "tonvale-cli: " + missing + ": " + expected.cause + "\n")
+        << expected.locale;
+    EXPECT_EQ(listed.out, "") << expected.locale;
+    if (englishExit < 0) englishExit = listed.exitCode;
+    EXPECT_EQ(listed.exitCode, englishExit) << expected.locale;
+    EXPECT_NE(listed.exitCode, 0) << expected.locale;
+  }
+}
+
+// A count in a message takes the form its language gives it: Russian has three (1, 2 to 4, 5
+// and on), French counts one and zero alike; the melodies that were added are the same.
+TEST(LocalizedCli, MessagesWithACountTakeTheLanguagesPluralForm) {
+  const struct {
+    const char* locale;
+    int bad;  // RTTTL lines that are no tune, after one that is
+    std::string summary;
+  } cases[] = {
+      {"C.UTF-8", 1, "1 line was not added"},
+      {"C.UTF-8", 2, "2 lines were not added"},
+      {"ru_RU.UTF-8", 1, "1 строка не добавлена"},
+      {"ru_RU.UTF-8", 3, "3 строки не добавлены"},
+      {"ru_RU.UTF-8", 5, "5 строк не добавлено"},
+      {"de_DE.UTF-8", 2, "2 Zeilen wurden nicht hinzugefügt"},
+      {"fr_FR.UTF-8", 1, "1 ligne n’a pas été ajoutée"},
+      {"pl_PL.UTF-8", 2, "nie dodano 2 wierszy"},
+  };
+  const std::string collection = testing::TempDir() + "tonvale-localized-counts.mcf";
+  for (const auto& expected : cases) {
+    const ScopedLocale locale(expected.locale);
+    ASSERT_EQ(RunCli({"collection", "new", collection}).exitCode, 0);
+    std::string lines = "Good:d=4,o=5,b=100:c,d,e\n";
+    for (int i = 0; i < expected.bad; ++i) lines += "no tune " + std::to_string(i) + "\n";
+    const CliResult imported = RunCli({"collection", "import-rtttl", collection, "-"}, lines);
+    const std::string last = "tonvale-cli: " + expected.summary + "\n";
+    ASSERT_GE(imported.err.size(), last.size()) << imported.err;
+    EXPECT_EQ(imported.err.substr(imported.err.size() - last.size()), last)
+        << expected.locale << '\n'
+        << imported.err;
+    EXPECT_NE(imported.exitCode, 0) << expected.locale;
+    const CliResult listed = RunCli({"collection", "list", collection});
+    EXPECT_EQ(listed.out, "1\tGood\t100\t4c1 4d1 4e1\n") << expected.locale;
+  }
+  std::remove(collection.c_str());
 }

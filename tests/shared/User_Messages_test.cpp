@@ -74,3 +74,25 @@ TEST(UserMessagesConsole, WithoutABoxTheTextGoesToStandardErrorLineByLine) {
             "Please, reinstall the program to correct the problem.\n"
             "File Error: Can not open (/x/a.mcf).\nIt's format is not understood.\n");
 }
+
+// A cause comes in a few words, in the user's language, and becomes a sentence of its own: its
+// first letter a capital whether it is ASCII, Latin-1 (French, Finnish) or Cyrillic (Russian).
+TEST(UserMessagesCause, EachLanguageStartsItsCauseWithACapital) {
+  const struct {
+    std::string cause, sentence;
+  } cases[] = {
+      {"no permission", "No permission."},
+      {"the disk is full.", "The disk is full."},
+      {"écriture refusée", "Écriture refusée."},
+      {"äänipankki on vahingoittunut", "Äänipankki on vahingoittunut."},
+      {"нет прав доступа", "Нет прав доступа."},       // н: the first half
+      {"файловая система доступна только для чтения",  // ф: the second half
+       "Файловая система доступна только для чтения."},
+      {"ёмкость исчерпана", "Ёмкость исчерпана."},
+      {"÷ stays", "÷ stays."},
+      {"3 files", "3 files."},
+      {"", "The file could not be used."},
+  };
+  for (const auto& expected : cases)
+    EXPECT_EQ(CauseSentence(expected.cause), expected.sentence) << expected.cause;
+}
