@@ -441,6 +441,10 @@
             <numerusform>%n Melodien wurden nicht geschrieben</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usage: tonvale-cli {}</source>
+        <translation>Aufruf: tonvale-cli {}</translation>
+    </message>
 </context>
 <context>
     <name>CollectionCommand</name>
@@ -451,6 +455,66 @@
             <numerusform>%1: die Datei ist abgeschnitten; %n Melodie an ihrem Ende fehlt</numerusform>
             <numerusform>%1: die Datei ist abgeschnitten; %n Melodien an ihrem Ende fehlen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separated by tabs)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (one tune per line; stdin if none)
+  tonvale-cli collection export-rtttl FILE                (one RTTTL line per melody)
+  tonvale-cli collection import FILE TUNEFILE...   (RTTTL, MIDI and .ott files, by content)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (one file per melody, named after it)
+Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
+</source>
+        <translation>Aufruf:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY durch Tabulatoren getrennt)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (eine Melodie je Zeile; ohne Datei die Standardeingabe)
+  tonvale-cli collection export-rtttl FILE                (eine RTTTL-Zeile je Melodie)
+  tonvale-cli collection import FILE TUNEFILE...   (RTTTL-, MIDI- und .ott-Dateien, nach Inhalt erkannt)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (eine Datei je Melodie, nach ihr benannt)
+Melodien werden ab 1 gezählt; TEMPO ist 1 bis 255 Schläge pro Minute.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a melody number</source>
+        <translation>&quot;%1&quot; ist keine Melodienummer</translation>
+    </message>
+    <message>
+        <source>the tempo must be a number from 1 to 255, not &quot;%1&quot;</source>
+        <translation>das Tempo muss eine Zahl von 1 bis 255 sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a melody needs a name</source>
+        <translation>eine Melodie braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>a melody name may not hold a tab, a line break or another control character</source>
+        <translation>ein Melodiename darf keinen Tabulator, keinen Zeilenumbruch und kein anderes Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>export needs --format rtttl|mid|ott|wav</source>
+        <translation>export braucht --format rtttl|mid|ott|wav</translation>
+    </message>
+    <message>
+        <source>the format must be rtttl, mid, ott or wav, not &quot;%1&quot;</source>
+        <translation>das Format muss rtttl, mid, ott oder wav sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>wrong arguments for &quot;collection&quot;</source>
+        <translation>falsche Argumente für &quot;collection&quot;</translation>
     </message>
 </context>
 <context>
@@ -904,6 +968,17 @@
     </message>
 </context>
 <context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>Tabulatoren, Zeilenumbrüche und andere Steuerzeichen des Namens wurden zu Leerzeichen</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>&quot;%1&quot; im Namen wurde zu &quot;?&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Melody_Entry_Codec</name>
     <message>
         <source>the record is incomplete</source>
@@ -1137,6 +1212,32 @@
     </message>
 </context>
 <context>
+    <name>MidiImportCommand</name>
+    <message>
+        <source>Prints the melody of track N (default: the track most like a tune) and its
+tempo; FILE &quot;-&quot; is standard input. Changes are reported on standard error.</source>
+        <translation>Gibt die Melodie der Spur N (Vorgabe: die Spur, die am ehesten eine Melodie ist)
+und ihr Tempo aus; FILE &quot;-&quot; ist die Standardeingabe. Änderungen werden auf der
+Standardfehlerausgabe gemeldet.</translation>
+    </message>
+    <message>
+        <source>--track needs a number</source>
+        <translation>--track braucht eine Zahl</translation>
+    </message>
+    <message>
+        <source>the track must be a number from 1</source>
+        <translation>die Spur muss eine Zahl ab 1 sein</translation>
+    </message>
+    <message>
+        <source>only one FILE</source>
+        <translation>nur eine FILE</translation>
+    </message>
+    <message>
+        <source>no FILE (&quot;-&quot; for standard input)</source>
+        <translation>keine FILE (&quot;-&quot; für die Standardeingabe)</translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -1243,6 +1344,19 @@
             <numerusform>%n doppelt punktierte oder triolische Länge wurde auf die nächste Länge des Melodie-Editors gerundet.</numerusform>
             <numerusform>%n doppelt punktierte oder triolische Längen wurden auf die nächste Länge des Melodie-Editors gerundet.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OttImportCommand</name>
+    <message>
+        <source>Prints the melody of the ringing tone and its tempo; FILE &quot;-&quot; is standard
+input. Changes are reported on standard error.</source>
+        <translation>Gibt die Melodie des Klingeltons und sein Tempo aus; FILE &quot;-&quot; ist die
+Standardeingabe. Änderungen werden auf der Standardfehlerausgabe gemeldet.</translation>
+    </message>
+    <message>
+        <source>ott-import takes one FILE</source>
+        <translation>ott-import nimmt eine FILE</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1486,17 @@
     <message>
         <source>could not shorten the file</source>
         <translation>die Datei konnte nicht gekürzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlExportCommand</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>das Tempo muss eine ganze Zahl von 1 bis 255 sein</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1880,13 @@ Entwicklern.</translation>
     </message>
 </context>
 <context>
+    <name>TuneFileCommands</name>
+    <message>
+        <source>no output file (-o OUT, or -o - for standard output)</source>
+        <translation>keine Ausgabedatei (-o OUT, oder -o - für die Standardausgabe)</translation>
+    </message>
+</context>
+<context>
     <name>TuneFormats</name>
     <message>
         <source>Cannot read %1: %2.</source>
@@ -1861,6 +1993,43 @@ Entwicklern.</translation>
     </message>
 </context>
 <context>
+    <name>WavCommand</name>
+    <message>
+        <source>Builds the preview of the melody TEXT (or of standard input) as a WAV file;
+OUT - writes it to standard output. OUT is replaced only by a complete file.
+T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds
+tones.dat and melody.dat (default: the folder of tonvale-cli).</source>
+        <translation>Erzeugt die Vorschau der Melodie TEXT (oder der Standardeingabe) als WAV-Datei;
+OUT - schreibt sie auf die Standardausgabe. OUT wird nur durch eine vollständige
+Datei ersetzt. T ist das Tempo in Schlägen pro Minute, 1 bis 255 (Vorgabe 100);
+DIR enthält tones.dat und melody.dat (Vorgabe: der Ordner von tonvale-cli).</translation>
+    </message>
+    <message>
+        <source>--tempo needs a value</source>
+        <translation>--tempo braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>das Tempo muss eine ganze Zahl von 1 bis 255 sein</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>no output file (-o OUT)</source>
+        <translation>keine Ausgabedatei (-o OUT)</translation>
+    </message>
+</context>
+<context>
     <name>frmAboutGraphics</name>
     <message>
         <source>About Tonvale</source>
@@ -1889,6 +2058,10 @@ Melodie-Editors eines Telefons (zum Beispiel &quot;8#c2 4.d1 16-&quot;).</transl
     <message>
         <source>Commands:</source>
         <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
+        <translation>unbekannter Befehl &quot;%1&quot; (siehe tonvale-cli --help)</translation>
     </message>
 </context>
 </TS>

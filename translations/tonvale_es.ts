@@ -441,6 +441,10 @@
             <numerusform>%n melodías no se escribieron</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usage: tonvale-cli {}</source>
+        <translation>Uso: tonvale-cli {}</translation>
+    </message>
 </context>
 <context>
     <name>CollectionCommand</name>
@@ -451,6 +455,66 @@
             <numerusform>%1: el archivo está cortado; falta %n melodía al final</numerusform>
             <numerusform>%1: el archivo está cortado; faltan %n melodías al final</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separated by tabs)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (one tune per line; stdin if none)
+  tonvale-cli collection export-rtttl FILE                (one RTTTL line per melody)
+  tonvale-cli collection import FILE TUNEFILE...   (RTTTL, MIDI and .ott files, by content)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (one file per melody, named after it)
+Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
+</source>
+        <translation>Uso:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separados por tabuladores)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (una melodía por línea; la entrada estándar si no hay)
+  tonvale-cli collection export-rtttl FILE                (una línea RTTTL por melodía)
+  tonvale-cli collection import FILE TUNEFILE...   (archivos RTTTL, MIDI y .ott, según su contenido)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (un archivo por melodía, con su nombre)
+Las melodías se numeran desde 1; TEMPO va de 1 a 255 pulsaciones por minuto.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a melody number</source>
+        <translation>&quot;%1&quot; no es un número de melodía</translation>
+    </message>
+    <message>
+        <source>the tempo must be a number from 1 to 255, not &quot;%1&quot;</source>
+        <translation>el tempo debe ser un número de 1 a 255, no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a melody needs a name</source>
+        <translation>una melodía necesita un nombre</translation>
+    </message>
+    <message>
+        <source>a melody name may not hold a tab, a line break or another control character</source>
+        <translation>un nombre de melodía no puede contener tabuladores, saltos de línea ni otros caracteres de control</translation>
+    </message>
+    <message>
+        <source>export needs --format rtttl|mid|ott|wav</source>
+        <translation>export necesita --format rtttl|mid|ott|wav</translation>
+    </message>
+    <message>
+        <source>the format must be rtttl, mid, ott or wav, not &quot;%1&quot;</source>
+        <translation>el formato debe ser rtttl, mid, ott o wav, no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>wrong arguments for &quot;collection&quot;</source>
+        <translation>argumentos incorrectos para &quot;collection&quot;</translation>
     </message>
 </context>
 <context>
@@ -904,6 +968,17 @@
     </message>
 </context>
 <context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>los tabuladores, saltos de línea y otros caracteres de control del nombre se convirtieron en espacios</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>el &quot;%1&quot; del nombre se convirtió en &quot;?&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Melody_Entry_Codec</name>
     <message>
         <source>the record is incomplete</source>
@@ -1137,6 +1212,32 @@
     </message>
 </context>
 <context>
+    <name>MidiImportCommand</name>
+    <message>
+        <source>Prints the melody of track N (default: the track most like a tune) and its
+tempo; FILE &quot;-&quot; is standard input. Changes are reported on standard error.</source>
+        <translation>Muestra la melodía de la pista N (por omisión: la que más se parece a una
+melodía) y su tempo; FILE &quot;-&quot; es la entrada estándar. Los cambios se informan
+por la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>--track needs a number</source>
+        <translation>--track necesita un número</translation>
+    </message>
+    <message>
+        <source>the track must be a number from 1</source>
+        <translation>la pista debe ser un número desde 1</translation>
+    </message>
+    <message>
+        <source>only one FILE</source>
+        <translation>solo un FILE</translation>
+    </message>
+    <message>
+        <source>no FILE (&quot;-&quot; for standard input)</source>
+        <translation>ningún FILE (&quot;-&quot; para la entrada estándar)</translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -1243,6 +1344,19 @@
             <numerusform>%n duración con doble puntillo o de tresillo se redondeó a la duración más cercana del compositor.</numerusform>
             <numerusform>%n duraciones con doble puntillo o de tresillo se redondearon a la duración más cercana del compositor.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OttImportCommand</name>
+    <message>
+        <source>Prints the melody of the ringing tone and its tempo; FILE &quot;-&quot; is standard
+input. Changes are reported on standard error.</source>
+        <translation>Muestra la melodía del tono de llamada y su tempo; FILE &quot;-&quot; es la entrada
+estándar. Los cambios se informan por la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>ott-import takes one FILE</source>
+        <translation>ott-import toma un FILE</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1486,17 @@
     <message>
         <source>could not shorten the file</source>
         <translation>no se pudo acortar el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlExportCommand</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>el tempo debe ser un número entero de 1 a 255</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1880,13 @@ desarrolladores de Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>TuneFileCommands</name>
+    <message>
+        <source>no output file (-o OUT, or -o - for standard output)</source>
+        <translation>ningún archivo de salida (-o OUT, o -o - para la salida estándar)</translation>
+    </message>
+</context>
+<context>
     <name>TuneFormats</name>
     <message>
         <source>Cannot read %1: %2.</source>
@@ -1861,6 +1993,43 @@ desarrolladores de Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>WavCommand</name>
+    <message>
+        <source>Builds the preview of the melody TEXT (or of standard input) as a WAV file;
+OUT - writes it to standard output. OUT is replaced only by a complete file.
+T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds
+tones.dat and melody.dat (default: the folder of tonvale-cli).</source>
+        <translation>Genera la vista previa de la melodía TEXT (o de la entrada estándar) como archivo
+WAV; OUT - la escribe en la salida estándar. OUT solo se reemplaza por un archivo
+completo. T es el tempo en pulsaciones por minuto, de 1 a 255 (100 por omisión);
+DIR contiene tones.dat y melody.dat (por omisión: la carpeta de tonvale-cli).</translation>
+    </message>
+    <message>
+        <source>--tempo needs a value</source>
+        <translation>--tempo necesita un valor</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>el tempo debe ser un número entero de 1 a 255</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>no output file (-o OUT)</source>
+        <translation>ningún archivo de salida (-o OUT)</translation>
+    </message>
+</context>
+<context>
     <name>frmAboutGraphics</name>
     <message>
         <source>About Tonvale</source>
@@ -1889,6 +2058,10 @@ compositor de un teléfono (por ejemplo &quot;8#c2 4.d1 16-&quot;).</translation
     <message>
         <source>Commands:</source>
         <translation>Órdenes:</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
+        <translation>orden desconocida &quot;%1&quot; (véase tonvale-cli --help)</translation>
     </message>
 </context>
 </TS>

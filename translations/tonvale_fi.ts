@@ -441,6 +441,10 @@
             <numerusform>%n melodiaa jäi kirjoittamatta</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usage: tonvale-cli {}</source>
+        <translation>Käyttö: tonvale-cli {}</translation>
+    </message>
 </context>
 <context>
     <name>CollectionCommand</name>
@@ -451,6 +455,66 @@
             <numerusform>%1: tiedosto on katkennut; sen lopusta puuttuu %n melodia</numerusform>
             <numerusform>%1: tiedosto on katkennut; sen lopusta puuttuu %n melodiaa</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separated by tabs)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (one tune per line; stdin if none)
+  tonvale-cli collection export-rtttl FILE                (one RTTTL line per melody)
+  tonvale-cli collection import FILE TUNEFILE...   (RTTTL, MIDI and .ott files, by content)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (one file per melody, named after it)
+Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
+</source>
+        <translation>Käyttö:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY sarkaimin eroteltuina)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (yksi sävelmä riviä kohti; ilman tiedostoa vakiosyöte)
+  tonvale-cli collection export-rtttl FILE                (yksi RTTTL-rivi melodiaa kohti)
+  tonvale-cli collection import FILE TUNEFILE...   (RTTTL-, MIDI- ja .ott-tiedostot sisällön mukaan)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (yksi tiedosto melodiaa kohti, sen mukaan nimettynä)
+Melodiat numeroidaan 1:stä alkaen; TEMPO on 1–255 iskua minuutissa.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a melody number</source>
+        <translation>&quot;%1&quot; ei ole melodian numero</translation>
+    </message>
+    <message>
+        <source>the tempo must be a number from 1 to 255, not &quot;%1&quot;</source>
+        <translation>tempon on oltava luku väliltä 1–255, ei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a melody needs a name</source>
+        <translation>melodia tarvitsee nimen</translation>
+    </message>
+    <message>
+        <source>a melody name may not hold a tab, a line break or another control character</source>
+        <translation>melodian nimessä ei saa olla sarkainta, rivinvaihtoa eikä muuta ohjausmerkkiä</translation>
+    </message>
+    <message>
+        <source>export needs --format rtttl|mid|ott|wav</source>
+        <translation>export tarvitsee valitsimen --format rtttl|mid|ott|wav</translation>
+    </message>
+    <message>
+        <source>the format must be rtttl, mid, ott or wav, not &quot;%1&quot;</source>
+        <translation>muodon on oltava rtttl, mid, ott tai wav, ei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>wrong arguments for &quot;collection&quot;</source>
+        <translation>väärät argumentit komennolle &quot;collection&quot;</translation>
     </message>
 </context>
 <context>
@@ -904,6 +968,17 @@
     </message>
 </context>
 <context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>nimen sarkaimet, rivinvaihdot ja muut ohjausmerkit muutettiin välilyönneiksi</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>nimen &quot;%1&quot; muutettiin merkiksi &quot;?&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Melody_Entry_Codec</name>
     <message>
         <source>the record is incomplete</source>
@@ -1137,6 +1212,31 @@
     </message>
 </context>
 <context>
+    <name>MidiImportCommand</name>
+    <message>
+        <source>Prints the melody of track N (default: the track most like a tune) and its
+tempo; FILE &quot;-&quot; is standard input. Changes are reported on standard error.</source>
+        <translation>Tulostaa raidan N melodian (oletus: eniten sävelmältä kuulostava raita) ja sen
+tempon; FILE &quot;-&quot; on vakiosyöte. Muutoksista ilmoitetaan vakiovirhevirtaan.</translation>
+    </message>
+    <message>
+        <source>--track needs a number</source>
+        <translation>--track tarvitsee luvun</translation>
+    </message>
+    <message>
+        <source>the track must be a number from 1</source>
+        <translation>raidan on oltava luku 1:stä alkaen</translation>
+    </message>
+    <message>
+        <source>only one FILE</source>
+        <translation>vain yksi FILE</translation>
+    </message>
+    <message>
+        <source>no FILE (&quot;-&quot; for standard input)</source>
+        <translation>ei FILE-argumenttia (&quot;-&quot; on vakiosyöte)</translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -1243,6 +1343,19 @@
             <numerusform>%n kaksoispisteellinen tai triolin kesto pyöristettiin sävelmäeditorin lähimpään kestoon.</numerusform>
             <numerusform>%n kaksoispisteellistä tai triolin kestoa pyöristettiin sävelmäeditorin lähimpään kestoon.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OttImportCommand</name>
+    <message>
+        <source>Prints the melody of the ringing tone and its tempo; FILE &quot;-&quot; is standard
+input. Changes are reported on standard error.</source>
+        <translation>Tulostaa soittoäänen melodian ja sen tempon; FILE &quot;-&quot; on vakiosyöte.
+Muutoksista ilmoitetaan vakiovirhevirtaan.</translation>
+    </message>
+    <message>
+        <source>ott-import takes one FILE</source>
+        <translation>ott-import ottaa yhden FILE-argumentin</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1485,17 @@
     <message>
         <source>could not shorten the file</source>
         <translation>tiedostoa ei voitu lyhentää</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlExportCommand</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 tarvitsee arvon</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>tempon on oltava kokonaisluku väliltä 1–255</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1879,13 @@ kehittäjät.</translation>
     </message>
 </context>
 <context>
+    <name>TuneFileCommands</name>
+    <message>
+        <source>no output file (-o OUT, or -o - for standard output)</source>
+        <translation>ei tulostiedostoa (-o OUT, tai -o - vakiotulosteelle)</translation>
+    </message>
+</context>
+<context>
     <name>TuneFormats</name>
     <message>
         <source>Cannot read %1: %2.</source>
@@ -1861,6 +1992,43 @@ kehittäjät.</translation>
     </message>
 </context>
 <context>
+    <name>WavCommand</name>
+    <message>
+        <source>Builds the preview of the melody TEXT (or of standard input) as a WAV file;
+OUT - writes it to standard output. OUT is replaced only by a complete file.
+T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds
+tones.dat and melody.dat (default: the folder of tonvale-cli).</source>
+        <translation>Luo melodian TEXT (tai vakiosyötteen) esikuuntelun WAV-tiedostoksi;
+OUT - kirjoittaa sen vakiotulosteeseen. OUT korvataan vain valmiilla tiedostolla.
+T on tempo iskuina minuutissa, 1–255 (oletus 100); DIR sisältää tiedostot
+tones.dat ja melody.dat (oletus: tonvale-cli:n kansio).</translation>
+    </message>
+    <message>
+        <source>--tempo needs a value</source>
+        <translation>--tempo tarvitsee arvon</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>tempon on oltava kokonaisluku väliltä 1–255</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data tarvitsee kansion</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o tarvitsee tiedostonimen</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>tuntematon valitsin %1</translation>
+    </message>
+    <message>
+        <source>no output file (-o OUT)</source>
+        <translation>ei tulostiedostoa (-o OUT)</translation>
+    </message>
+</context>
+<context>
     <name>frmAboutGraphics</name>
     <message>
         <source>About Tonvale</source>
@@ -1889,6 +2057,10 @@ puhelimen sävelmäeditorin merkintätavalla (esimerkiksi &quot;8#c2 4.d1 16-&qu
     <message>
         <source>Commands:</source>
         <translation>Komennot:</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
+        <translation>tuntematon komento &quot;%1&quot; (katso tonvale-cli --help)</translation>
     </message>
 </context>
 </TS>

@@ -441,6 +441,10 @@
             <numerusform>%n mélodies n’ont pas été écrites</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usage: tonvale-cli {}</source>
+        <translation>Usage : tonvale-cli {}</translation>
+    </message>
 </context>
 <context>
     <name>CollectionCommand</name>
@@ -451,6 +455,66 @@
             <numerusform>%1 : le fichier est tronqué ; %n mélodie manque à sa fin</numerusform>
             <numerusform>%1 : le fichier est tronqué ; %n mélodies manquent à sa fin</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separated by tabs)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (one tune per line; stdin if none)
+  tonvale-cli collection export-rtttl FILE                (one RTTTL line per melody)
+  tonvale-cli collection import FILE TUNEFILE...   (RTTTL, MIDI and .ott files, by content)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (one file per melody, named after it)
+Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
+</source>
+        <translation>Usage :
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY séparés par des tabulations)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (un air par ligne ; l’entrée standard s’il n’y en a pas)
+  tonvale-cli collection export-rtttl FILE                (une ligne RTTTL par mélodie)
+  tonvale-cli collection import FILE TUNEFILE...   (fichiers RTTTL, MIDI et .ott, reconnus au contenu)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (un fichier par mélodie, nommé d’après elle)
+Les mélodies sont numérotées à partir de 1 ; TEMPO va de 1 à 255 battements par minute.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a melody number</source>
+        <translation>&quot;%1&quot; n’est pas un numéro de mélodie</translation>
+    </message>
+    <message>
+        <source>the tempo must be a number from 1 to 255, not &quot;%1&quot;</source>
+        <translation>le tempo doit être un nombre de 1 à 255, pas &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a melody needs a name</source>
+        <translation>une mélodie a besoin d’un nom</translation>
+    </message>
+    <message>
+        <source>a melody name may not hold a tab, a line break or another control character</source>
+        <translation>un nom de mélodie ne peut contenir ni tabulation, ni saut de ligne, ni autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>export needs --format rtttl|mid|ott|wav</source>
+        <translation>export demande --format rtttl|mid|ott|wav</translation>
+    </message>
+    <message>
+        <source>the format must be rtttl, mid, ott or wav, not &quot;%1&quot;</source>
+        <translation>le format doit être rtttl, mid, ott ou wav, pas &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>wrong arguments for &quot;collection&quot;</source>
+        <translation>arguments incorrects pour &quot;collection&quot;</translation>
     </message>
 </context>
 <context>
@@ -904,6 +968,17 @@
     </message>
 </context>
 <context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>les tabulations, sauts de ligne et autres caractères de contrôle du nom sont devenus des espaces</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>le &quot;%1&quot; du nom est devenu &quot;?&quot; : %2</translation>
+    </message>
+</context>
+<context>
     <name>Melody_Entry_Codec</name>
     <message>
         <source>the record is incomplete</source>
@@ -1137,6 +1212,32 @@
     </message>
 </context>
 <context>
+    <name>MidiImportCommand</name>
+    <message>
+        <source>Prints the melody of track N (default: the track most like a tune) and its
+tempo; FILE &quot;-&quot; is standard input. Changes are reported on standard error.</source>
+        <translation>Affiche la mélodie de la piste N (par défaut : la piste qui ressemble le plus à
+un air) et son tempo ; FILE &quot;-&quot; est l’entrée standard. Les changements sont
+signalés sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>--track needs a number</source>
+        <translation>--track demande un nombre</translation>
+    </message>
+    <message>
+        <source>the track must be a number from 1</source>
+        <translation>la piste doit être un nombre à partir de 1</translation>
+    </message>
+    <message>
+        <source>only one FILE</source>
+        <translation>un seul FILE</translation>
+    </message>
+    <message>
+        <source>no FILE (&quot;-&quot; for standard input)</source>
+        <translation>aucun FILE (&quot;-&quot; pour l’entrée standard)</translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -1243,6 +1344,19 @@
             <numerusform>%n durée doublement pointée ou de triolet a été arrondie à la durée la plus proche du compositeur.</numerusform>
             <numerusform>%n durées doublement pointées ou de triolet ont été arrondies à la durée la plus proche du compositeur.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OttImportCommand</name>
+    <message>
+        <source>Prints the melody of the ringing tone and its tempo; FILE &quot;-&quot; is standard
+input. Changes are reported on standard error.</source>
+        <translation>Affiche la mélodie de la sonnerie et son tempo ; FILE &quot;-&quot; est l’entrée
+standard. Les changements sont signalés sur la sortie d’erreur standard.</translation>
+    </message>
+    <message>
+        <source>ott-import takes one FILE</source>
+        <translation>ott-import prend un seul FILE</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1486,17 @@
     <message>
         <source>could not shorten the file</source>
         <translation>impossible de raccourcir le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlExportCommand</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>le tempo doit être un nombre entier de 1 à 255</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1881,13 @@ développeurs de Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>TuneFileCommands</name>
+    <message>
+        <source>no output file (-o OUT, or -o - for standard output)</source>
+        <translation>aucun fichier de sortie (-o OUT, ou -o - pour la sortie standard)</translation>
+    </message>
+</context>
+<context>
     <name>TuneFormats</name>
     <message>
         <source>Cannot read %1: %2.</source>
@@ -1862,6 +1994,43 @@ développeurs de Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>WavCommand</name>
+    <message>
+        <source>Builds the preview of the melody TEXT (or of standard input) as a WAV file;
+OUT - writes it to standard output. OUT is replaced only by a complete file.
+T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds
+tones.dat and melody.dat (default: the folder of tonvale-cli).</source>
+        <translation>Construit l’aperçu de la mélodie TEXT (ou de l’entrée standard) en fichier WAV ;
+OUT - l’écrit sur la sortie standard. OUT n’est remplacé que par un fichier
+complet. T est le tempo en battements par minute, de 1 à 255 (100 par défaut) ;
+DIR contient tones.dat et melody.dat (par défaut : le dossier de tonvale-cli).</translation>
+    </message>
+    <message>
+        <source>--tempo needs a value</source>
+        <translation>--tempo demande une valeur</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>le tempo doit être un nombre entier de 1 à 255</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data demande un dossier</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>no output file (-o OUT)</source>
+        <translation>aucun fichier de sortie (-o OUT)</translation>
+    </message>
+</context>
+<context>
     <name>frmAboutGraphics</name>
     <message>
         <source>About Tonvale</source>
@@ -1890,6 +2059,10 @@ du compositeur d’un téléphone (par exemple &quot;8#c2 4.d1 16-&quot;).</tran
     <message>
         <source>Commands:</source>
         <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
+        <translation>commande inconnue &quot;%1&quot; (voir tonvale-cli --help)</translation>
     </message>
 </context>
 </TS>

@@ -441,6 +441,10 @@
             <numerusform>%n melodie non sono state scritte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usage: tonvale-cli {}</source>
+        <translation>Uso: tonvale-cli {}</translation>
+    </message>
 </context>
 <context>
     <name>CollectionCommand</name>
@@ -451,6 +455,66 @@
             <numerusform>%1: il file è troncato; manca %n melodia alla fine</numerusform>
             <numerusform>%1: il file è troncato; mancano %n melodie alla fine</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separated by tabs)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (one tune per line; stdin if none)
+  tonvale-cli collection export-rtttl FILE                (one RTTTL line per melody)
+  tonvale-cli collection import FILE TUNEFILE...   (RTTTL, MIDI and .ott files, by content)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (one file per melody, named after it)
+Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
+</source>
+        <translation>Uso:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separati da tabulazioni)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (una melodia per riga; lo standard input se manca)
+  tonvale-cli collection export-rtttl FILE                (una riga RTTTL per melodia)
+  tonvale-cli collection import FILE TUNEFILE...   (file RTTTL, MIDI e .ott, riconosciuti dal contenuto)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (un file per melodia, con il suo nome)
+Le melodie sono numerate da 1; TEMPO va da 1 a 255 battiti al minuto.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a melody number</source>
+        <translation>&quot;%1&quot; non è un numero di melodia</translation>
+    </message>
+    <message>
+        <source>the tempo must be a number from 1 to 255, not &quot;%1&quot;</source>
+        <translation>il tempo deve essere un numero da 1 a 255, non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a melody needs a name</source>
+        <translation>una melodia ha bisogno di un nome</translation>
+    </message>
+    <message>
+        <source>a melody name may not hold a tab, a line break or another control character</source>
+        <translation>il nome di una melodia non può contenere tabulazioni, a capo o altri caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>export needs --format rtttl|mid|ott|wav</source>
+        <translation>export richiede --format rtttl|mid|ott|wav</translation>
+    </message>
+    <message>
+        <source>the format must be rtttl, mid, ott or wav, not &quot;%1&quot;</source>
+        <translation>il formato deve essere rtttl, mid, ott o wav, non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>wrong arguments for &quot;collection&quot;</source>
+        <translation>argomenti errati per &quot;collection&quot;</translation>
     </message>
 </context>
 <context>
@@ -904,6 +968,17 @@
     </message>
 </context>
 <context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>tabulazioni, a capo e altri caratteri di controllo del nome sono diventati spazi</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>il &quot;%1&quot; del nome è diventato &quot;?&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Melody_Entry_Codec</name>
     <message>
         <source>the record is incomplete</source>
@@ -1137,6 +1212,32 @@
     </message>
 </context>
 <context>
+    <name>MidiImportCommand</name>
+    <message>
+        <source>Prints the melody of track N (default: the track most like a tune) and its
+tempo; FILE &quot;-&quot; is standard input. Changes are reported on standard error.</source>
+        <translation>Stampa la melodia della traccia N (predefinita: la traccia più simile a una
+melodia) e il suo tempo; FILE &quot;-&quot; è lo standard input. Le modifiche sono
+segnalate sullo standard error.</translation>
+    </message>
+    <message>
+        <source>--track needs a number</source>
+        <translation>--track richiede un numero</translation>
+    </message>
+    <message>
+        <source>the track must be a number from 1</source>
+        <translation>la traccia deve essere un numero da 1 in su</translation>
+    </message>
+    <message>
+        <source>only one FILE</source>
+        <translation>un solo FILE</translation>
+    </message>
+    <message>
+        <source>no FILE (&quot;-&quot; for standard input)</source>
+        <translation>nessun FILE (&quot;-&quot; per lo standard input)</translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -1243,6 +1344,19 @@
             <numerusform>%n durata col doppio punto o di terzina è stata arrotondata alla durata più vicina del compositore.</numerusform>
             <numerusform>%n durate col doppio punto o di terzina sono state arrotondate alla durata più vicina del compositore.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OttImportCommand</name>
+    <message>
+        <source>Prints the melody of the ringing tone and its tempo; FILE &quot;-&quot; is standard
+input. Changes are reported on standard error.</source>
+        <translation>Stampa la melodia della suoneria e il suo tempo; FILE &quot;-&quot; è lo standard
+input. Le modifiche sono segnalate sullo standard error.</translation>
+    </message>
+    <message>
+        <source>ott-import takes one FILE</source>
+        <translation>ott-import accetta un solo FILE</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1486,17 @@
     <message>
         <source>could not shorten the file</source>
         <translation>impossibile accorciare il file</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlExportCommand</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>il tempo deve essere un numero intero da 1 a 255</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1879,13 @@ sviluppatori di Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>TuneFileCommands</name>
+    <message>
+        <source>no output file (-o OUT, or -o - for standard output)</source>
+        <translation>nessun file di output (-o OUT, o -o - per lo standard output)</translation>
+    </message>
+</context>
+<context>
     <name>TuneFormats</name>
     <message>
         <source>Cannot read %1: %2.</source>
@@ -1860,6 +1992,43 @@ sviluppatori di Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>WavCommand</name>
+    <message>
+        <source>Builds the preview of the melody TEXT (or of standard input) as a WAV file;
+OUT - writes it to standard output. OUT is replaced only by a complete file.
+T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds
+tones.dat and melody.dat (default: the folder of tonvale-cli).</source>
+        <translation>Crea l’anteprima della melodia TEXT (o dello standard input) come file WAV;
+OUT - la scrive sullo standard output. OUT è sostituito solo da un file completo.
+T è il tempo in battiti al minuto, da 1 a 255 (predefinito 100); DIR contiene
+tones.dat e melody.dat (predefinita: la cartella di tonvale-cli).</translation>
+    </message>
+    <message>
+        <source>--tempo needs a value</source>
+        <translation>--tempo richiede un valore</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>il tempo deve essere un numero intero da 1 a 255</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data richiede una cartella</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>no output file (-o OUT)</source>
+        <translation>nessun file di output (-o OUT)</translation>
+    </message>
+</context>
+<context>
     <name>frmAboutGraphics</name>
     <message>
         <source>About Tonvale</source>
@@ -1888,6 +2057,10 @@ compositore di un telefono (per esempio &quot;8#c2 4.d1 16-&quot;).</translation
     <message>
         <source>Commands:</source>
         <translation>Comandi:</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
+        <translation>comando sconosciuto &quot;%1&quot; (vedi tonvale-cli --help)</translation>
     </message>
 </context>
 </TS>

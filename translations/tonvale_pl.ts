@@ -445,6 +445,10 @@
             <numerusform>nie zapisano %n melodii</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usage: tonvale-cli {}</source>
+        <translation>Użycie: tonvale-cli {}</translation>
+    </message>
 </context>
 <context>
     <name>CollectionCommand</name>
@@ -456,6 +460,66 @@
             <numerusform>%1: plik jest ucięty; na jego końcu brakuje %n melodii</numerusform>
             <numerusform>%1: plik jest ucięty; na jego końcu brakuje %n melodii</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separated by tabs)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (one tune per line; stdin if none)
+  tonvale-cli collection export-rtttl FILE                (one RTTTL line per melody)
+  tonvale-cli collection import FILE TUNEFILE...   (RTTTL, MIDI and .ott files, by content)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (one file per melody, named after it)
+Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
+</source>
+        <translation>Użycie:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY rozdzielone tabulatorami)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (jedna melodia w wierszu; bez pliku standardowe wejście)
+  tonvale-cli collection export-rtttl FILE                (jeden wiersz RTTTL na melodię)
+  tonvale-cli collection import FILE TUNEFILE...   (pliki RTTTL, MIDI i .ott, rozpoznane po treści)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (jeden plik na melodię, nazwany jej nazwą)
+Melodie są numerowane od 1; TEMPO to od 1 do 255 uderzeń na minutę.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a melody number</source>
+        <translation>&quot;%1&quot; nie jest numerem melodii</translation>
+    </message>
+    <message>
+        <source>the tempo must be a number from 1 to 255, not &quot;%1&quot;</source>
+        <translation>tempo musi być liczbą od 1 do 255, a nie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a melody needs a name</source>
+        <translation>melodia potrzebuje nazwy</translation>
+    </message>
+    <message>
+        <source>a melody name may not hold a tab, a line break or another control character</source>
+        <translation>nazwa melodii nie może zawierać tabulatora, końca wiersza ani innego znaku sterującego</translation>
+    </message>
+    <message>
+        <source>export needs --format rtttl|mid|ott|wav</source>
+        <translation>export wymaga --format rtttl|mid|ott|wav</translation>
+    </message>
+    <message>
+        <source>the format must be rtttl, mid, ott or wav, not &quot;%1&quot;</source>
+        <translation>format musi być rtttl, mid, ott lub wav, a nie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>wrong arguments for &quot;collection&quot;</source>
+        <translation>błędne argumenty dla &quot;collection&quot;</translation>
     </message>
 </context>
 <context>
@@ -910,6 +974,17 @@
     </message>
 </context>
 <context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>tabulatory, końce wierszy i inne znaki sterujące nazwy zamieniono na spacje</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>&quot;%1&quot; w nazwie zamieniono na &quot;?&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Melody_Entry_Codec</name>
     <message>
         <source>the record is incomplete</source>
@@ -1151,6 +1226,32 @@
     </message>
 </context>
 <context>
+    <name>MidiImportCommand</name>
+    <message>
+        <source>Prints the melody of track N (default: the track most like a tune) and its
+tempo; FILE &quot;-&quot; is standard input. Changes are reported on standard error.</source>
+        <translation>Wypisuje melodię ścieżki N (domyślnie: ścieżki najbardziej podobnej do melodii)
+i jej tempo; FILE &quot;-&quot; to standardowe wejście. Zmiany są zgłaszane na
+standardowe wyjście błędów.</translation>
+    </message>
+    <message>
+        <source>--track needs a number</source>
+        <translation>--track wymaga liczby</translation>
+    </message>
+    <message>
+        <source>the track must be a number from 1</source>
+        <translation>ścieżka musi być liczbą od 1</translation>
+    </message>
+    <message>
+        <source>only one FILE</source>
+        <translation>tylko jeden FILE</translation>
+    </message>
+    <message>
+        <source>no FILE (&quot;-&quot; for standard input)</source>
+        <translation>brak FILE (&quot;-&quot; dla standardowego wejścia)</translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -1260,6 +1361,19 @@
             <numerusform>%n długości z podwójną kropką lub triolowe zostały zaokrąglone do najbliższej długości kompozytora.</numerusform>
             <numerusform>%n długości z podwójną kropką lub triolowych zostało zaokrąglonych do najbliższej długości kompozytora.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OttImportCommand</name>
+    <message>
+        <source>Prints the melody of the ringing tone and its tempo; FILE &quot;-&quot; is standard
+input. Changes are reported on standard error.</source>
+        <translation>Wypisuje melodię dzwonka i jej tempo; FILE &quot;-&quot; to standardowe wejście.
+Zmiany są zgłaszane na standardowe wyjście błędów.</translation>
+    </message>
+    <message>
+        <source>ott-import takes one FILE</source>
+        <translation>ott-import przyjmuje jeden FILE</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1503,17 @@
     <message>
         <source>could not shorten the file</source>
         <translation>nie udało się skrócić pliku</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlExportCommand</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>tempo musi być liczbą całkowitą od 1 do 255</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1908,13 @@ zespół Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>TuneFileCommands</name>
+    <message>
+        <source>no output file (-o OUT, or -o - for standard output)</source>
+        <translation>brak pliku wyjściowego (-o OUT albo -o - dla standardowego wyjścia)</translation>
+    </message>
+</context>
+<context>
     <name>TuneFormats</name>
     <message>
         <source>Cannot read %1: %2.</source>
@@ -1890,6 +2022,43 @@ zespół Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>WavCommand</name>
+    <message>
+        <source>Builds the preview of the melody TEXT (or of standard input) as a WAV file;
+OUT - writes it to standard output. OUT is replaced only by a complete file.
+T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds
+tones.dat and melody.dat (default: the folder of tonvale-cli).</source>
+        <translation>Tworzy podgląd melodii TEXT (lub standardowego wejścia) jako plik WAV;
+OUT - zapisuje go na standardowe wyjście. OUT jest zastępowany tylko pełnym
+plikiem. T to tempo w uderzeniach na minutę, od 1 do 255 (domyślnie 100);
+DIR zawiera tones.dat i melody.dat (domyślnie: folder tonvale-cli).</translation>
+    </message>
+    <message>
+        <source>--tempo needs a value</source>
+        <translation>--tempo wymaga wartości</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>tempo musi być liczbą całkowitą od 1 do 255</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data wymaga folderu</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>no output file (-o OUT)</source>
+        <translation>brak pliku wyjściowego (-o OUT)</translation>
+    </message>
+</context>
+<context>
     <name>frmAboutGraphics</name>
     <message>
         <source>About Tonvale</source>
@@ -1918,6 +2087,10 @@ kompozytora telefonu (na przykład &quot;8#c2 4.d1 16-&quot;).</translation>
     <message>
         <source>Commands:</source>
         <translation>Polecenia:</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
+        <translation>nieznane polecenie &quot;%1&quot; (zobacz tonvale-cli --help)</translation>
     </message>
 </context>
 </TS>

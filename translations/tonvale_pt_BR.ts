@@ -441,6 +441,10 @@
             <numerusform>%n melodias não foram gravadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usage: tonvale-cli {}</source>
+        <translation>Uso: tonvale-cli {}</translation>
+    </message>
 </context>
 <context>
     <name>CollectionCommand</name>
@@ -451,6 +455,66 @@
             <numerusform>%1: o arquivo está cortado; falta %n melodia no final</numerusform>
             <numerusform>%1: o arquivo está cortado; faltam %n melodias no final</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separated by tabs)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (one tune per line; stdin if none)
+  tonvale-cli collection export-rtttl FILE                (one RTTTL line per melody)
+  tonvale-cli collection import FILE TUNEFILE...   (RTTTL, MIDI and .ott files, by content)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (one file per melody, named after it)
+Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
+</source>
+        <translation>Uso:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separados por tabulações)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (uma melodia por linha; a entrada padrão se não houver)
+  tonvale-cli collection export-rtttl FILE                (uma linha RTTTL por melodia)
+  tonvale-cli collection import FILE TUNEFILE...   (arquivos RTTTL, MIDI e .ott, pelo conteúdo)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (um arquivo por melodia, com o nome dela)
+As melodias são numeradas a partir de 1; TEMPO vai de 1 a 255 batidas por minuto.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a melody number</source>
+        <translation>&quot;%1&quot; não é um número de melodia</translation>
+    </message>
+    <message>
+        <source>the tempo must be a number from 1 to 255, not &quot;%1&quot;</source>
+        <translation>o andamento deve ser um número de 1 a 255, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a melody needs a name</source>
+        <translation>uma melodia precisa de um nome</translation>
+    </message>
+    <message>
+        <source>a melody name may not hold a tab, a line break or another control character</source>
+        <translation>o nome de uma melodia não pode conter tabulação, quebra de linha nem outro caractere de controle</translation>
+    </message>
+    <message>
+        <source>export needs --format rtttl|mid|ott|wav</source>
+        <translation>export precisa de --format rtttl|mid|ott|wav</translation>
+    </message>
+    <message>
+        <source>the format must be rtttl, mid, ott or wav, not &quot;%1&quot;</source>
+        <translation>o formato deve ser rtttl, mid, ott ou wav, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>wrong arguments for &quot;collection&quot;</source>
+        <translation>argumentos errados para &quot;collection&quot;</translation>
     </message>
 </context>
 <context>
@@ -904,6 +968,17 @@
     </message>
 </context>
 <context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>as tabulações, quebras de linha e outros caracteres de controle do nome viraram espaços</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>o &quot;%1&quot; do nome virou &quot;?&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Melody_Entry_Codec</name>
     <message>
         <source>the record is incomplete</source>
@@ -1137,6 +1212,32 @@
     </message>
 </context>
 <context>
+    <name>MidiImportCommand</name>
+    <message>
+        <source>Prints the melody of track N (default: the track most like a tune) and its
+tempo; FILE &quot;-&quot; is standard input. Changes are reported on standard error.</source>
+        <translation>Mostra a melodia da trilha N (padrão: a trilha mais parecida com uma melodia)
+e o andamento; FILE &quot;-&quot; é a entrada padrão. As alterações são informadas na
+saída de erro padrão.</translation>
+    </message>
+    <message>
+        <source>--track needs a number</source>
+        <translation>--track precisa de um número</translation>
+    </message>
+    <message>
+        <source>the track must be a number from 1</source>
+        <translation>a trilha deve ser um número a partir de 1</translation>
+    </message>
+    <message>
+        <source>only one FILE</source>
+        <translation>apenas um FILE</translation>
+    </message>
+    <message>
+        <source>no FILE (&quot;-&quot; for standard input)</source>
+        <translation>nenhum FILE (&quot;-&quot; para a entrada padrão)</translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -1243,6 +1344,19 @@
             <numerusform>%n duração com ponto duplo ou de tercina foi arredondada para a duração mais próxima do compositor.</numerusform>
             <numerusform>%n durações com ponto duplo ou de tercina foram arredondadas para a duração mais próxima do compositor.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OttImportCommand</name>
+    <message>
+        <source>Prints the melody of the ringing tone and its tempo; FILE &quot;-&quot; is standard
+input. Changes are reported on standard error.</source>
+        <translation>Mostra a melodia do toque e o andamento; FILE &quot;-&quot; é a entrada padrão.
+As alterações são informadas na saída de erro padrão.</translation>
+    </message>
+    <message>
+        <source>ott-import takes one FILE</source>
+        <translation>ott-import recebe um FILE</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1486,17 @@
     <message>
         <source>could not shorten the file</source>
         <translation>não foi possível encurtar o arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlExportCommand</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>o andamento deve ser um número inteiro de 1 a 255</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1880,13 @@ desenvolvedores do Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>TuneFileCommands</name>
+    <message>
+        <source>no output file (-o OUT, or -o - for standard output)</source>
+        <translation>nenhum arquivo de saída (-o OUT, ou -o - para a saída padrão)</translation>
+    </message>
+</context>
+<context>
     <name>TuneFormats</name>
     <message>
         <source>Cannot read %1: %2.</source>
@@ -1861,6 +1993,43 @@ desenvolvedores do Tonvale.</translation>
     </message>
 </context>
 <context>
+    <name>WavCommand</name>
+    <message>
+        <source>Builds the preview of the melody TEXT (or of standard input) as a WAV file;
+OUT - writes it to standard output. OUT is replaced only by a complete file.
+T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds
+tones.dat and melody.dat (default: the folder of tonvale-cli).</source>
+        <translation>Gera a prévia da melodia TEXT (ou da entrada padrão) como arquivo WAV;
+OUT - grava na saída padrão. OUT só é substituído por um arquivo completo.
+T é o andamento em batidas por minuto, de 1 a 255 (padrão 100); DIR contém
+tones.dat e melody.dat (padrão: a pasta do tonvale-cli).</translation>
+    </message>
+    <message>
+        <source>--tempo needs a value</source>
+        <translation>--tempo precisa de um valor</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>o andamento deve ser um número inteiro de 1 a 255</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data precisa de uma pasta</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>no output file (-o OUT)</source>
+        <translation>nenhum arquivo de saída (-o OUT)</translation>
+    </message>
+</context>
+<context>
     <name>frmAboutGraphics</name>
     <message>
         <source>About Tonvale</source>
@@ -1889,6 +2058,10 @@ compositor de um celular (por exemplo &quot;8#c2 4.d1 16-&quot;).</translation>
     <message>
         <source>Commands:</source>
         <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
+        <translation>comando desconhecido &quot;%1&quot; (veja tonvale-cli --help)</translation>
     </message>
 </context>
 </TS>

@@ -445,6 +445,10 @@
             <numerusform>%n мелодий не записано</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usage: tonvale-cli {}</source>
+        <translation>Использование: tonvale-cli {}</translation>
+    </message>
 </context>
 <context>
     <name>CollectionCommand</name>
@@ -456,6 +460,66 @@
             <numerusform>%1: файл обрезан; в его конце не хватает %n мелодий</numerusform>
             <numerusform>%1: файл обрезан; в его конце не хватает %n мелодий</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separated by tabs)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (one tune per line; stdin if none)
+  tonvale-cli collection export-rtttl FILE                (one RTTTL line per melody)
+  tonvale-cli collection import FILE TUNEFILE...   (RTTTL, MIDI and .ott files, by content)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (one file per melody, named after it)
+Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
+</source>
+        <translation>Использование:
+  tonvale-cli collection new FILE
+  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY через табуляцию)
+  tonvale-cli collection add FILE NAME TEMPO MELODY
+  tonvale-cli collection update FILE N TEMPO MELODY
+  tonvale-cli collection rename FILE N NAME
+  tonvale-cli collection remove FILE N
+  tonvale-cli collection swap FILE A B
+  tonvale-cli collection import-rtttl FILE [RTTTL-FILE]   (по мелодии в строке; без файла — стандартный ввод)
+  tonvale-cli collection export-rtttl FILE                (по строке RTTTL на мелодию)
+  tonvale-cli collection import FILE TUNEFILE...   (файлы RTTTL, MIDI и .ott, по содержимому)
+  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav
+                                                   (по файлу на мелодию, с её названием)
+Мелодии нумеруются с 1; TEMPO — от 1 до 255 ударов в минуту.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a melody number</source>
+        <translation>&quot;%1&quot; — не номер мелодии</translation>
+    </message>
+    <message>
+        <source>the tempo must be a number from 1 to 255, not &quot;%1&quot;</source>
+        <translation>темп должен быть числом от 1 до 255, а не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a melody needs a name</source>
+        <translation>мелодии нужно название</translation>
+    </message>
+    <message>
+        <source>a melody name may not hold a tab, a line break or another control character</source>
+        <translation>название мелодии не может содержать табуляцию, перевод строки или другой управляющий символ</translation>
+    </message>
+    <message>
+        <source>export needs --format rtttl|mid|ott|wav</source>
+        <translation>export требует --format rtttl|mid|ott|wav</translation>
+    </message>
+    <message>
+        <source>the format must be rtttl, mid, ott or wav, not &quot;%1&quot;</source>
+        <translation>формат должен быть rtttl, mid, ott или wav, а не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>wrong arguments for &quot;collection&quot;</source>
+        <translation>неверные аргументы для &quot;collection&quot;</translation>
     </message>
 </context>
 <context>
@@ -910,6 +974,17 @@
     </message>
 </context>
 <context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>табуляции, переводы строк и другие управляющие символы названия заменены пробелами</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>&quot;%1&quot; в названии заменено на &quot;?&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Melody_Entry_Codec</name>
     <message>
         <source>the record is incomplete</source>
@@ -1151,6 +1226,32 @@
     </message>
 </context>
 <context>
+    <name>MidiImportCommand</name>
+    <message>
+        <source>Prints the melody of track N (default: the track most like a tune) and its
+tempo; FILE &quot;-&quot; is standard input. Changes are reported on standard error.</source>
+        <translation>Выводит мелодию дорожки N (по умолчанию — дорожки, больше всего похожей на
+мелодию) и её темп; FILE &quot;-&quot; — стандартный ввод. Изменения сообщаются в
+стандартный поток ошибок.</translation>
+    </message>
+    <message>
+        <source>--track needs a number</source>
+        <translation>--track требует число</translation>
+    </message>
+    <message>
+        <source>the track must be a number from 1</source>
+        <translation>дорожка должна быть числом от 1</translation>
+    </message>
+    <message>
+        <source>only one FILE</source>
+        <translation>только один FILE</translation>
+    </message>
+    <message>
+        <source>no FILE (&quot;-&quot; for standard input)</source>
+        <translation>нет FILE (&quot;-&quot; — стандартный ввод)</translation>
+    </message>
+</context>
+<context>
     <name>ModuleSoundOutput</name>
     <message>
         <source>Tonvale cannot load its sound output, so melodies and key presses play silently.</source>
@@ -1260,6 +1361,19 @@
             <numerusform>%n длительности с двумя точками или триольные округлены до ближайшей длительности композитора.</numerusform>
             <numerusform>%n длительностей с двумя точками или триольных округлено до ближайшей длительности композитора.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>OttImportCommand</name>
+    <message>
+        <source>Prints the melody of the ringing tone and its tempo; FILE &quot;-&quot; is standard
+input. Changes are reported on standard error.</source>
+        <translation>Выводит мелодию звонка и её темп; FILE &quot;-&quot; — стандартный ввод.
+Изменения сообщаются в стандартный поток ошибок.</translation>
+    </message>
+    <message>
+        <source>ott-import takes one FILE</source>
+        <translation>ott-import принимает один FILE</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1503,17 @@
     <message>
         <source>could not shorten the file</source>
         <translation>не удалось укоротить файл</translation>
+    </message>
+</context>
+<context>
+    <name>RtttlExportCommand</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 требует значение</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>темп должен быть целым числом от 1 до 255</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1908,13 @@ developers.</source>
     </message>
 </context>
 <context>
+    <name>TuneFileCommands</name>
+    <message>
+        <source>no output file (-o OUT, or -o - for standard output)</source>
+        <translation>нет выходного файла (-o OUT или -o - для стандартного вывода)</translation>
+    </message>
+</context>
+<context>
     <name>TuneFormats</name>
     <message>
         <source>Cannot read %1: %2.</source>
@@ -1890,6 +2022,43 @@ developers.</source>
     </message>
 </context>
 <context>
+    <name>WavCommand</name>
+    <message>
+        <source>Builds the preview of the melody TEXT (or of standard input) as a WAV file;
+OUT - writes it to standard output. OUT is replaced only by a complete file.
+T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds
+tones.dat and melody.dat (default: the folder of tonvale-cli).</source>
+        <translation>Создаёт звук мелодии TEXT (или стандартного ввода) в виде WAV-файла;
+OUT - пишет его в стандартный вывод. OUT заменяется только полным файлом.
+T — темп в ударах в минуту, от 1 до 255 (по умолчанию 100); DIR содержит
+tones.dat и melody.dat (по умолчанию — папка tonvale-cli).</translation>
+    </message>
+    <message>
+        <source>--tempo needs a value</source>
+        <translation>--tempo требует значение</translation>
+    </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>темп должен быть целым числом от 1 до 255</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data требует папку</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o требует имя файла</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>no output file (-o OUT)</source>
+        <translation>нет выходного файла (-o OUT)</translation>
+    </message>
+</context>
+<context>
     <name>frmAboutGraphics</name>
     <message>
         <source>About Tonvale</source>
@@ -1918,6 +2087,10 @@ notation (for example &quot;8#c2 4.d1 16-&quot;).</source>
     <message>
         <source>Commands:</source>
         <translation>Команды:</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
+        <translation>неизвестная команда &quot;%1&quot; (см. tonvale-cli --help)</translation>
     </message>
 </context>
 </TS>

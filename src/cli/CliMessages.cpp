@@ -33,6 +33,10 @@ std::string MessageWithCount(Cause cause, int count, std::initializer_list<std::
   return PutValues(Translate("CliMessages", row.strMessage, row.strOne, count), values);
 }
 
+std::string UsageLine(const char* usage) {
+  return PutValues(Translate("CliMessages", "Usage: tonvale-cli {}"), {usage});
+}
+
 int ExitCodeOf(Cause cause) {
   return Row(cause).exitCode;
 }

@@ -120,6 +120,9 @@ std::string Message(Cause cause, std::initializer_list<std::string> values = {})
 // takes for count, with its values put in.
 std::string MessageWithCount(Cause cause, int count,
                              std::initializer_list<std::string> values = {});
+// "Usage: tonvale-cli " and the command line of a command (the same in every language), in the
+// user's language.
+std::string UsageLine(const char* usage);
 // The exit code a command ends with for cause.
 int ExitCodeOf(Cause cause);
 

@@ -34,7 +34,8 @@ namespace {
 constexpr const char* kUsage =
     "collection new|list|add|update|rename|remove|swap|import|export|import-rtttl|export-rtttl "
     "FILE ...";
-constexpr const char* kDetails =
+constexpr const char* kDetails = TR_NOOP(
+    "CollectionCommand",
     "Usage:\n"
     "  tonvale-cli collection new FILE\n"
     "  tonvale-cli collection list FILE         (N, NAME, TEMPO, MELODY separated by tabs)\n"
@@ -48,7 +49,7 @@ constexpr const char* kDetails =
     "  tonvale-cli collection import FILE TUNEFILE...   (RTTTL, MIDI and .ott files, by content)\n"
     "  tonvale-cli collection export FILE FOLDER --format rtttl|mid|ott|wav\n"
     "                                                   (one file per melody, named after it)\n"
-    "Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.\n";
+    "Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.\n");
 
 // Thrown for a wrong argument; ends the command with the usage exit code.
 struct UsageError : std::runtime_error {
@@ -77,7 +78,9 @@ std::optional<long> Number(const std::string& strText) {
 
 std::int32_t MelodyNumber(const std::string& strText) {
   const std::optional<long> n = Number(strText);
-  if (!n) throw UsageError("\"" + strText + "\" is not a melody number");
+  if (!n)
+    throw UsageError(
+        FillIn(Translate("CollectionCommand", "\"%1\" is not a melody number"), {strText}));
   if (*n < 1 || *n > glngMelodiesCount)
     throw InvalidError("there is no melody " + strText + " in " + gstrCollectionFile +
                        " (it holds " + std::to_string(glngMelodiesCount) + " melodies)");
@@ -87,7 +90,9 @@ std::int32_t MelodyNumber(const std::string& strText) {
 std::uint8_t Tempo(const std::string& strText) {
   const std::optional<long> tempo = Number(strText);
   if (!tempo || *tempo < 1 || *tempo > 255)
-    throw UsageError("the tempo must be a number from 1 to 255, not \"" + strText + "\"");
+    throw UsageError(FillIn(
+        Translate("CollectionCommand", "the tempo must be a number from 1 to 255, not \"%1\""),
+        {strText}));
   return static_cast<std::uint8_t>(*tempo);
 }
 
@@ -95,9 +100,11 @@ std::uint8_t Tempo(const std::string& strText) {
 // also break the lines of "collection list".
 std::string Name(const std::string& strText) {
   if (strText.find_first_not_of(' ') == std::string::npos)
-    throw UsageError("a melody needs a name");
+    throw UsageError(Translate("CollectionCommand", "a melody needs a name"));
   if (cli::HoldsControlCharacter(strText))
-    throw UsageError("a melody name may not hold a tab, a line break or another control character");
+    throw UsageError(
+        Translate("CollectionCommand",
+                  "a melody name may not hold a tab, a line break or another control character"));
   if (const std::string unstorable = UnstorableCharacters(strText); !unstorable.empty())
     throw InvalidError(UnstorableNameMessage(unstorable));
   return strText;
@@ -254,10 +261,13 @@ void ExportTunes(const cli::Args& args) {
                                                                 {"wav", cli::ExportFormat::Wav}};
   // FILE, then FOLDER and --format F in either order.
   const std::size_t option = args[1] == "--format" ? 1 : 2;
-  if (args[option] != "--format") throw UsageError("export needs --format rtttl|mid|ott|wav");
+  if (args[option] != "--format")
+    throw UsageError(Translate("CollectionCommand", "export needs --format rtttl|mid|ott|wav"));
   const auto format = formats.find(args[option + 1]);
   if (format == formats.end()) {
-    throw UsageError("the format must be rtttl, mid, ott or wav, not \"" + args[option + 1] + "\"");
+    throw UsageError(FillIn(
+        Translate("CollectionCommand", "the format must be rtttl, mid, ott or wav, not \"%1\""),
+        {args[option + 1]}));
   }
   Open(args[0], true);
   const cli::ExportCounts left = cli::ExportTuneFiles(args[option == 1 ? 3 : 1], format->second);
@@ -297,20 +307,23 @@ const std::map<std::string, Action>& Actions() {
 
 int RunCollection(const cli::Args& args) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << kDetails;
+    std::cout << Translate("CollectionCommand", kDetails);
     return cli::kExitOk;
   }
   const auto action = args.empty() ? Actions().end() : Actions().find(args[0]);
   if (action == Actions().end() || args.size() - 1 < action->second.argumentCount ||
       args.size() - 1 > action->second.argumentCount + action->second.optionalCount) {
-    std::cerr << "tonvale-cli: wrong arguments for \"collection\"\n" << kDetails;
+    std::cerr << "tonvale-cli: "
+              << Translate("CollectionCommand", "wrong arguments for \"collection\"") << '\n'
+              << Translate("CollectionCommand", kDetails);
     return cli::kExitUsage;
   }
   int exitCode = cli::kExitOk;
   try {
     action->second.run(cli::Args(args.begin() + 1, args.end()));
   } catch (const UsageError& error) {
-    std::cerr << "tonvale-cli: " << error.what() << '\n' << kDetails;
+    std::cerr << "tonvale-cli: " << error.what() << '\n'
+              << Translate("CollectionCommand", kDetails);
     exitCode = cli::kExitUsage;
   } catch (const InvalidError& error) {
     if (*error.what()) std::cerr << "tonvale-cli: " << error.what() << '\n';

@@ -9,12 +9,12 @@ namespace cli {
 
 int ReadMelodyArgument(const Args& args, const char* usage, std::string& strText) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << "Usage: tonvale-cli " << usage << '\n';
+    std::cout << UsageLine(usage) << '\n';
     return -1;
   }
   if (args.size() > 1) {
     std::cerr << "tonvale-cli: " << Message(Cause::TooManyMelodyArguments) << '\n'
-              << "Usage: tonvale-cli " << usage << '\n';
+              << UsageLine(usage) << '\n';
     return kExitUsage;
   }
   strText = args.empty() ? ReadAllStdin() : args[0];

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "collections/Collection_Format.h"
+#include "shared/Translation.h"
 
 namespace cli {
 
@@ -24,12 +25,17 @@ std::string ImportedName(const std::string& strName, const std::string& strFallb
   std::string name = strName;
   if (HoldsControlCharacter(name)) {
     std::replace_if(name.begin(), name.end(), IsControl, ' ');
-    std::cerr << strWhere << "the name's tabs, line breaks and other control characters became "
-              << "spaces\n";
+    std::cerr << strWhere
+              << Translate("MelodyNames",
+                           "the name's tabs, line breaks and other control characters became "
+                           "spaces")
+              << '\n';
   }
   if (const std::string unstorable = UnstorableCharacters(name); !unstorable.empty()) {
-    std::cerr << strWhere << "the name's \"" << unstorable
-              << "\" became \"?\": " << UnstorableNameMessage(unstorable) << '\n';
+    std::cerr << strWhere
+              << FillIn(Translate("MelodyNames", "the name's \"%1\" became \"?\": %2"),
+                        {unstorable, UnstorableNameMessage(unstorable)})
+              << '\n';
   }
   return name.find_first_not_of(' ') == std::string::npos ? strFallback : name;
 }

@@ -1,8 +1,10 @@
 // tonvale-cli ott-import FILE: a Smart Messaging ringing tone in the composer's notation.
 #include <iostream>
 
+#include "cli/CliMessages.h"
 #include "cli/TuneFileCommands.h"
 #include "notation/Ott.h"
+#include "shared/Translation.h"
 
 namespace {
 
@@ -10,13 +12,17 @@ constexpr const char* kUsage = "ott-import FILE";
 
 int RunOttImport(const cli::Args& args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << "Usage: tonvale-cli " << kUsage << "\n"
-              << "Prints the melody of the ringing tone and its tempo; FILE \"-\" is standard\n"
-              << "input. Changes are reported on standard error.\n";
+    std::cout << cli::UsageLine(kUsage) << '\n'
+              << Translate("OttImportCommand",
+                           "Prints the melody of the ringing tone and its tempo; FILE \"-\" is "
+                           "standard\ninput. Changes are reported on standard error.")
+              << '\n';
     return cli::kExitOk;
   }
   if (args.size() != 1) {
-    std::cerr << "tonvale-cli: ott-import takes one FILE\nUsage: tonvale-cli " << kUsage << '\n';
+    std::cerr << "tonvale-cli: " << Translate("OttImportCommand", "ott-import takes one FILE")
+              << '\n'
+              << cli::UsageLine(kUsage) << '\n';
     return cli::kExitUsage;
   }
   std::string bytes;

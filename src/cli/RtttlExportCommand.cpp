@@ -3,18 +3,20 @@
 #include <iostream>
 
 #include "cli/CliCommand.h"
+#include "cli/CliMessages.h"
 #include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
 #include "cli/TuneFileCommands.h"
 #include "notation/Melody_Entries.h"
 #include "notation/Rtttl.h"
+#include "shared/Translation.h"
 
 namespace {
 
 constexpr const char* kUsage = "rtttl-export [--name N] [--tempo T] [-o OUT] MELODY";
 
 int Usage(const std::string& problem) {
-  std::cerr << "tonvale-cli: " << problem << "\nUsage: tonvale-cli " << kUsage << '\n';
+  std::cerr << "tonvale-cli: " << problem << '\n' << cli::UsageLine(kUsage) << '\n';
   return cli::kExitUsage;
 }
 
@@ -25,13 +27,15 @@ int RunRtttlExport(const cli::Args& args) {
   cli::Args melody;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--name" || args[i] == "--tempo" || args[i] == "-o") {
-      if (i + 1 >= args.size()) return Usage(args[i] + " needs a value");
+      if (i + 1 >= args.size())
+        return Usage(FillIn(Translate("RtttlExportCommand", "%1 needs a value"), {args[i]}));
       if (args[i] == "--name") {
         strName = args[++i];
       } else if (args[i] == "-o") {
         strOutput = args[++i];
       } else if ((intTempo = cli::ParseTempo(args[++i])) < 0) {
-        return Usage("the tempo must be a whole number from 1 to 255");
+        return Usage(
+            Translate("RtttlExportCommand", "the tempo must be a whole number from 1 to 255"));
       }
     } else {
       melody.push_back(args[i]);

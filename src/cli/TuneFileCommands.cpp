@@ -11,13 +11,14 @@
 #include "cli/MelodyInput.h"
 #include "cli/OutputFile.h"
 #include "notation/Melody_Entries.h"
+#include "shared/Translation.h"
 
 namespace cli {
 
 namespace {
 
 int Usage(const char* usage, const std::string& problem) {
-  std::cerr << "tonvale-cli: " << problem << "\nUsage: tonvale-cli " << usage << '\n';
+  std::cerr << "tonvale-cli: " << problem << '\n' << UsageLine(usage) << '\n';
   return kExitUsage;
 }
 
@@ -100,7 +101,8 @@ int RunTuneExport(const Args& args, const char* usage, TuneFormat format) {
   if (intRead < 0) return kExitOk;
   if (intRead != kExitOk) return intRead;
   if (strOutput.empty())
-    return Usage(usage, "no output file (-o OUT, or -o - for standard output)");
+    return Usage(usage, Translate("TuneFileCommands",
+                                  "no output file (-o OUT, or -o - for standard output)"));
   ConsoleTextBox box(strText);
   if (!CheckMelodyOnConsole(box)) return kExitInvalid;
   const std::vector<std::string> entries = CheckedEntries();

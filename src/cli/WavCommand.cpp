@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/CliCommand.h"
+#include "cli/CliMessages.h"
 #include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
 #include "cli/OutputFile.h"
@@ -10,6 +11,7 @@
 #include "notation/Tones_And_Lengths.h"
 #include "preview/Preview_File.h"
 #include "shared/Data_Paths.h"
+#include "shared/Translation.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ constexpr const char* kUsage = "wav [--tempo T] [--data DIR] -o OUT|- [TEXT]";
 constexpr int kDefaultTempo = 100;
 
 int Usage(const std::string& strProblem) {
-  std::cerr << "tonvale-cli wav: " << strProblem << "\nUsage: tonvale-cli " << kUsage << '\n';
+  std::cerr << "tonvale-cli wav: " << strProblem << '\n' << cli::UsageLine(kUsage) << '\n';
   return cli::kExitUsage;
 }
 
@@ -30,29 +32,33 @@ int RunWav(const cli::Args& args) {
     const std::string& arg = args[i];
     const bool blnHasValue = i + 1 < args.size();
     if (arg == "--help" || arg == "-h") {
-      std::cout << "Usage: tonvale-cli " << kUsage << "\n"
-                << "Builds the preview of the melody TEXT (or of standard input) as a WAV file;\n"
-                << "OUT - writes it to standard output. OUT is replaced only by a complete file.\n"
-                << "T is the tempo in beats per minute, 1 to 255 (default 100); DIR holds\n"
-                << "tones.dat and melody.dat (default: the folder of tonvale-cli).\n";
+      std::cout << cli::UsageLine(kUsage) << '\n'
+                << Translate("WavCommand",
+                             "Builds the preview of the melody TEXT (or of standard input) as a "
+                             "WAV file;\nOUT - writes it to standard output. OUT is replaced only "
+                             "by a complete file.\nT is the tempo in beats per minute, 1 to 255 "
+                             "(default 100); DIR holds\ntones.dat and melody.dat (default: the "
+                             "folder of tonvale-cli).")
+                << '\n';
       return cli::kExitOk;
     } else if (arg == "--tempo" || arg == "-t") {
-      if (!blnHasValue) return Usage("--tempo needs a value");
+      if (!blnHasValue) return Usage(Translate("WavCommand", "--tempo needs a value"));
       intTempo = cli::ParseTempo(args[++i]);
-      if (intTempo < 0) return Usage("the tempo must be a whole number from 1 to 255");
+      if (intTempo < 0)
+        return Usage(Translate("WavCommand", "the tempo must be a whole number from 1 to 255"));
     } else if (arg == "--data") {
-      if (!blnHasValue) return Usage("--data needs a folder");
+      if (!blnHasValue) return Usage(Translate("WavCommand", "--data needs a folder"));
       strDataFolder = args[++i];
     } else if (arg == "-o" || arg == "--output") {
-      if (!blnHasValue) return Usage("-o needs a file name");
+      if (!blnHasValue) return Usage(Translate("WavCommand", "-o needs a file name"));
       strOutput = args[++i];
     } else if (arg.size() > 1 && arg.front() == '-') {  // an entry never starts with "-"
-      return Usage("unknown option " + arg);
+      return Usage(FillIn(Translate("WavCommand", "unknown option %1"), {arg}));
     } else {
       melody.push_back(arg);
     }
   }
-  if (strOutput.empty()) return Usage("no output file (-o OUT)");
+  if (strOutput.empty()) return Usage(Translate("WavCommand", "no output file (-o OUT)"));
   std::string strText;
   const int intRead = cli::ReadMelodyArgument(melody, kUsage, strText);
   if (intRead != cli::kExitOk) return intRead;

@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
       return cli::kExitUsage;
     }
   }
-  std::cerr << "tonvale-cli: unknown command \"" << name << "\" (see tonvale-cli --help)\n";
+  std::cerr << "tonvale-cli: "
+            << FillIn(Translate("tonvale-cli", "unknown command \"%1\" (see tonvale-cli --help)"),
+                      {name})
+            << '\n';
   return cli::kExitUsage;
 }

@@ -214,3 +214,32 @@ TEST(LocalizedCli, MessagesWithACountTakeTheLanguagesPluralForm) {
   }
   std::remove(collection.c_str());
 }
+
+// A command's help and its complaints about wrong use speak the language around the command
+// line itself, which stays as it is typed; the exit code of wrong use does not change.
+TEST(LocalizedCli, CommandHelpAndUsageSpeakTheLanguageAroundTheSameCommandLine) {
+  const struct {
+    const char* locale;
+    std::string usage, noOutput;
+  } cases[] = {
+      {"C.UTF-8", "Usage:", "no output file (-o OUT)"},
+      {"de_DE.UTF-8", "Aufruf:", "keine Ausgabedatei (-o OUT)"},
+      {"ru_RU.UTF-8", "Использование:", "нет выходного файла (-o OUT)"},
+      {"fi_FI.UTF-8", "Käyttö:", "ei tulostiedostoa (-o OUT)"},
+  };
+  for (const auto& expected : cases) {
+    const ScopedLocale locale(expected.locale);
+    const CliResult help = RunCli({"midi-import", "--help"});
+    EXPECT_EQ(help.out.rfind(expected.usage + " tonvale-cli midi-import [--track N] FILE\n", 0), 0u)
+        << help.out;
+    EXPECT_EQ(help.exitCode, 0) << expected.locale;
+    const CliResult wrong = RunCli({"wav", "4c1"});
+    EXPECT_EQ(wrong.err, "tonvale-cli wav: " + expected.noOutput + "\n" + expected.usage +
+                             " tonvale-cli wav [--tempo T] [--data DIR] -o OUT|- [TEXT]\n")
+        << expected.locale;
+    EXPECT_EQ(wrong.exitCode, 2) << expected.locale;
+    const CliResult details = RunCli({"collection", "--help"});
+    EXPECT_EQ(details.out.rfind(expected.usage + "\n  tonvale-cli collection new FILE\n", 0), 0u)
+        << details.out;
+  }
+}
