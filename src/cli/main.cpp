@@ -1,5 +1,6 @@
 // tonvale-cli: the program's core units behind a command line, for scripting and batch work.
 #include <algorithm>
+#include <clocale>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -60,7 +61,12 @@ int main(int argc, char** argv) {
   // Under a file size limit a write past it fails with EFBIG, which the commands report as
   // "file too large", instead of the signal ending the program without a word.
   std::signal(SIGXFSZ, SIG_IGN);
-  cli::UseCatalogue(UiLanguageFromEnvironment());
+  const std::string strLanguage = UiLanguageFromEnvironment();
+  cli::UseCatalogue(strLanguage);
+  // In a translated language the system's own error texts (those the file-error table has no
+  // words for) come in it too, where the system has that locale; only the messages follow the
+  // locale, so numbers are written as ever. In English they stay English.
+  if (!strLanguage.empty()) std::setlocale(LC_MESSAGES, "");
   BindConsoleServices();
   if (argc < 2) {
     PrintHelp(std::cerr);
