@@ -3,13 +3,17 @@
 # afterwards, TONVALE_PIPEWIRE_SERVER (PipeWire's PulseAudio socket) for the tests that play on
 # both servers and TONVALE_WAYLAND_DISPLAY (the Wayland socket's path) for the tests that show
 # windows on Wayland and TONVALE_ATSPI_SESSION_BUS (a session bus with the accessibility bus on
-# it) for the tests that read the accessible tree; stop_services ends what start_services started.
+# it) for the tests that read the accessible tree and TONVALE_SWAY_WAYLAND_DISPLAY and
+# TONVALE_SWAY_IPC (a headless sway's Wayland and command sockets) for the test of the activation
+# protocol; stop_services ends what start_services started.
 
 TONVALE_SERVICES_DIR=""
 TONVALE_XVFB_PID=""
 TONVALE_PULSE_PID=""
 TONVALE_PIPEWIRE_PIDS=()
 TONVALE_WESTON_PID=""
+TONVALE_SWAY_PID=""
+TONVALE_SWAY_DIR=""
 TONVALE_ATSPI_PIDS=()
 
 # Xvfb picks a free display number itself (-displayfd) and tells it: two test runs starting at
@@ -245,7 +249,68 @@ stop_weston() {
   [ -n "$TONVALE_WESTON_PID" ] || return 0
   end_process "$TONVALE_WESTON_PID"
   TONVALE_WESTON_PID=""
+TONVALE_SWAY_PID=""
+TONVALE_SWAY_DIR=""
   unset TONVALE_WAYLAND_DISPLAY
+}
+
+# A headless sway, for the activation protocol (xdg_activation_v1), which Weston 10 lacks: with
+# a token a launcher got from the compositor, a program may bring its window to the front. This
+# sway gives the focus to a window whose activation it grants (by default it only marks it
+# urgent). Sway refuses to run as root, so under root it runs as the user nobody, in a runtime
+# folder of that user's. Exports TONVALE_SWAY_WAYLAND_DISPLAY (the Wayland socket's path) and
+# TONVALE_SWAY_IPC (the socket swaymsg talks to).
+start_sway() {
+  if ! command -v sway >/dev/null 2>&1 || ! command -v swaymsg >/dev/null 2>&1; then
+    echo "sway is not installed (package sway)" >&2
+    return 1
+  fi
+  TONVALE_SWAY_DIR="$(mktemp -d /tmp/tonvale-sway.XXXXXX)"
+  local rt="$TONVALE_SWAY_DIR"
+  cat >"$rt/config" <<'CONFIG'
+output HEADLESS-1 resolution 1024x768
+xwayland disable
+default_border none
+default_floating_border none
+focus_on_window_activation focus
+CONFIG
+  local as_user=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chown -R nobody: "$rt"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  chmod 700 "$rt"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SWAYSOCK HOME="$rt" XDG_RUNTIME_DIR="$rt" \
+    XDG_CONFIG_HOME="$rt" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    "${as_user[@]}" sway --config "$rt/config" >"$TONVALE_SERVICES_DIR/sway.log" 2>&1 &
+  TONVALE_SWAY_PID=$!
+  local i wayland="" ipc=""
+  for i in $(seq 1 100); do
+    wayland="$(find "$rt" -maxdepth 1 -type s -name 'wayland-*' | head -n 1)"
+    ipc="$(find "$rt" -maxdepth 1 -type s -name 'sway-ipc.*.sock' | head -n 1)"
+    [ -n "$wayland" ] && [ -n "$ipc" ] && swaymsg -s "$ipc" -t get_version >/dev/null 2>&1 && break
+    ipc=""
+    kill -0 "$TONVALE_SWAY_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$wayland" ] || [ -z "$ipc" ]; then
+    echo "Could not start sway; its log:" >&2
+    cat "$TONVALE_SERVICES_DIR/sway.log" >&2 || true
+    stop_sway
+    return 1
+  fi
+  export TONVALE_SWAY_WAYLAND_DISPLAY="$wayland"
+  export TONVALE_SWAY_IPC="$ipc"
+}
+
+stop_sway() {
+  if [ -n "$TONVALE_SWAY_PID" ]; then
+    end_process "$TONVALE_SWAY_PID"
+    TONVALE_SWAY_PID=""
+  fi
+  [ -n "$TONVALE_SWAY_DIR" ] && rm -rf "$TONVALE_SWAY_DIR"
+  TONVALE_SWAY_DIR=""
+  unset TONVALE_SWAY_WAYLAND_DISPLAY TONVALE_SWAY_IPC
 }
 
 # The accessibility bus as a desktop with a screen reader running has it: a D-Bus session bus of
@@ -330,6 +395,11 @@ start_services() {
     echo "Weston did not start: the Wayland test cannot run" >&2
     return 1
   fi
+  # Without sway the activation test would only skip.
+  if ! start_sway; then
+    echo "sway did not start: the Wayland activation test cannot run" >&2
+    return 1
+  fi
   start_pulse
   # Without PipeWire its sound tests would only skip and the run would look green.
   if ! start_pipewire; then
@@ -345,6 +415,7 @@ start_services() {
 
 stop_services() {
   stop_atspi
+  stop_sway
   stop_weston
   stop_pipewire
   stop_pulse

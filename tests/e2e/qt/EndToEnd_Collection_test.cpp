@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 
+#include "support/Eventually.h"
 #include "support/PrivateXServer.h"
 
 namespace {
@@ -101,18 +102,6 @@ class RealProgramTest : public testing::Test {
     QFile log(logs.at(process));
     const QByteArray written = log.open(QIODevice::ReadOnly) ? log.readAll().right(2000) : "";
     return "(program " + state + "; it wrote: " + written.toStdString() + ") ";
-  }
-
-  // Polls a condition for up to ten seconds (the program runs beside a busy test run).
-  template <typename Condition>
-  static bool Eventually(Condition condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-      if (condition()) return true;
-      QTest::qWait(100);
-    }
-    return condition();
   }
 
   // True once the process has ended (also when it ended already).

@@ -3,6 +3,10 @@
 // windows as the program's start does and shows them in turn (the splash with the main window,
 // then the discard question over it, then About); after each, a screenshot of the compositor
 // must hold no pixel of the mask colour, and the windows must see through outside their shapes.
+// The questions must also be tied to the main window in what the program tells the compositor
+// (each question's xdg_toplevel names the main window's as its parent, read from the Wayland
+// messages the second process logs), the first question of the run as much as later ones: a
+// compositor cannot place a window of its own accord over one it is not told of.
 // Skipped unless scripts/test started Weston.
 #include <gtest/gtest.h>
 
@@ -11,6 +15,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,6 +25,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "shell/qt/ConfirmationWindows.h"
 #include "shell/qt/Initialization.h"
@@ -95,10 +101,46 @@ const bool gblnShowsWindows = RegisterChildProcess("wayland-windows", [] {
   return 0;
 });
 
+// The questions asked in turn over the main window, each answered once it is on screen; before
+// each, a line "asking <n>" among the Wayland messages on standard error.
+const bool gblnAsksQuestions = RegisterChildProcess("wayland-questions", [] {
+  if (!QGuiApplication::platformName().startsWith("wayland")) return 2;
+  ProgramBindings bindings;
+  frmMainGraphics main;
+  const PlayerWindows players = InitializeProgram(main, bindings);
+  main.show();
+  Exposed(&main);
+  const std::vector<ConfirmationWindow*> questions = {&frmConfirmDiscard::Instance(),
+                                                      &frmConfirmDiscard::Instance(),
+                                                      &frmConfirmRemove::Instance()};
+  for (size_t n = 0; n < questions.size(); ++n) {
+    std::fprintf(stderr, "asking %zu\n", n + 1);
+    ConfirmationWindow* question = questions[n];
+    QTimer::singleShot(0, [question] {
+      Exposed(question);
+      question->btnYes_Click();
+    });
+    question->AskOver(&main);
+  }
+  bindings.UnbindWindows();
+  return 0;
+});
+
 // ---- The test ----------------------------------------------------------------------------------
 
 QString WaylandSocket() {
   return qEnvironmentVariable("TONVALE_WAYLAND_DISPLAY");
+}
+
+// The second process's environment: Qt's Wayland backend on Weston, with a runtime folder of its
+// own (runtime, made owner-only by the caller).
+QProcessEnvironment ChildEnvironment(const QString& runtime) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "wayland");
+  env.insert("WAYLAND_DISPLAY", WaylandSocket());
+  env.insert("XDG_RUNTIME_DIR", runtime);
+  env.remove("DISPLAY");
+  return env;
 }
 
 // A screenshot of the whole compositor output; a null image when none could be taken.
@@ -163,12 +205,7 @@ TEST(WaylandEndToEnd, ShapedWindowsShowNoMaskColourAndSeeThroughOutsideTheirShap
   ASSERT_TRUE(QFile::setPermissions(
       runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
   QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "wayland");
-  env.insert("WAYLAND_DISPLAY", WaylandSocket());
-  env.insert("XDG_RUNTIME_DIR", runtime.path());
-  env.remove("DISPLAY");
-  child.setProcessEnvironment(env);
+  child.setProcessEnvironment(ChildEnvironment(runtime.path()));
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   child.start(QCoreApplication::applicationFilePath(), ChildArguments("wayland-windows"));
   ASSERT_TRUE(child.waitForStarted(10000));
@@ -199,6 +236,66 @@ TEST(WaylandEndToEnd, ShapedWindowsShowNoMaskColourAndSeeThroughOutsideTheirShap
   EXPECT_TRUE(child.waitForFinished(20000));
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(child.exitCode(), 0);
+}
+
+// What the second process told the compositor about the windows it made: for each window, in the
+// order made, the part of the run it was made in ("main" before the first question, then
+// "asking n") and the window it named as its parent (0 for none).
+struct TopLevel {
+  QString part;
+  int id = 0;
+  int parent = 0;
+};
+
+std::vector<TopLevel> TopLevelsIn(const QString& log) {
+  static const QRegularExpression made(
+      R"(-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))");
+  static const QRegularExpression parented(
+      R"(-> xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@(\d+)\))");
+  static const QRegularExpression asking(R"(^asking (\d+)$)");
+  std::vector<TopLevel> windows;
+  QString part = "main";
+  for (const QString& line : log.split('\n')) {
+    if (const auto m = asking.match(line); m.hasMatch()) part = "asking " + m.captured(1);
+    if (const auto m = made.match(line); m.hasMatch())
+      windows.push_back({part, m.captured(1).toInt(), 0});
+    if (const auto m = parented.match(line); m.hasMatch()) {
+      // Ids are used again once freed: the parent is told to the window made last with the id.
+      for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if (window->id != m.captured(1).toInt()) continue;
+        window->parent = m.captured(2).toInt();
+        break;
+      }
+    }
+  }
+  return windows;
+}
+
+TEST(WaylandEndToEnd, EveryQuestionIsMadeAChildOfTheMainWindowForTheCompositor) {
+  if (WaylandSocket().isEmpty()) GTEST_SKIP() << "no Weston (TONVALE_WAYLAND_DISPLAY is unset)";
+  QTemporaryDir runtime;
+  ASSERT_TRUE(QFile::setPermissions(
+      runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  QProcess child;
+  QProcessEnvironment env = ChildEnvironment(runtime.path());
+  env.insert("WAYLAND_DEBUG", "client");  // every message of the program's, on standard error
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), ChildArguments("wayland-questions"));
+  ASSERT_TRUE(child.waitForFinished(60000)) << "the questions were not all asked and answered";
+  ASSERT_EQ(child.exitCode(), 0);
+  const QString log = QString::fromUtf8(child.readAllStandardError());
+
+  const std::vector<TopLevel> windows = TopLevelsIn(log);
+  std::vector<TopLevel> mains, questions;
+  for (const TopLevel& window : windows)
+    (window.part == "main" ? mains : questions).push_back(window);
+  ASSERT_EQ(mains.size(), 1u) << "one main window before the questions";
+  ASSERT_EQ(questions.size(), 3u) << "one window for each question shown";
+  for (size_t n = 0; n < questions.size(); ++n) {
+    SCOPED_TRACE(questions[n].part.toStdString());
+    EXPECT_EQ(questions[n].part, QString("asking %1").arg(n + 1));
+    EXPECT_EQ(questions[n].parent, mains.front().id) << "the question names no parent, or another";
+  }
 }
 
 }  // namespace
