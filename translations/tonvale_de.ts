@@ -516,6 +516,18 @@ Melodien werden ab 1 gezählt; TEMPO ist 1 bis 255 Schläge pro Minute.
         <source>wrong arguments for &quot;collection&quot;</source>
         <translation>falsche Argumente für &quot;collection&quot;</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no melody %1 in %2 (it holds %n melodies)</source>
+        <comment>there is no melody %1 in %2 (it holds %n melodies)</comment>
+        <translation>
+            <numerusform>es gibt keine Melodie %1 in %2 (sie enthält %n Melodie)</numerusform>
+            <numerusform>es gibt keine Melodie %1 in %2 (sie enthält %n Melodien)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -1360,6 +1372,13 @@ Standardeingabe. Änderungen werden auf der Standardfehlerausgabe gemeldet.</tra
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>in die Standardausgabe</translation>
+    </message>
+</context>
+<context>
     <name>Preview_File</name>
     <message>
         <source>Unexpected Error</source>
@@ -1885,6 +1904,10 @@ Entwicklern.</translation>
         <source>no output file (-o OUT, or -o - for standard output)</source>
         <translation>keine Ausgabedatei (-o OUT, oder -o - für die Standardausgabe)</translation>
     </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>das Tempo muss eine ganze Zahl von 1 bis 255 sein</translation>
+    </message>
 </context>
 <context>
     <name>TuneFormats</name>
@@ -2062,6 +2085,14 @@ Melodie-Editors eines Telefons (zum Beispiel &quot;8#c2 4.d1 16-&quot;).</transl
     <message>
         <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
         <translation>unbekannter Befehl &quot;%1&quot; (siehe tonvale-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 MB; nothing was read</source>
+        <translation>%1 enthält mehr als %2 MB; nichts wurde gelesen</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
     </message>
 </context>
 </TS>

@@ -516,6 +516,18 @@ Las melodías se numeran desde 1; TEMPO va de 1 a 255 pulsaciones por minuto.
         <source>wrong arguments for &quot;collection&quot;</source>
         <translation>argumentos incorrectos para &quot;collection&quot;</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no melody %1 in %2 (it holds %n melodies)</source>
+        <comment>there is no melody %1 in %2 (it holds %n melodies)</comment>
+        <translation>
+            <numerusform>no hay ninguna melodía %1 en %2 (contiene %n melodía)</numerusform>
+            <numerusform>no hay ninguna melodía %1 en %2 (contiene %n melodías)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>la entrada estándar</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -1360,6 +1372,13 @@ estándar. Los cambios se informan por la salida de error estándar.</translatio
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>en la salida estándar</translation>
+    </message>
+</context>
+<context>
     <name>Preview_File</name>
     <message>
         <source>Unexpected Error</source>
@@ -1885,6 +1904,10 @@ desarrolladores de Tonvale.</translation>
         <source>no output file (-o OUT, or -o - for standard output)</source>
         <translation>ningún archivo de salida (-o OUT, o -o - para la salida estándar)</translation>
     </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>el tempo debe ser un número entero de 1 a 255</translation>
+    </message>
 </context>
 <context>
     <name>TuneFormats</name>
@@ -2062,6 +2085,14 @@ compositor de un teléfono (por ejemplo &quot;8#c2 4.d1 16-&quot;).</translation
     <message>
         <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
         <translation>orden desconocida &quot;%1&quot; (véase tonvale-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 MB; nothing was read</source>
+        <translation>%1 contiene más de %2 MB; no se leyó nada</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>la entrada estándar</translation>
     </message>
 </context>
 </TS>

@@ -516,6 +516,18 @@ Melodiat numeroidaan 1:stä alkaen; TEMPO on 1–255 iskua minuutissa.
         <source>wrong arguments for &quot;collection&quot;</source>
         <translation>väärät argumentit komennolle &quot;collection&quot;</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no melody %1 in %2 (it holds %n melodies)</source>
+        <comment>there is no melody %1 in %2 (it holds %n melodies)</comment>
+        <translation>
+            <numerusform>tiedostossa %2 ei ole melodiaa %1 (siinä on %n melodia)</numerusform>
+            <numerusform>tiedostossa %2 ei ole melodiaa %1 (siinä on %n melodiaa)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>vakiosyöte</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -1359,6 +1371,13 @@ Muutoksista ilmoitetaan vakiovirhevirtaan.</translation>
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>vakiotulosteeseen</translation>
+    </message>
+</context>
+<context>
     <name>Preview_File</name>
     <message>
         <source>Unexpected Error</source>
@@ -1884,6 +1903,10 @@ kehittäjät.</translation>
         <source>no output file (-o OUT, or -o - for standard output)</source>
         <translation>ei tulostiedostoa (-o OUT, tai -o - vakiotulosteelle)</translation>
     </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>tempon on oltava kokonaisluku väliltä 1–255</translation>
+    </message>
 </context>
 <context>
     <name>TuneFormats</name>
@@ -2061,6 +2084,14 @@ puhelimen sävelmäeditorin merkintätavalla (esimerkiksi &quot;8#c2 4.d1 16-&qu
     <message>
         <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
         <translation>tuntematon komento &quot;%1&quot; (katso tonvale-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 MB; nothing was read</source>
+        <translation>%1 sisältää yli %2 Mt; mitään ei luettu</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>vakiosyöte</translation>
     </message>
 </context>
 </TS>

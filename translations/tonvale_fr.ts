@@ -516,6 +516,18 @@ Les mélodies sont numérotées à partir de 1 ; TEMPO va de 1 à 255 battements
         <source>wrong arguments for &quot;collection&quot;</source>
         <translation>arguments incorrects pour &quot;collection&quot;</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no melody %1 in %2 (it holds %n melodies)</source>
+        <comment>there is no melody %1 in %2 (it holds %n melodies)</comment>
+        <translation>
+            <numerusform>il n’y a pas de mélodie %1 dans %2 (elle contient %n mélodie)</numerusform>
+            <numerusform>il n’y a pas de mélodie %1 dans %2 (elle contient %n mélodies)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>l’entrée standard</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -1360,6 +1372,13 @@ standard. Les changements sont signalés sur la sortie d’erreur standard.</tra
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>sur la sortie standard</translation>
+    </message>
+</context>
+<context>
     <name>Preview_File</name>
     <message>
         <source>Unexpected Error</source>
@@ -1886,6 +1905,10 @@ développeurs de Tonvale.</translation>
         <source>no output file (-o OUT, or -o - for standard output)</source>
         <translation>aucun fichier de sortie (-o OUT, ou -o - pour la sortie standard)</translation>
     </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>le tempo doit être un nombre entier de 1 à 255</translation>
+    </message>
 </context>
 <context>
     <name>TuneFormats</name>
@@ -2063,6 +2086,14 @@ du compositeur d’un téléphone (par exemple &quot;8#c2 4.d1 16-&quot;).</tran
     <message>
         <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
         <translation>commande inconnue &quot;%1&quot; (voir tonvale-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 MB; nothing was read</source>
+        <translation>%1 contient plus de %2 Mo ; rien n’a été lu</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>l’entrée standard</translation>
     </message>
 </context>
 </TS>

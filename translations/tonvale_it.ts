@@ -516,6 +516,18 @@ Le melodie sono numerate da 1; TEMPO va da 1 a 255 battiti al minuto.
         <source>wrong arguments for &quot;collection&quot;</source>
         <translation>argomenti errati per &quot;collection&quot;</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no melody %1 in %2 (it holds %n melodies)</source>
+        <comment>there is no melody %1 in %2 (it holds %n melodies)</comment>
+        <translation>
+            <numerusform>non c’è alcuna melodia %1 in %2 (ne contiene %n)</numerusform>
+            <numerusform>non c’è alcuna melodia %1 in %2 (ne contiene %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>lo standard input</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -1360,6 +1372,13 @@ input. Le modifiche sono segnalate sullo standard error.</translation>
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>sullo standard output</translation>
+    </message>
+</context>
+<context>
     <name>Preview_File</name>
     <message>
         <source>Unexpected Error</source>
@@ -1884,6 +1903,10 @@ sviluppatori di Tonvale.</translation>
         <source>no output file (-o OUT, or -o - for standard output)</source>
         <translation>nessun file di output (-o OUT, o -o - per lo standard output)</translation>
     </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>il tempo deve essere un numero intero da 1 a 255</translation>
+    </message>
 </context>
 <context>
     <name>TuneFormats</name>
@@ -2061,6 +2084,14 @@ compositore di un telefono (per esempio &quot;8#c2 4.d1 16-&quot;).</translation
     <message>
         <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
         <translation>comando sconosciuto &quot;%1&quot; (vedi tonvale-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 MB; nothing was read</source>
+        <translation>%1 contiene più di %2 MB; non è stato letto nulla</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>lo standard input</translation>
     </message>
 </context>
 </TS>

@@ -521,6 +521,19 @@ Melodie są numerowane od 1; TEMPO to od 1 do 255 uderzeń na minutę.
         <source>wrong arguments for &quot;collection&quot;</source>
         <translation>błędne argumenty dla &quot;collection&quot;</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no melody %1 in %2 (it holds %n melodies)</source>
+        <comment>there is no melody %1 in %2 (it holds %n melodies)</comment>
+        <translation>
+            <numerusform>w %2 nie ma melodii %1 (zawiera %n melodię)</numerusform>
+            <numerusform>w %2 nie ma melodii %1 (zawiera %n melodie)</numerusform>
+            <numerusform>w %2 nie ma melodii %1 (zawiera %n melodii)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowe wejście</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -1377,6 +1390,13 @@ Zmiany są zgłaszane na standardowe wyjście błędów.</translation>
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>na standardowe wyjście</translation>
+    </message>
+</context>
+<context>
     <name>Preview_File</name>
     <message>
         <source>Unexpected Error</source>
@@ -1913,6 +1933,10 @@ zespół Tonvale.</translation>
         <source>no output file (-o OUT, or -o - for standard output)</source>
         <translation>brak pliku wyjściowego (-o OUT albo -o - dla standardowego wyjścia)</translation>
     </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>tempo musi być liczbą całkowitą od 1 do 255</translation>
+    </message>
 </context>
 <context>
     <name>TuneFormats</name>
@@ -2091,6 +2115,14 @@ kompozytora telefonu (na przykład &quot;8#c2 4.d1 16-&quot;).</translation>
     <message>
         <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
         <translation>nieznane polecenie &quot;%1&quot; (zobacz tonvale-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 MB; nothing was read</source>
+        <translation>%1 zawiera ponad %2 MB; nic nie odczytano</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowe wejście</translation>
     </message>
 </context>
 </TS>

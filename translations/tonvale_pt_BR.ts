@@ -516,6 +516,18 @@ As melodias são numeradas a partir de 1; TEMPO vai de 1 a 255 batidas por minut
         <source>wrong arguments for &quot;collection&quot;</source>
         <translation>argumentos errados para &quot;collection&quot;</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no melody %1 in %2 (it holds %n melodies)</source>
+        <comment>there is no melody %1 in %2 (it holds %n melodies)</comment>
+        <translation>
+            <numerusform>não há nenhuma melodia %1 em %2 (ela contém %n melodia)</numerusform>
+            <numerusform>não há nenhuma melodia %1 em %2 (ela contém %n melodias)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>a entrada padrão</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -1360,6 +1372,13 @@ As alterações são informadas na saída de erro padrão.</translation>
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>na saída padrão</translation>
+    </message>
+</context>
+<context>
     <name>Preview_File</name>
     <message>
         <source>Unexpected Error</source>
@@ -1885,6 +1904,10 @@ desenvolvedores do Tonvale.</translation>
         <source>no output file (-o OUT, or -o - for standard output)</source>
         <translation>nenhum arquivo de saída (-o OUT, ou -o - para a saída padrão)</translation>
     </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>o andamento deve ser um número inteiro de 1 a 255</translation>
+    </message>
 </context>
 <context>
     <name>TuneFormats</name>
@@ -2062,6 +2085,14 @@ compositor de um celular (por exemplo &quot;8#c2 4.d1 16-&quot;).</translation>
     <message>
         <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
         <translation>comando desconhecido &quot;%1&quot; (veja tonvale-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 MB; nothing was read</source>
+        <translation>%1 contém mais de %2 MB; nada foi lido</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>a entrada padrão</translation>
     </message>
 </context>
 </TS>

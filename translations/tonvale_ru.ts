@@ -521,6 +521,19 @@ Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
         <source>wrong arguments for &quot;collection&quot;</source>
         <translation>неверные аргументы для &quot;collection&quot;</translation>
     </message>
+    <message numerus="yes">
+        <source>there is no melody %1 in %2 (it holds %n melodies)</source>
+        <comment>there is no melody %1 in %2 (it holds %n melodies)</comment>
+        <translation>
+            <numerusform>в %2 нет мелодии %1 (в нём %n мелодия)</numerusform>
+            <numerusform>в %2 нет мелодии %1 (в нём %n мелодии)</numerusform>
+            <numerusform>в %2 нет мелодии %1 (в нём %n мелодий)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
 </context>
 <context>
     <name>CollectionPanel</name>
@@ -1377,6 +1390,13 @@ input. Changes are reported on standard error.</source>
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>в стандартный вывод</translation>
+    </message>
+</context>
+<context>
     <name>Preview_File</name>
     <message>
         <source>Unexpected Error</source>
@@ -1913,6 +1933,10 @@ developers.</source>
         <source>no output file (-o OUT, or -o - for standard output)</source>
         <translation>нет выходного файла (-o OUT или -o - для стандартного вывода)</translation>
     </message>
+    <message>
+        <source>the tempo must be a whole number from 1 to 255</source>
+        <translation>темп должен быть целым числом от 1 до 255</translation>
+    </message>
 </context>
 <context>
     <name>TuneFormats</name>
@@ -2091,6 +2115,14 @@ notation (for example &quot;8#c2 4.d1 16-&quot;).</source>
     <message>
         <source>unknown command &quot;%1&quot; (see tonvale-cli --help)</source>
         <translation>неизвестная команда &quot;%1&quot; (см. tonvale-cli --help)</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 MB; nothing was read</source>
+        <translation>%1 содержит больше %2 МБ; ничего не прочитано</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
     </message>
 </context>
 </TS>

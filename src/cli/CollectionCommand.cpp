@@ -82,8 +82,10 @@ std::int32_t MelodyNumber(const std::string& strText) {
     throw UsageError(
         FillIn(Translate("CollectionCommand", "\"%1\" is not a melody number"), {strText}));
   if (*n < 1 || *n > glngMelodiesCount)
-    throw InvalidError("there is no melody " + strText + " in " + gstrCollectionFile +
-                       " (it holds " + std::to_string(glngMelodiesCount) + " melodies)");
+    throw InvalidError(FillIn(
+        Translate("CollectionCommand", "there is no melody %1 in %2 (it holds %n melodies)",
+                  "there is no melody %1 in %2 (it holds %n melodies)", int(glngMelodiesCount)),
+        {strText, gstrCollectionFile}));
   return static_cast<std::int32_t>(*n);
 }
 
@@ -228,7 +230,8 @@ void ImportRtttl(const cli::Args& args) {
   const std::string strText = InputText(strSource);
   if (!cli::HoldsAnyLine(strText))
     throw InvalidError(cli::Message(
-        cli::Cause::NoRtttlTune, {strSource == "-" ? std::string("standard input") : strSource}));
+        cli::Cause::NoRtttlTune,
+        {strSource == "-" ? Translate("CollectionCommand", "standard input") : strSource}));
   Open(args[0], false);
   const int failed = cli::ImportRtttlLines(strText);
   if (failed > 0) {

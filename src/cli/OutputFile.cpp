@@ -12,6 +12,7 @@
 
 #include "cli/CliMessages.h"
 #include "shared/File_Errors.h"
+#include "shared/Translation.h"
 
 namespace cli {
 
@@ -70,7 +71,7 @@ bool CopyToStandardOutput(int in, std::string& strError) {
     const ssize_t n = ::pread(in, buffer.data(), buffer.size(), at);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      strError = Failure(Cause::CannotWrite, "standard output", errno);
+      strError = Failure(Cause::CannotWrite, Translate("OutputFile", "standard output"), errno);
       return false;
     }
     if (n == 0) return true;
@@ -80,7 +81,8 @@ bool CopyToStandardOutput(int in, std::string& strError) {
           ::write(STDOUT_FILENO, buffer.data() + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) {
-        strError = Failure(Cause::CannotWrite, "standard output", w < 0 ? errno : EIO);
+        strError = Failure(Cause::CannotWrite, Translate("OutputFile", "standard output"),
+                           w < 0 ? errno : EIO);
         return false;
       }
       done += w;

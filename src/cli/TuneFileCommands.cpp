@@ -90,7 +90,8 @@ int RunTuneExport(const Args& args, const char* usage, TuneFormat format) {
       } else if (arg == "-o") {
         strOutput = value;
       } else if ((intTempo = ParseTempo(value)) < 0) {
-        return Usage(usage, "the tempo must be a whole number from 1 to 255");
+        return Usage(
+            usage, Translate("TuneFileCommands", "the tempo must be a whole number from 1 to 255"));
       }
     } else {
       melody.push_back(arg);

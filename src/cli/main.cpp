@@ -25,14 +25,15 @@ std::string ReadAllCapped(std::istream& in, const std::string& strWhat) {
   while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
     text.append(block.data(), static_cast<std::size_t>(in.gcount()));
     if (text.size() > kMaxInputBytes)
-      throw RefusedInput(strWhat + " holds more than " + std::to_string(kMaxInputBytes >> 20) +
-                         " MB; nothing was read");
+      throw RefusedInput(
+          FillIn(Translate("tonvale-cli", "%1 holds more than %2 MB; nothing was read"),
+                 {strWhat, std::to_string(kMaxInputBytes >> 20)}));
   }
   return text;
 }
 
 std::string ReadAllStdin() {
-  return ReadAllCapped(std::cin, "standard input");
+  return ReadAllCapped(std::cin, Translate("tonvale-cli", "standard input"));
 }
 
 }  // namespace cli
