@@ -118,9 +118,9 @@ TEST(HelpPage, DescribesNotationKeysCollectionsAndButtons) {
   EXPECT_EQ(page.find("TODO"), std::string::npos);
 }
 
-// A translated help page (help-<language>.htm) is the English page in that language: the same
-// sections in the same order, the page's language named.
-TEST(HelpPage, TranslationsHaveTheSectionsOfTheEnglishPage) {
+// Every language has its help page (help-<language>.htm): the English page in that language, the
+// same sections in the same order, the page's language named.
+TEST(HelpPage, EveryLanguageHasTheSectionsOfTheEnglishPage) {
   const auto sections = [](const std::string& page) {
     std::vector<std::string> ids;
     for (std::size_t at = page.find(" id=\""); at != std::string::npos;
@@ -130,18 +130,15 @@ TEST(HelpPage, TranslationsHaveTheSectionsOfTheEnglishPage) {
   };
   const std::vector<std::string> english = sections(ReadText(kBin + "/help.htm"));
   ASSERT_GE(english.size(), 10u);
-  int translated = 0;
   for (std::string_view language : kUiLanguages) {
     const fs::path path = kBin + "/help-" + std::string(language) + ".htm";
-    if (!fs::exists(path)) continue;
-    ++translated;
+    EXPECT_TRUE(fs::exists(path)) << path;
     const std::string page = ReadText(path);
     EXPECT_NE(page.find("<html lang=\"" + std::string(language.substr(0, 2))), std::string::npos)
         << path;
     EXPECT_EQ(sections(page), english) << path;
     EXPECT_EQ(page.find("TODO"), std::string::npos) << path;
   }
-  EXPECT_GE(translated, 2);
 }
 
 // The example collections open as collections, and every melody in them passes the check.

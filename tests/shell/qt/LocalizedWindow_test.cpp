@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <map>
 
 #include "controls/qt/SkinnedWidgets.h"
@@ -14,6 +15,7 @@
 #include "shared/Ui_Language.h"
 #include "shared/User_Messages.h"
 #include "shell/Instant_Help.h"
+#include "shell/qt/OpenWithShell.h"
 #include "support/MainWindowFixture.h"
 
 namespace {
@@ -25,33 +27,37 @@ struct Expected {
   const char* collectionHelp;  // btnCollection's description and help line
   const char* notFoundTitle;   // the "File Not Found" box
   const char* notFoundStart;   // its text up to the path
+  const char* helpTitle;       // the title of the help page the help button opens
 };
 
 const std::map<std::string, Expected> kExpected = {
     {"",
      {"Collection", "Generate", "Switches to Collection mode", "File Not Found",
-      "Can't find the file ("}},
+      "Can't find the file (", "Tonvale Help"}},
     {"de",
      {"Sammlung", "Erzeugen", "Wechselt in den Modus Sammlung", "Datei nicht gefunden",
-      "Die Datei ("}},
+      "Die Datei (", "Tonvale-Hilfe"}},
     {"fr",
-     {"Collection", "Générer", "Passe en mode Collection", "Fichier introuvable", "Le fichier ("}},
+     {"Collection", "Générer", "Passe en mode Collection", "Fichier introuvable", "Le fichier (",
+      "Aide de Tonvale"}},
     {"es",
      {"Colección", "Generar", "Cambia al modo Colección", "Archivo no encontrado",
-      "No se encuentra el archivo ("}},
+      "No se encuentra el archivo (", "Ayuda de Tonvale"}},
     {"it",
      {"Raccolta", "Genera", "Passa alla modalità Raccolta", "File non trovato",
-      "Impossibile trovare il file ("}},
+      "Impossibile trovare il file (", "Guida di Tonvale"}},
     {"pt_BR",
      {"Coleção", "Gerar", "Muda para o modo Coleção", "Arquivo não encontrado",
-      "Não foi possível encontrar o arquivo ("}},
+      "Não foi possível encontrar o arquivo (", "Ajuda do Tonvale"}},
     {"pl",
      {"Kolekcja", "Generuj", "Przełącza do trybu Kolekcja", "Nie znaleziono pliku",
-      "Nie można znaleźć pliku ("}},
+      "Nie można znaleźć pliku (", "Pomoc programu Tonvale"}},
     {"ru",
      {"Сборник", "Создать звук", "Переключает в режим «Сборник»", "Файл не найден",
-      "Не удаётся найти файл ("}},
-    {"fi", {"Kokoelma", "Luo", "Vaihtaa kokoelmatilaan", "Tiedostoa ei löydy", "Tiedostoa ("}},
+      "Не удаётся найти файл (", "Справка Tonvale"}},
+    {"fi",
+     {"Kokoelma", "Luo", "Vaihtaa kokoelmatilaan", "Tiedostoa ei löydy", "Tiedostoa (",
+      "Tonvale – ohje"}},
 };
 
 class LocalizedWindowTest : public MainWindowTest {
@@ -96,6 +102,44 @@ TEST_F(LocalizedWindowTest, AMessageBoxSpeaksTheLanguage) {
   });
   Click(Find<Button>("btnHelp"));
   EXPECT_TRUE(seen);
+}
+
+// The help button opens the help page of the user's language (the English page for English),
+// and that page calls the window's buttons by the words painted on them.
+TEST_F(LocalizedWindowTest, TheHelpButtonOpensThePageOfTheLanguage) {
+  const QString bin = QStringLiteral(TONVALE_BIN_DIR);
+  const QString own =
+      language_.empty() ? "help.htm" : QString::fromStdString("help-" + language_ + ".htm");
+  for (const QString& page : {QStringLiteral("help.htm"), own}) {
+    if (QFile::exists(folder.filePath(page))) continue;
+    ASSERT_TRUE(QFile::copy(bin + "/" + page, folder.filePath(page))) << page.toStdString();
+  }
+  BuildDataPaths(folder.path().toStdString(), ProgramCopy::Working, {}, language_);
+  QUrl opened;
+  const auto desktop = UrlOpener();
+  UrlOpener() = [&opened](const QUrl& url) {
+    opened = url;
+    return true;
+  };
+  Click(Find<Button>("btnHelp"));
+  UrlOpener() = desktop;
+  ASSERT_EQ(opened.toLocalFile(), QFileInfo(folder.filePath(own)).absoluteFilePath());
+
+  QFile file(opened.toLocalFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(page.contains("<title>" + QString::fromUtf8(Expect().helpTitle) + "</title>"));
+  for (const char* caption :
+       {"Melody Preview", "Key Presses", "Buttons\nPad", "Collection", "Generate",
+        "Play",           "Stop",        "Tempo",        "Read",       "Pause",
+        "Resume",         "New",         "Open",         "Close",      "Add",
+        "Update",         "Rename",      "Remove",       "Up",         "Down"}) {
+    // A caption painted on two lines reads as one ("Buttons Pad"), a word broken by a hyphen
+    // as the whole word.
+    QString painted = QCoreApplication::translate("Skin", caption);
+    painted.replace("-\n", "").replace('\n', ' ');
+    EXPECT_TRUE(page.contains("<b>" + painted + "</b>")) << painted.toStdString();
+  }
 }
 
 TEST_F(LocalizedWindowTest, TheHelpLineShowsEveryTextWhole) {
