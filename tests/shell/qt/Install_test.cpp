@@ -75,17 +75,17 @@ TEST(Install, PutsTheProgramItsDataAndTheDesktopFilesInPlace) {
     EXPECT_TRUE(QFileInfo::exists(root.filePath(path))) << path;
   }
   EXPECT_TRUE(QFileInfo(root.filePath("lib/tonvale/melodies")).isDir());
-  // Every translation: its catalogue, its painted skin, its voice clips and its manual page.
+  // Every translation: its catalogue, its painted skin, its voice clips, its help page and both
+  // manual pages.
   for (const char* language : {"de", "fr", "es", "it", "pt_BR", "pl", "ru", "fi"}) {
     for (const QString& path :
          {QString("lib/tonvale/translations/tonvale_%1.qm"), QString("lib/tonvale/skin-%1.dat"),
           QString("lib/tonvale/keys/%1/s.wav"), QString("lib/tonvale/keys/%1/finish.wav"),
-          QString("share/man/%1/man1/tonvale.1.gz")})
+          QString("lib/tonvale/help-%1.htm"), QString("share/man/%1/man1/tonvale.1.gz"),
+          QString("share/man/%1/man1/tonvale-cli.1.gz")})
       EXPECT_TRUE(QFileInfo::exists(root.filePath(path.arg(language))))
           << path.arg(language).toStdString();
   }
-  for (const char* page : {"lib/tonvale/help-de.htm", "lib/tonvale/help-ru.htm"})
-    EXPECT_TRUE(QFileInfo::exists(root.filePath(page))) << page;
   for (const char* program : {"tonvale", "tonvale-cli"}) {
     const QFileInfo launcher(root.filePath(QString("bin/") + program));
     EXPECT_TRUE(launcher.isSymLink()) << program;
