@@ -23,6 +23,19 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
   return QMessageBox::Information;
 }
 
+// The window a box belongs to: the active one, else the main window when it is on screen. A box
+// with an owner is tied to it for the window manager (on Wayland the only way for a compositor to
+// know which window the box is about), so a message that comes while another program has the
+// focus still opens over the program's window and stays with it.
+QWidget* MessageOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->objectName() == QLatin1String("frmMainGraphics"))
+      return window;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void QtMessageBox::Show(MessageIcon icon, const std::string& strTitle, const std::string& strText) {
@@ -32,8 +45,7 @@ void QtMessageBox::Show(MessageIcon icon, const std::string& strTitle, const std
     return;
   }
   QMessageBox box(ToQtIcon(icon), QString::fromStdString(strTitle),
-                  QString::fromStdString(DisplayText(strText)), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  QString::fromStdString(DisplayText(strText)), QMessageBox::Ok, MessageOwner());
   // Paths may hold characters that rich text would swallow ("<", "&").
   box.setTextFormat(Qt::PlainText);
   box.exec();
@@ -53,7 +65,7 @@ bool QtMessageBox::Offer(MessageIcon icon, const std::string& strTitle, const st
   }
   QMessageBox box(ToQtIcon(icon), QString::fromStdString(strTitle),
                   QString::fromStdString(DisplayText(strText)), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  MessageOwner());
   box.setTextFormat(Qt::PlainText);
   QPushButton* action = box.addButton(QString::fromStdString(strAction), QMessageBox::AcceptRole);
   box.setDefaultButton(box.addButton(QMessageBox::Ok));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include "collections/qt/CommonDialog.h"
 #include "shared/MessageBox.h"
@@ -34,6 +35,30 @@ TEST(QtMessageBox, ShowsTheIconTitleAndTextWithOneOkButton) {
   box.Show(MessageIcon::Error, "File Not Found",
            "Can't find the file (/a <b> (c)/x.dat) .\rPlease, reinstall.");
   EXPECT_TRUE(seen);
+}
+
+TEST(QtMessageBox, ABoxBelongsToTheMainWindowAlsoWhenNoWindowIsActive) {
+  QtMessageBox box;
+  QtMessageBox::Reset();
+  QWidget main;
+  main.setObjectName("frmMainGraphics");
+  main.show();
+  for (const bool blnMainActive : {true, false}) {
+    SCOPED_TRACE(blnMainActive);
+    QApplication::setActiveWindow(blnMainActive ? &main : nullptr);
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(shown, nullptr);
+      seen = true;
+      EXPECT_EQ(shown->parentWidget(), &main);
+      ASSERT_NE(shown->windowHandle(), nullptr);
+      EXPECT_EQ(shown->windowHandle()->transientParent(), main.windowHandle());
+      shown->button(QMessageBox::Ok)->click();
+    });
+    box.Show(MessageIcon::Exclamation, "Tonvale", "A message.");
+    EXPECT_TRUE(seen);
+  }
 }
 
 TEST(QtMessageBox, DisplayTextTurnsEveryLineEndIntoOneBreak) {
