@@ -474,7 +474,7 @@ void frmMainGraphics::IntrfcPronounceKeysSeqFinished() {
 }
 
 void frmMainGraphics::IntrfcNoSoundOutput() {
-  lblInstantHelp->setText(QString::fromStdString(NoSoundOutputCaption()));
+  SetInstantHelpCaption(NoSoundOutputCaption());
 }
 
 void frmMainGraphics::IntrfcNewKeyPronounced(bool& blnInitialize) {

@@ -12,6 +12,7 @@
 
 #include "controls/qt/SkinnedWidgets.h"
 #include "controls/qt/UiTranslations.h"
+#include "shared/Interface_Forms.h"
 #include "shared/Ui_Language.h"
 #include "shared/User_Messages.h"
 #include "shell/Instant_Help.h"
@@ -155,6 +156,16 @@ TEST_F(LocalizedWindowTest, TheHelpLineShowsEveryTextWhole) {
     if (language_.empty()) {
       EXPECT_EQ(help->font(), own) << code;
     }
+  }
+  // So does the note that melodies play silently, said when no audio output is found.
+  NotifyNoSoundOutput();
+  EXPECT_EQ(help->text().toStdString(), NoSoundOutputCaption());
+  EXPECT_LE(QFontMetrics(help->font()).horizontalAdvance(help->text()),
+            help->contentsRect().width())
+      << help->text().toStdString();
+  EXPECT_GE(QFontInfo(help->font()).pixelSize(), kSmallestLabelPixels);
+  if (!language_.empty()) {
+    EXPECT_NE(NoSoundOutputCaption(), kNoSoundOutputHelp);
   }
   // The reading speed's names, one after the other, fit their label the same way.
   QTest::keyClicks(Find<QPlainTextEdit>("txtMelody"), "4c1");
