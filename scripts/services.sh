@@ -17,11 +17,12 @@ TONVALE_SWAY_DIR=""
 TONVALE_ATSPI_PIDS=()
 
 # Xvfb picks a free display number itself (-displayfd) and tells it: two test runs starting at
-# the same moment never share, or take away, each other's display.
+# the same moment never share, or take away, each other's display. -noreset keeps it from
+# resetting when its last client leaves, when a program starting right then could not connect.
 start_xvfb() {
   local number="$TONVALE_SERVICES_DIR/xvfb-display"
   : >"$number"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" \
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$number" \
     >"$TONVALE_SERVICES_DIR/xvfb.log" 2>&1 &
   TONVALE_XVFB_PID=$!
   local i display=""

@@ -1,6 +1,8 @@
 // A private X server for one test. Xvfb picks a free display number itself and writes it out
 // only once it accepts connections (-displayfd), so tests started together never share a display
-// and a program started right after Start() never finds the server not yet listening.
+// and a program started right after Start() never finds the server not yet listening. The server
+// never resets when its last client leaves (-noreset): a program started just as the one before
+// it ended would otherwise meet a server in the middle of its reset and fail to connect.
 #pragma once
 
 #include <QElapsedTimer>
@@ -24,8 +26,9 @@ class PrivateXServer {
     if (!folder_.isValid()) return false;
     const QString numberFile = folder_.filePath("display");
     const QString screen = QString("%1x%2x24").arg(width).arg(height);
-    server_.start("sh", {"-c", "exec Xvfb -displayfd 3 -screen 0 \"$1\" -br -nolisten tcp 3>\"$2\"",
-                         "xvfb", screen, numberFile});
+    server_.start(
+        "sh", {"-c", "exec Xvfb -displayfd 3 -screen 0 \"$1\" -br -noreset -nolisten tcp 3>\"$2\"",
+               "xvfb", screen, numberFile});
     if (!server_.waitForStarted(5000)) return false;
     QElapsedTimer clock;
     clock.start();
