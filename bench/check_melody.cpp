@@ -8,8 +8,8 @@
 #include "keypresses/Prepare_Keys_Seq.h"
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/ConsoleTextBox.h"
-#include "notation/Melody_Text.h"
-#include "notation/Tones_And_Lengths.h"
+#include "notation/MelodyText.h"
+#include "notation/TonesAndLengths.h"
 #include "support/LiteralTrim.h"
 
 namespace {

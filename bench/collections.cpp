@@ -9,7 +9,7 @@
 #include <string>
 
 #include "collections/Melodies_Collection_File.h"
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "support/BenchFiles.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "preview/Preview_File.h"
+#include "preview/PreviewFile.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 #include "support/BenchFiles.h"
 
 namespace {

@@ -2,8 +2,6 @@
 // 20 MB), built by the builder in this process (as Generate does) and by tonvale-cli wav, each
 // against writing the same number of bytes to the same folder in plain blocks (in this process,
 // and by the limit program block_copy).
-#include "preview/Preview_File.h"
-
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,7 +10,8 @@
 #include <vector>
 
 #include "limits/BlockCopy.h"
-#include "shared/Data_Paths.h"
+#include "preview/PreviewFile.h"
+#include "shared/DataPaths.h"
 #include "support/BenchFiles.h"
 #include "support/Comparison.h"
 #include "support/Spawn.h"

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "keypresses/Reading_Speed.h"
+#include "keypresses/ReadingSpeed.h"
 #include "support/MonitorRecorder.h"
 #include "support/PrivateSink.h"
 #include "support/SinkInputWatch.h"

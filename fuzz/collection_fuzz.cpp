@@ -15,15 +15,15 @@
 #include <string>
 
 #include "collections/CollectionFileError.h"
-#include "collections/Collection_Format.h"
-#include "collections/Collection_Journal.h"
+#include "collections/CollectionFormat.h"
+#include "collections/CollectionJournal.h"
 #include "collections/Melodies_Collection_File.h"
-#include "collections/Melody_Entry_Codec.h"
+#include "collections/MelodyEntryCodec.h"
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/ConsoleTextBox.h"
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "notation/Rtttl.h"
-#include "notation/Tones_And_Lengths.h"
+#include "notation/TonesAndLengths.h"
 #include "notation/TuneFormats.h"
 
 namespace {

@@ -530,6 +530,20 @@ Melodien werden ab 1 gezählt; TEMPO ist 1 bis 255 Schläge pro Minute.
     </message>
 </context>
 <context>
+    <name>CollectionFormat</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Eine Sammlung speichert Namen im westeuropäischen Windows-Zeichensatz (Windows-1252), der kein &quot;%1&quot; kennt. Schreiben Sie den Namen mit anderen Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionLock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (Prozess %2 des Benutzers %3)</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>
@@ -585,20 +599,6 @@ Melodien werden ab 1 gezählt; TEMPO ist 1 bis 255 Schläge pro Minute.
     </message>
 </context>
 <context>
-    <name>Collection_Format</name>
-    <message>
-        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
-        <translation>Eine Sammlung speichert Namen im westeuropäischen Windows-Zeichensatz (Windows-1252), der kein &quot;%1&quot; kennt. Schreiben Sie den Namen mit anderen Zeichen.</translation>
-    </message>
-</context>
-<context>
-    <name>Collection_Lock</name>
-    <message>
-        <source>%1 (process %2 of user %3)</source>
-        <translation>%1 (Prozess %2 des Benutzers %3)</translation>
-    </message>
-</context>
-<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -610,7 +610,7 @@ Melodien werden ab 1 gezählt; TEMPO ist 1 bis 255 Schläge pro Minute.
     </message>
 </context>
 <context>
-    <name>File_Errors</name>
+    <name>FileErrors</name>
     <message>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
@@ -980,18 +980,7 @@ Melodien werden ab 1 gezählt; TEMPO ist 1 bis 255 Schläge pro Minute.
     </message>
 </context>
 <context>
-    <name>MelodyNames</name>
-    <message>
-        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
-        <translation>Tabulatoren, Zeilenumbrüche und andere Steuerzeichen des Namens wurden zu Leerzeichen</translation>
-    </message>
-    <message>
-        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
-        <translation>&quot;%1&quot; im Namen wurde zu &quot;?&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Melody_Entry_Codec</name>
+    <name>MelodyEntryCodec</name>
     <message>
         <source>the record is incomplete</source>
         <translation>der Datensatz ist unvollständig</translation>
@@ -1003,6 +992,17 @@ Melodien werden ab 1 gezählt; TEMPO ist 1 bis 255 Schläge pro Minute.
     <message>
         <source>entry %1 is not a valid note or rest</source>
         <translation>Eintrag %1 ist keine gültige Note oder Pause</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>Tabulatoren, Zeilenumbrüche und andere Steuerzeichen des Namens wurden zu Leerzeichen</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>&quot;%1&quot; im Namen wurde zu &quot;?&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1379,7 @@ Standardeingabe. Änderungen werden auf der Standardfehlerausgabe gemeldet.</tra
     </message>
 </context>
 <context>
-    <name>Preview_File</name>
+    <name>PreviewFile</name>
     <message>
         <source>Unexpected Error</source>
         <translation>Unerwarteter Fehler</translation>
@@ -1442,7 +1442,7 @@ Standardeingabe. Änderungen werden auf der Standardfehlerausgabe gemeldet.</tra
     </message>
 </context>
 <context>
-    <name>Reading_Speed</name>
+    <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>
         <translation>Langsamer</translation>

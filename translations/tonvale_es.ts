@@ -530,6 +530,20 @@ Las melodías se numeran desde 1; TEMPO va de 1 a 255 pulsaciones por minuto.
     </message>
 </context>
 <context>
+    <name>CollectionFormat</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Una colección guarda los nombres en el juego de caracteres occidental de Windows (Windows-1252), que no tiene &quot;%1&quot;. Escriba el nombre con otros caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionLock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (proceso %2 del usuario %3)</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>
@@ -585,20 +599,6 @@ Las melodías se numeran desde 1; TEMPO va de 1 a 255 pulsaciones por minuto.
     </message>
 </context>
 <context>
-    <name>Collection_Format</name>
-    <message>
-        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
-        <translation>Una colección guarda los nombres en el juego de caracteres occidental de Windows (Windows-1252), que no tiene &quot;%1&quot;. Escriba el nombre con otros caracteres.</translation>
-    </message>
-</context>
-<context>
-    <name>Collection_Lock</name>
-    <message>
-        <source>%1 (process %2 of user %3)</source>
-        <translation>%1 (proceso %2 del usuario %3)</translation>
-    </message>
-</context>
-<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -610,7 +610,7 @@ Las melodías se numeran desde 1; TEMPO va de 1 a 255 pulsaciones por minuto.
     </message>
 </context>
 <context>
-    <name>File_Errors</name>
+    <name>FileErrors</name>
     <message>
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
@@ -980,18 +980,7 @@ Las melodías se numeran desde 1; TEMPO va de 1 a 255 pulsaciones por minuto.
     </message>
 </context>
 <context>
-    <name>MelodyNames</name>
-    <message>
-        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
-        <translation>los tabuladores, saltos de línea y otros caracteres de control del nombre se convirtieron en espacios</translation>
-    </message>
-    <message>
-        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
-        <translation>el &quot;%1&quot; del nombre se convirtió en &quot;?&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Melody_Entry_Codec</name>
+    <name>MelodyEntryCodec</name>
     <message>
         <source>the record is incomplete</source>
         <translation>el registro está incompleto</translation>
@@ -1003,6 +992,17 @@ Las melodías se numeran desde 1; TEMPO va de 1 a 255 pulsaciones por minuto.
     <message>
         <source>entry %1 is not a valid note or rest</source>
         <translation>la entrada %1 no es una nota o un silencio válido</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>los tabuladores, saltos de línea y otros caracteres de control del nombre se convirtieron en espacios</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>el &quot;%1&quot; del nombre se convirtió en &quot;?&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1379,7 @@ estándar. Los cambios se informan por la salida de error estándar.</translatio
     </message>
 </context>
 <context>
-    <name>Preview_File</name>
+    <name>PreviewFile</name>
     <message>
         <source>Unexpected Error</source>
         <translation>Error inesperado</translation>
@@ -1442,7 +1442,7 @@ estándar. Los cambios se informan por la salida de error estándar.</translatio
     </message>
 </context>
 <context>
-    <name>Reading_Speed</name>
+    <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>
         <translation>Muy lento</translation>

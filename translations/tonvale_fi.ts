@@ -530,6 +530,20 @@ Melodiat numeroidaan 1:stä alkaen; TEMPO on 1–255 iskua minuutissa.
     </message>
 </context>
 <context>
+    <name>CollectionFormat</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Kokoelma tallentaa nimet länsieurooppalaisella Windows-merkistöllä (Windows-1252), jossa ei ole merkkiä &quot;%1&quot;. Kirjoita nimi muilla merkeillä.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionLock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (käyttäjän %3 prosessi %2)</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>
@@ -585,20 +599,6 @@ Melodiat numeroidaan 1:stä alkaen; TEMPO on 1–255 iskua minuutissa.
     </message>
 </context>
 <context>
-    <name>Collection_Format</name>
-    <message>
-        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
-        <translation>Kokoelma tallentaa nimet länsieurooppalaisella Windows-merkistöllä (Windows-1252), jossa ei ole merkkiä &quot;%1&quot;. Kirjoita nimi muilla merkeillä.</translation>
-    </message>
-</context>
-<context>
-    <name>Collection_Lock</name>
-    <message>
-        <source>%1 (process %2 of user %3)</source>
-        <translation>%1 (käyttäjän %3 prosessi %2)</translation>
-    </message>
-</context>
-<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -610,7 +610,7 @@ Melodiat numeroidaan 1:stä alkaen; TEMPO on 1–255 iskua minuutissa.
     </message>
 </context>
 <context>
-    <name>File_Errors</name>
+    <name>FileErrors</name>
     <message>
         <source>the disk is full</source>
         <translation>levy on täynnä</translation>
@@ -980,18 +980,7 @@ Melodiat numeroidaan 1:stä alkaen; TEMPO on 1–255 iskua minuutissa.
     </message>
 </context>
 <context>
-    <name>MelodyNames</name>
-    <message>
-        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
-        <translation>nimen sarkaimet, rivinvaihdot ja muut ohjausmerkit muutettiin välilyönneiksi</translation>
-    </message>
-    <message>
-        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
-        <translation>nimen &quot;%1&quot; muutettiin merkiksi &quot;?&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Melody_Entry_Codec</name>
+    <name>MelodyEntryCodec</name>
     <message>
         <source>the record is incomplete</source>
         <translation>tietue on vajaa</translation>
@@ -1003,6 +992,17 @@ Melodiat numeroidaan 1:stä alkaen; TEMPO on 1–255 iskua minuutissa.
     <message>
         <source>entry %1 is not a valid note or rest</source>
         <translation>merkintä %1 ei ole kelvollinen nuotti tai tauko</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>nimen sarkaimet, rivinvaihdot ja muut ohjausmerkit muutettiin välilyönneiksi</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>nimen &quot;%1&quot; muutettiin merkiksi &quot;?&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1378,7 +1378,7 @@ Muutoksista ilmoitetaan vakiovirhevirtaan.</translation>
     </message>
 </context>
 <context>
-    <name>Preview_File</name>
+    <name>PreviewFile</name>
     <message>
         <source>Unexpected Error</source>
         <translation>Odottamaton virhe</translation>
@@ -1441,7 +1441,7 @@ Muutoksista ilmoitetaan vakiovirhevirtaan.</translation>
     </message>
 </context>
 <context>
-    <name>Reading_Speed</name>
+    <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>
         <translation>Hitaampi</translation>

@@ -530,6 +530,20 @@ Les mélodies sont numérotées à partir de 1 ; TEMPO va de 1 à 255 battements
     </message>
 </context>
 <context>
+    <name>CollectionFormat</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Une collection enregistre les noms dans le jeu de caractères Windows occidental (Windows-1252), qui ne contient pas &quot;%1&quot;. Écrivez le nom avec d’autres caractères.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionLock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (processus %2 de l’utilisateur %3)</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>
@@ -585,20 +599,6 @@ Les mélodies sont numérotées à partir de 1 ; TEMPO va de 1 à 255 battements
     </message>
 </context>
 <context>
-    <name>Collection_Format</name>
-    <message>
-        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
-        <translation>Une collection enregistre les noms dans le jeu de caractères Windows occidental (Windows-1252), qui ne contient pas &quot;%1&quot;. Écrivez le nom avec d’autres caractères.</translation>
-    </message>
-</context>
-<context>
-    <name>Collection_Lock</name>
-    <message>
-        <source>%1 (process %2 of user %3)</source>
-        <translation>%1 (processus %2 de l’utilisateur %3)</translation>
-    </message>
-</context>
-<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -610,7 +610,7 @@ Les mélodies sont numérotées à partir de 1 ; TEMPO va de 1 à 255 battements
     </message>
 </context>
 <context>
-    <name>File_Errors</name>
+    <name>FileErrors</name>
     <message>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
@@ -980,18 +980,7 @@ Les mélodies sont numérotées à partir de 1 ; TEMPO va de 1 à 255 battements
     </message>
 </context>
 <context>
-    <name>MelodyNames</name>
-    <message>
-        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
-        <translation>les tabulations, sauts de ligne et autres caractères de contrôle du nom sont devenus des espaces</translation>
-    </message>
-    <message>
-        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
-        <translation>le &quot;%1&quot; du nom est devenu &quot;?&quot; : %2</translation>
-    </message>
-</context>
-<context>
-    <name>Melody_Entry_Codec</name>
+    <name>MelodyEntryCodec</name>
     <message>
         <source>the record is incomplete</source>
         <translation>l’enregistrement est incomplet</translation>
@@ -1003,6 +992,17 @@ Les mélodies sont numérotées à partir de 1 ; TEMPO va de 1 à 255 battements
     <message>
         <source>entry %1 is not a valid note or rest</source>
         <translation>l’entrée %1 n’est pas une note ou un silence valide</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>les tabulations, sauts de ligne et autres caractères de contrôle du nom sont devenus des espaces</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>le &quot;%1&quot; du nom est devenu &quot;?&quot; : %2</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1379,7 @@ standard. Les changements sont signalés sur la sortie d’erreur standard.</tra
     </message>
 </context>
 <context>
-    <name>Preview_File</name>
+    <name>PreviewFile</name>
     <message>
         <source>Unexpected Error</source>
         <translation>Erreur inattendue</translation>
@@ -1442,7 +1442,7 @@ standard. Les changements sont signalés sur la sortie d’erreur standard.</tra
     </message>
 </context>
 <context>
-    <name>Reading_Speed</name>
+    <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>
         <translation>Très lent</translation>

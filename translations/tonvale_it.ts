@@ -530,6 +530,20 @@ Le melodie sono numerate da 1; TEMPO va da 1 a 255 battiti al minuto.
     </message>
 </context>
 <context>
+    <name>CollectionFormat</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Una raccolta conserva i nomi nel set di caratteri occidentale di Windows (Windows-1252), che non contiene &quot;%1&quot;. Scrivi il nome con altri caratteri.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionLock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (processo %2 dell’utente %3)</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>
@@ -585,20 +599,6 @@ Le melodie sono numerate da 1; TEMPO va da 1 a 255 battiti al minuto.
     </message>
 </context>
 <context>
-    <name>Collection_Format</name>
-    <message>
-        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
-        <translation>Una raccolta conserva i nomi nel set di caratteri occidentale di Windows (Windows-1252), che non contiene &quot;%1&quot;. Scrivi il nome con altri caratteri.</translation>
-    </message>
-</context>
-<context>
-    <name>Collection_Lock</name>
-    <message>
-        <source>%1 (process %2 of user %3)</source>
-        <translation>%1 (processo %2 dell’utente %3)</translation>
-    </message>
-</context>
-<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -610,7 +610,7 @@ Le melodie sono numerate da 1; TEMPO va da 1 a 255 battiti al minuto.
     </message>
 </context>
 <context>
-    <name>File_Errors</name>
+    <name>FileErrors</name>
     <message>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
@@ -980,18 +980,7 @@ Le melodie sono numerate da 1; TEMPO va da 1 a 255 battiti al minuto.
     </message>
 </context>
 <context>
-    <name>MelodyNames</name>
-    <message>
-        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
-        <translation>tabulazioni, a capo e altri caratteri di controllo del nome sono diventati spazi</translation>
-    </message>
-    <message>
-        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
-        <translation>il &quot;%1&quot; del nome è diventato &quot;?&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Melody_Entry_Codec</name>
+    <name>MelodyEntryCodec</name>
     <message>
         <source>the record is incomplete</source>
         <translation>il record è incompleto</translation>
@@ -1003,6 +992,17 @@ Le melodie sono numerate da 1; TEMPO va da 1 a 255 battiti al minuto.
     <message>
         <source>entry %1 is not a valid note or rest</source>
         <translation>la voce %1 non è una nota o una pausa valida</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>tabulazioni, a capo e altri caratteri di controllo del nome sono diventati spazi</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>il &quot;%1&quot; del nome è diventato &quot;?&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1379,7 @@ input. Le modifiche sono segnalate sullo standard error.</translation>
     </message>
 </context>
 <context>
-    <name>Preview_File</name>
+    <name>PreviewFile</name>
     <message>
         <source>Unexpected Error</source>
         <translation>Errore imprevisto</translation>
@@ -1442,7 +1442,7 @@ input. Le modifiche sono segnalate sullo standard error.</translation>
     </message>
 </context>
 <context>
-    <name>Reading_Speed</name>
+    <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>
         <translation>Più lento</translation>

@@ -536,6 +536,20 @@ Melodie są numerowane od 1; TEMPO to od 1 do 255 uderzeń na minutę.
     </message>
 </context>
 <context>
+    <name>CollectionFormat</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Kolekcja zapisuje nazwy w zachodnioeuropejskim zestawie znaków Windows (Windows-1252), w którym nie ma &quot;%1&quot;. Zapisz nazwę innymi znakami.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionLock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (proces %2 użytkownika %3)</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>
@@ -591,20 +605,6 @@ Melodie są numerowane od 1; TEMPO to od 1 do 255 uderzeń na minutę.
     </message>
 </context>
 <context>
-    <name>Collection_Format</name>
-    <message>
-        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
-        <translation>Kolekcja zapisuje nazwy w zachodnioeuropejskim zestawie znaków Windows (Windows-1252), w którym nie ma &quot;%1&quot;. Zapisz nazwę innymi znakami.</translation>
-    </message>
-</context>
-<context>
-    <name>Collection_Lock</name>
-    <message>
-        <source>%1 (process %2 of user %3)</source>
-        <translation>%1 (proces %2 użytkownika %3)</translation>
-    </message>
-</context>
-<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -616,7 +616,7 @@ Melodie są numerowane od 1; TEMPO to od 1 do 255 uderzeń na minutę.
     </message>
 </context>
 <context>
-    <name>File_Errors</name>
+    <name>FileErrors</name>
     <message>
         <source>the disk is full</source>
         <translation>dysk jest pełny</translation>
@@ -987,18 +987,7 @@ Melodie są numerowane od 1; TEMPO to od 1 do 255 uderzeń na minutę.
     </message>
 </context>
 <context>
-    <name>MelodyNames</name>
-    <message>
-        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
-        <translation>tabulatory, końce wierszy i inne znaki sterujące nazwy zamieniono na spacje</translation>
-    </message>
-    <message>
-        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
-        <translation>&quot;%1&quot; w nazwie zamieniono na &quot;?&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Melody_Entry_Codec</name>
+    <name>MelodyEntryCodec</name>
     <message>
         <source>the record is incomplete</source>
         <translation>rekord jest niepełny</translation>
@@ -1010,6 +999,17 @@ Melodie są numerowane od 1; TEMPO to od 1 do 255 uderzeń na minutę.
     <message>
         <source>entry %1 is not a valid note or rest</source>
         <translation>wpis %1 nie jest prawidłową nutą ani pauzą</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>tabulatory, końce wierszy i inne znaki sterujące nazwy zamieniono na spacje</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>&quot;%1&quot; w nazwie zamieniono na &quot;?&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1397,7 +1397,7 @@ Zmiany są zgłaszane na standardowe wyjście błędów.</translation>
     </message>
 </context>
 <context>
-    <name>Preview_File</name>
+    <name>PreviewFile</name>
     <message>
         <source>Unexpected Error</source>
         <translation>Nieoczekiwany błąd</translation>
@@ -1460,7 +1460,7 @@ Zmiany są zgłaszane na standardowe wyjście błędów.</translation>
     </message>
 </context>
 <context>
-    <name>Reading_Speed</name>
+    <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>
         <translation>Wolniej</translation>

@@ -530,6 +530,20 @@ As melodias são numeradas a partir de 1; TEMPO vai de 1 a 255 batidas por minut
     </message>
 </context>
 <context>
+    <name>CollectionFormat</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Uma coleção guarda os nomes no conjunto de caracteres ocidental do Windows (Windows-1252), que não tem &quot;%1&quot;. Escreva o nome com outros caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionLock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (processo %2 do usuário %3)</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>
@@ -585,20 +599,6 @@ As melodias são numeradas a partir de 1; TEMPO vai de 1 a 255 batidas por minut
     </message>
 </context>
 <context>
-    <name>Collection_Format</name>
-    <message>
-        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
-        <translation>Uma coleção guarda os nomes no conjunto de caracteres ocidental do Windows (Windows-1252), que não tem &quot;%1&quot;. Escreva o nome com outros caracteres.</translation>
-    </message>
-</context>
-<context>
-    <name>Collection_Lock</name>
-    <message>
-        <source>%1 (process %2 of user %3)</source>
-        <translation>%1 (processo %2 do usuário %3)</translation>
-    </message>
-</context>
-<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -610,7 +610,7 @@ As melodias são numeradas a partir de 1; TEMPO vai de 1 a 255 batidas por minut
     </message>
 </context>
 <context>
-    <name>File_Errors</name>
+    <name>FileErrors</name>
     <message>
         <source>the disk is full</source>
         <translation>o disco está cheio</translation>
@@ -980,18 +980,7 @@ As melodias são numeradas a partir de 1; TEMPO vai de 1 a 255 batidas por minut
     </message>
 </context>
 <context>
-    <name>MelodyNames</name>
-    <message>
-        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
-        <translation>as tabulações, quebras de linha e outros caracteres de controle do nome viraram espaços</translation>
-    </message>
-    <message>
-        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
-        <translation>o &quot;%1&quot; do nome virou &quot;?&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Melody_Entry_Codec</name>
+    <name>MelodyEntryCodec</name>
     <message>
         <source>the record is incomplete</source>
         <translation>o registro está incompleto</translation>
@@ -1003,6 +992,17 @@ As melodias são numeradas a partir de 1; TEMPO vai de 1 a 255 batidas por minut
     <message>
         <source>entry %1 is not a valid note or rest</source>
         <translation>a entrada %1 não é uma nota ou pausa válida</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>as tabulações, quebras de linha e outros caracteres de controle do nome viraram espaços</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>o &quot;%1&quot; do nome virou &quot;?&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1379,7 @@ As alterações são informadas na saída de erro padrão.</translation>
     </message>
 </context>
 <context>
-    <name>Preview_File</name>
+    <name>PreviewFile</name>
     <message>
         <source>Unexpected Error</source>
         <translation>Erro inesperado</translation>
@@ -1442,7 +1442,7 @@ As alterações são informadas na saída de erro padrão.</translation>
     </message>
 </context>
 <context>
-    <name>Reading_Speed</name>
+    <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>
         <translation>Mais lento</translation>

@@ -536,6 +536,20 @@ Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
     </message>
 </context>
 <context>
+    <name>CollectionFormat</name>
+    <message>
+        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
+        <translation>Сборник хранит названия в западноевропейской кодировке Windows (Windows-1252), в которой нет &quot;%1&quot;. Напишите название другими символами.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionLock</name>
+    <message>
+        <source>%1 (process %2 of user %3)</source>
+        <translation>%1 (процесс %2 пользователя %3)</translation>
+    </message>
+</context>
+<context>
     <name>CollectionPanel</name>
     <message>
         <source>Tonvale Collection (*.mcf)</source>
@@ -591,20 +605,6 @@ Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
     </message>
 </context>
 <context>
-    <name>Collection_Format</name>
-    <message>
-        <source>A collection keeps names in the Western Windows character set (Windows-1252), which has no &quot;%1&quot;. Write the name with other characters.</source>
-        <translation>Сборник хранит названия в западноевропейской кодировке Windows (Windows-1252), в которой нет &quot;%1&quot;. Напишите название другими символами.</translation>
-    </message>
-</context>
-<context>
-    <name>Collection_Lock</name>
-    <message>
-        <source>%1 (process %2 of user %3)</source>
-        <translation>%1 (процесс %2 пользователя %3)</translation>
-    </message>
-</context>
-<context>
     <name>CommonDialog</name>
     <message>
         <source>Open as &amp;read-only</source>
@@ -616,7 +616,7 @@ Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
     </message>
 </context>
 <context>
-    <name>File_Errors</name>
+    <name>FileErrors</name>
     <message>
         <source>the disk is full</source>
         <translation>диск заполнен</translation>
@@ -987,18 +987,7 @@ Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
     </message>
 </context>
 <context>
-    <name>MelodyNames</name>
-    <message>
-        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
-        <translation>табуляции, переводы строк и другие управляющие символы названия заменены пробелами</translation>
-    </message>
-    <message>
-        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
-        <translation>&quot;%1&quot; в названии заменено на &quot;?&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Melody_Entry_Codec</name>
+    <name>MelodyEntryCodec</name>
     <message>
         <source>the record is incomplete</source>
         <translation>запись неполная</translation>
@@ -1010,6 +999,17 @@ Melodies are numbered from 1; TEMPO is 1 to 255 beats per minute.
     <message>
         <source>entry %1 is not a valid note or rest</source>
         <translation>запись %1 — не допустимая нота или пауза</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyNames</name>
+    <message>
+        <source>the name&apos;s tabs, line breaks and other control characters became spaces</source>
+        <translation>табуляции, переводы строк и другие управляющие символы названия заменены пробелами</translation>
+    </message>
+    <message>
+        <source>the name&apos;s &quot;%1&quot; became &quot;?&quot;: %2</source>
+        <translation>&quot;%1&quot; в названии заменено на &quot;?&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1397,7 +1397,7 @@ input. Changes are reported on standard error.</source>
     </message>
 </context>
 <context>
-    <name>Preview_File</name>
+    <name>PreviewFile</name>
     <message>
         <source>Unexpected Error</source>
         <translation>Непредвиденная ошибка</translation>
@@ -1460,7 +1460,7 @@ input. Changes are reported on standard error.</source>
     </message>
 </context>
 <context>
-    <name>Reading_Speed</name>
+    <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>
         <translation>Медленнее</translation>

@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-#include "collections/Collection_Format.h"
+#include "collections/CollectionFormat.h"
 
 // The benchmark's own folder under the temporary folder, made again when a benchmark before
 // removed it.
@@ -41,7 +41,7 @@ inline void WriteCollection(const std::filesystem::path& path, std::int64_t lngC
   }
 }
 
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 
 // The program's own tone bank and template copied into the benchmark's folder, and the data
 // paths pointed there, so the preview builds as the program builds it.

@@ -23,9 +23,9 @@
 #include "cli/TuneFileCommands.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
-#include "collections/Melody_Entry_Codec.h"
-#include "notation/Melody_Entries.h"
-#include "shared/File_Errors.h"
+#include "collections/MelodyEntryCodec.h"
+#include "notation/MelodyEntries.h"
+#include "shared/FileErrors.h"
 #include "shared/Translation.h"
 #include "shared/User_Messages.h"
 

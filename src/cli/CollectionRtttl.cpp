@@ -8,7 +8,7 @@
 #include "cli/TuneStore.h"
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
-#include "collections/Melody_Entry_Codec.h"
+#include "collections/MelodyEntryCodec.h"
 #include "notation/Rtttl.h"
 
 namespace cli {

@@ -21,14 +21,14 @@
 #include "cli/TuneFileCommands.h"
 #include "cli/TuneStore.h"
 #include "collections/CollectionFileError.h"
-#include "collections/Collection_Format.h"
+#include "collections/CollectionFormat.h"
 #include "collections/Melodies_Collection_File.h"
-#include "collections/Melody_Entry_Codec.h"
+#include "collections/MelodyEntryCodec.h"
 #include "notation/Rtttl.h"
-#include "notation/Tones_And_Lengths.h"
-#include "preview/Preview_File.h"
-#include "shared/Data_Paths.h"
-#include "shared/File_Errors.h"
+#include "notation/TonesAndLengths.h"
+#include "preview/PreviewFile.h"
+#include "shared/DataPaths.h"
+#include "shared/FileErrors.h"
 
 namespace cli {
 

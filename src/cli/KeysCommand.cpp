@@ -4,7 +4,7 @@
 #include "cli/CliCommand.h"
 #include "cli/MelodyInput.h"
 #include "keypresses/Prepare_Keys_Seq.h"
-#include "notation/Tones_And_Lengths.h"
+#include "notation/TonesAndLengths.h"
 
 namespace {
 

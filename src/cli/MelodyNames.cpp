@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "collections/Collection_Format.h"
+#include "collections/CollectionFormat.h"
 #include "shared/Translation.h"
 
 namespace cli {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/CliMessages.h"
-#include "shared/File_Errors.h"
+#include "shared/FileErrors.h"
 #include "shared/Translation.h"
 
 namespace cli {

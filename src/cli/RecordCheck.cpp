@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "cli/CliMessages.h"
-#include "collections/Collection_Format.h"
+#include "collections/CollectionFormat.h"
 #include "collections/Melodies_Collection_File.h"
-#include "collections/Melody_Entry_Codec.h"
+#include "collections/MelodyEntryCodec.h"
 
 namespace cli {
 

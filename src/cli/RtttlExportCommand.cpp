@@ -7,7 +7,7 @@
 #include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
 #include "cli/TuneFileCommands.h"
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "notation/Rtttl.h"
 #include "shared/Translation.h"
 

@@ -10,7 +10,7 @@
 #include "cli/CommandValues.h"
 #include "cli/MelodyInput.h"
 #include "cli/OutputFile.h"
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "shared/Translation.h"
 
 namespace cli {

@@ -8,7 +8,7 @@
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
 #include "notation/ConsoleTextBox.h"
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 
 namespace cli {
 

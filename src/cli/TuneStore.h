@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "collections/Collection_Format.h"
+#include "collections/CollectionFormat.h"
 #include "notation/TuneConversion.h"
 
 namespace cli {

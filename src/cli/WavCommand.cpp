@@ -8,9 +8,9 @@
 #include "cli/MelodyInput.h"
 #include "cli/OutputFile.h"
 #include "notation/ConsoleTextBox.h"
-#include "notation/Tones_And_Lengths.h"
-#include "preview/Preview_File.h"
-#include "shared/Data_Paths.h"
+#include "notation/TonesAndLengths.h"
+#include "preview/PreviewFile.h"
+#include "shared/DataPaths.h"
 #include "shared/Translation.h"
 
 namespace {

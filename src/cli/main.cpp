@@ -10,7 +10,7 @@
 #include "cli/CliCommand.h"
 #include "cli/ConsoleMainWindow.h"
 #include "shared/Translation.h"
-#include "shared/Ui_Language.h"
+#include "shared/UiLanguage.h"
 
 namespace cli {
 

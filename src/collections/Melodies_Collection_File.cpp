@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "collections/CollectionFileError.h"
-#include "collections/Collection_Journal.h"
-#include "collections/Collection_Lock.h"
-#include "collections/Collection_Records.h"
-#include "collections/Collection_Siblings.h"
-#include "collections/Melody_Entry_Codec.h"
+#include "collections/CollectionJournal.h"
+#include "collections/CollectionLock.h"
+#include "collections/CollectionRecords.h"
+#include "collections/CollectionSiblings.h"
+#include "collections/MelodyEntryCodec.h"
 #include "collections/RecordFile.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 #include "shared/Translation.h"
 
 std::string gstrCollectionFile;

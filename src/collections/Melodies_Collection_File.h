@@ -16,7 +16,7 @@
 // the temporary file cannot be made, opens for reading only. Every edit first makes sure the
 // path still names the file that was opened, and never writes into one another program has
 // replaced or deleted meanwhile. Each
-// edit also holds the lock of Collection_Lock.h, and every read of a collection opened for
+// edit also holds the lock of CollectionLock.h, and every read of a collection opened for
 // reading only holds it shared, so a reader never sees an edit half done.
 #pragma once
 
@@ -25,9 +25,9 @@
 #include <span>
 #include <string>
 
-#include "collections/Collection_Format.h"
+#include "collections/CollectionFormat.h"
 #include "collections/ICollectionList.h"
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 
 // Path of the collection last created or opened (also a refused one); kept after closing.
 extern std::string gstrCollectionFile;

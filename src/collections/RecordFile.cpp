@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "collections/CollectionFileError.h"
-#include "shared/File_Errors.h"
+#include "shared/FileErrors.h"
 #include "shared/Translation.h"
 
 namespace {

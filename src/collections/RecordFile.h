@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "collections/Collection_Journal.h"
+#include "collections/CollectionJournal.h"
 
 enum class FileChange { Write, Sync, Truncate, Rename, Remove };
 

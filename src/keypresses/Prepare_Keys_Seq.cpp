@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "keypresses/Key_Press_Operations.h"
-#include "notation/Tones_And_Lengths.h"
+#include "keypresses/KeyPressOperations.h"
+#include "notation/TonesAndLengths.h"
 
 std::string gstrKeysSeq;
 

@@ -1,7 +1,7 @@
 #include "notation/Checking_Melody_Validity.h"
 
-#include "notation/Melody_Entry_Shape.h"
-#include "notation/Melody_Text.h"
+#include "notation/MelodyEntryShape.h"
+#include "notation/MelodyText.h"
 #include "notation/ShowMelodyError.h"
 #include "shared/Translation.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "notation/TextBox.h"
 
 // Normalises txtMelody's text, splits it into entries and checks them. strSeparator empty means

@@ -10,10 +10,10 @@
 #include <tuple>
 #include <utility>
 
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "notation/Midi.h"
 #include "notation/MidiFileReader.h"
-#include "shared/Name_Text.h"
+#include "shared/NameText.h"
 #include "shared/Translation.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "notation/Ott.h"
-#include "shared/Name_Text.h"
+#include "shared/NameText.h"
 
 namespace {
 

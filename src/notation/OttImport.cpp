@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "notation/Ott.h"
-#include "shared/Name_Text.h"
+#include "shared/NameText.h"
 #include "shared/Translation.h"
 
 namespace {

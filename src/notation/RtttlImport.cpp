@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "notation/Rtttl.h"
-#include "shared/Name_Text.h"
+#include "shared/NameText.h"
 #include "shared/Translation.h"
 
 namespace {

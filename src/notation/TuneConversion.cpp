@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "notation/Melody_Entries.h"
-#include "notation/Tones_And_Lengths.h"
-#include "shared/Tempo_Table.h"
+#include "notation/MelodyEntries.h"
+#include "notation/TonesAndLengths.h"
+#include "shared/TempoTable.h"
 #include "shared/Translation.h"
 
 namespace {

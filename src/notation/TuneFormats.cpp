@@ -10,7 +10,7 @@
 #include "notation/Midi.h"
 #include "notation/Ott.h"
 #include "notation/Rtttl.h"
-#include "shared/File_Errors.h"
+#include "shared/FileErrors.h"
 #include "shared/Translation.h"
 
 TuneFormat DetectTuneFormat(std::string_view bytes) {

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <functional>
 
-#include "preview/Regular_File.h"
+#include "preview/RegularFile.h"
 #include "shared/LittleEndian.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "CliRunner.h"
 #include "cli/CliCommand.h"
 #include "cli/CliMessages.h"
-#include "shared/File_Errors.h"
+#include "shared/FileErrors.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ std::map<std::string, std::string> FileErrorWords(const std::string& language) {
   std::ostringstream raw;
   raw << in.rdbuf();
   const std::string ts = raw.str();
-  const std::size_t start = ts.find("<name>File_Errors</name>");
+  const std::size_t start = ts.find("<name>FileErrors</name>");
   if (start == std::string::npos) return {};
   const std::string context = ts.substr(start, ts.find("</context>", start) - start);
   const std::pair<const char*, const char*> kEntities[] = {

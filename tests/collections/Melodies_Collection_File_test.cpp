@@ -9,7 +9,7 @@
 
 #include "CollectionTestSupport.h"
 #include "collections/CollectionFileError.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "shared/Ui_Language.h"
+#include "shared/UiLanguage.h"
 
 namespace fs = std::filesystem;
 

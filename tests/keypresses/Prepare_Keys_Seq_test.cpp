@@ -6,7 +6,7 @@
 
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/ConsoleTextBox.h"
-#include "notation/Tones_And_Lengths.h"
+#include "notation/TonesAndLengths.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "notation/ConsoleTextBox.h"
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "support/RecordingMainWindow.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <random>
 
-#include "shared/Tempo_Table.h"
+#include "shared/TempoTable.h"
 
 namespace {
 

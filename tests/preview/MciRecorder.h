@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "preview/MciCommands.h"
 #include "preview/MciInterpreter.h"
-#include "preview/Mci_Commands.h"
 
 class MciRecorder : public IMciCommandTarget {
  public:

@@ -23,7 +23,7 @@
 #include "controls/qt/List.h"
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/ConsoleTextBox.h"
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "shell/qt/ConfirmationWindows.h"
 #include "support/MainWindowFixture.h"
 

@@ -23,7 +23,7 @@
 #include "notation/qt/MelodyEditorPanel.h"
 #include "preview/ClockWaveDevice.h"
 #include "preview/qt/PreviewPanel.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 #include "shared/SystemSound.h"
 #include "shell/qt/ProgramBindings.h"
 #include "shell/qt/QtMessageBox.h"

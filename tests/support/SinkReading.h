@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "keypresses/Key_Stroke_Steps.h"
+#include "keypresses/KeyStrokeSteps.h"
 #include "keypresses/Prepare_Keys_Seq.h"
-#include "keypresses/Reading_Speed.h"
+#include "keypresses/ReadingSpeed.h"
 #include "keypresses/qt/frmPronounceKeyStrokesAMovie.h"
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/ConsoleTextBox.h"
-#include "notation/Tones_And_Lengths.h"
+#include "notation/TonesAndLengths.h"
 #include "preview/MciInterpreter.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 #include "sound/qt/QtWaveDevice.h"
 #include "support/AudioAnalysis.h"
 #include "support/RecordingMainWindow.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "collections/CollectionFileError.h"
-#include "collections/Collection_Format.h"
+#include "collections/CollectionFormat.h"
 #include "collections/ICollectionList.h"
 #include "collections/Melodies_Collection_File.h"
 #include "collections/qt/CommonDialog.h"
@@ -27,13 +27,13 @@
 #include "controls/qt/MainWindowSkin.h"
 #include "controls/qt/SkinnedWidgets.h"
 #include "controls/qt/Twips.h"
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "notation/TextBox.h"
 #include "notation/qt/IMelodyEditor.h"
 #include "shared/CommandLine.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 #include "shared/MessageBox.h"
-#include "shared/Name_Text.h"
+#include "shared/NameText.h"
 #include "shared/Translation.h"
 #include "shared/User_Messages.h"
 

@@ -9,13 +9,13 @@
 #include "controls/qt/MaskedPicture.h"
 
 Button::Button(QWidget* parent) : QWidget(parent) {
-  m_MaskColor = QApplication::palette().color(QPalette::Button);
+  maskColor_ = QApplication::palette().color(QPalette::Button);
   setMouseTracking(true);
 }
 
 void Button::SetEnabled(bool blnEnabled) {
-  if (blnEnabled == m_Enabled) return;
-  m_Enabled = blnEnabled;
+  if (blnEnabled == enabled_) return;
+  enabled_ = blnEnabled;
   Show(LooksDisabled() ? Shown::Disabled : Shown::Up);
   if (QAccessible::isActive()) {
     QAccessible::State changed;
@@ -26,19 +26,19 @@ void Button::SetEnabled(bool blnEnabled) {
 }
 
 void Button::SetLocked(bool blnLocked) {
-  m_Locked = blnLocked;
+  locked_ = blnLocked;
   ShowRestingLook();
 }
 
 bool Button::LooksDisabled() const {
-  if (!m_Enabled || !isEnabled()) return true;
-  return m_Locked && !(m_Toggle && blnLatched);
+  if (!enabled_ || !isEnabled()) return true;
+  return locked_ && !(toggle_ && blnLatched);
 }
 
 void Button::ShowRestingLook() {
   if (LooksDisabled()) {
-    if (m_Shown != Shown::Disabled) Show(Shown::Disabled);
-  } else if (m_Shown == Shown::Disabled) {
+    if (shown_ != Shown::Disabled) Show(Shown::Disabled);
+  } else if (shown_ == Shown::Disabled) {
     Show(blnPressed ? Shown::Down : Shown::Up);
   }
 }
@@ -50,7 +50,7 @@ bool Button::ShownOnTop() const {
 }
 
 bool Button::Clickable() const {
-  return m_Enabled && !m_Locked && isEnabled() && ShownOnTop();
+  return enabled_ && !locked_ && isEnabled() && ShownOnTop();
 }
 
 void Button::SetPictureUp(const QPixmap& picture) {
@@ -62,7 +62,7 @@ void Button::SetPictureUp(const QPixmap& picture) {
     return;
   }
   ShowPicture(imgUp);
-  m_Shown = Shown::Up;
+  shown_ = Shown::Up;
 }
 
 QPixmap Button::PictureDown() const {
@@ -72,7 +72,7 @@ QPixmap Button::PictureDown() const {
 
 void Button::SetPictureDown(const QPixmap& picture) {
   imgDown = picture;
-  if (m_Shown == Shown::Down) ShowPicture(imgDown);
+  if (shown_ == Shown::Down) ShowPicture(imgDown);
 }
 
 QPixmap Button::PictureDisabled() const {
@@ -82,11 +82,11 @@ QPixmap Button::PictureDisabled() const {
 
 void Button::SetPictureDisabled(const QPixmap& picture) {
   imgDisabled = picture;
-  if (m_Shown == Shown::Disabled) ShowPicture(imgDisabled);
+  if (shown_ == Shown::Disabled) ShowPicture(imgDisabled);
 }
 
 void Button::SetMaskColor(const QColor& color) {
-  m_MaskColor = color;
+  maskColor_ = color;
   ShowPicture(imgShow);
 }
 
@@ -95,7 +95,7 @@ bool Button::IsOverPicture(float X, float Y) const {
   const int y = static_cast<int>(Y);
   const QImage& image = ShownImage();
   if (X < 0 || Y < 0 || !image.valid(x, y)) return false;
-  return image.pixelColor(x, y).rgb() != m_MaskColor.rgb();
+  return image.pixelColor(x, y).rgb() != maskColor_.rgb();
 }
 
 void Button::DoToggle() {
@@ -127,39 +127,39 @@ QSize Button::sizeHint() const {
 }
 
 void Button::Press(short intButton, short intShift, float X, float Y) {
-  if (!m_Enabled || m_Locked || intButton != 1) return;
+  if (!enabled_ || locked_ || intButton != 1) return;
   if (!IsOverPicture(X, Y) && !blnForcedPress) return;
   blnClickArmed = true;
   blnForcedPress = false;
   const bool was = blnLatched;
   blnLatched = !was;
-  m_ButtonDown = !m_ButtonDown;
+  buttonDown_ = !buttonDown_;
   // The second press of a latched toggle button only arms its release.
-  if ((was && m_Toggle) || blnPressed) return;
+  if ((was && toggle_) || blnPressed) return;
   Show(Shown::Down);
   blnPressed = true;
   emit MouseDown(intButton, intShift, X, Y);
 }
 
 void Button::Release(short intButton, short intShift, float X, float Y) {
-  if (!m_Enabled || m_Locked || !blnPressed || intButton != 1) return;
-  if (blnLatched && m_Toggle) return;  // a toggle button stays down after its first click
+  if (!enabled_ || locked_ || !blnPressed || intButton != 1) return;
+  if (blnLatched && toggle_) return;  // a toggle button stays down after its first click
   // A release made by the program may come while a widget the button sits in is off.
   Show(isEnabled() ? Shown::Up : Shown::Disabled);
   blnLatched = false;
-  m_ButtonDown = false;
+  buttonDown_ = false;
   blnPressed = false;
   emit MouseUp(intButton, intShift, X, Y);
 }
 
 void Button::PlatformClick() {
-  if (!m_Enabled || !blnClickArmed) return;
+  if (!enabled_ || !blnClickArmed) return;
   blnClickArmed = false;
   emit Click();
 }
 
 void Button::Show(Shown shown) {
-  m_Shown = shown;
+  shown_ = shown;
   switch (shown) {
     case Shown::Up:
       ShowPicture(imgUp);
@@ -181,16 +181,16 @@ void Button::ShowPicture(const QPixmap& picture) {
 
 const QImage& Button::ShownImage() const {
   if (!blnShownMade_) {
-    m_ShownImage = imgShow.toImage().convertToFormat(QImage::Format_RGB32);
-    m_ShownDisplay = SeeThroughMask(imgShow, m_MaskColor);
+    shownImage_ = imgShow.toImage().convertToFormat(QImage::Format_RGB32);
+    shownDisplay_ = SeeThroughMask(imgShow, maskColor_);
     blnShownMade_ = true;
   }
-  return m_ShownImage;
+  return shownImage_;
 }
 
 const QPixmap& Button::ShownDisplay() const {
   ShownImage();
-  return m_ShownDisplay;
+  return shownDisplay_;
 }
 
 void Button::paintEvent(QPaintEvent*) {

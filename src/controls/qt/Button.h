@@ -28,7 +28,7 @@ class Button : public QWidget {
  public:
   explicit Button(QWidget* parent = nullptr);
 
-  bool Enabled() const { return m_Enabled; }
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool blnEnabled);
   // Same as SetEnabled, so that the usual Qt call does the right thing on a Button.
   void setEnabled(bool blnEnabled) { SetEnabled(blnEnabled); }
@@ -41,21 +41,21 @@ class Button : public QWidget {
   QPixmap PictureDisabled() const;
   void SetPictureDisabled(const QPixmap& picture);
 
-  bool Toggle() const { return m_Toggle; }
-  void SetToggle(bool blnToggle) { m_Toggle = blnToggle; }
+  bool Toggle() const { return toggle_; }
+  void SetToggle(bool blnToggle) { toggle_ = blnToggle; }
   // Reflects the latch; setting it moves nothing.
-  bool ButtonDown() const { return m_ButtonDown; }
-  void SetButtonDown(bool blnDown) { m_ButtonDown = blnDown; }
-  bool Locked() const { return m_Locked; }
+  bool ButtonDown() const { return buttonDown_; }
+  void SetButtonDown(bool blnDown) { buttonDown_ = blnDown; }
+  bool Locked() const { return locked_; }
   void SetLocked(bool blnLocked);
 
-  QColor MaskColor() const { return m_MaskColor; }
+  QColor MaskColor() const { return maskColor_; }
   void SetMaskColor(const QColor& color);
   // Hosts read it (the pad types it); the control never draws it.
-  QString Caption() const { return m_Caption; }
-  void SetCaption(const QString& strCaption) { m_Caption = strCaption; }
-  QPixmap MaskPicture() const { return m_MaskPicture; }
-  void SetMaskPicture(const QPixmap& picture) { m_MaskPicture = picture; }
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& strCaption) { caption_ = strCaption; }
+  QPixmap MaskPicture() const { return maskPicture_; }
+  void SetMaskPicture(const QPixmap& picture) { maskPicture_ = picture; }
 
   // Drive the state machine from code: DoToggle presses without the hit test and releases;
   // DoDown presses at the centre (hit test applies); DoUp releases at the centre.
@@ -73,7 +73,7 @@ class Button : public QWidget {
   // them made.
   using PictureSource = std::function<QPixmap(Shown)>;
   void SetPictureSource(PictureSource source) { pictureSource_ = std::move(source); }
-  Shown ShownPicture() const { return m_Shown; }
+  Shown ShownPicture() const { return shown_; }
   // Shown and the topmost control at its centre: not hidden, nor beneath another panel.
   bool ShownOnTop() const;
   // What a click would reach now: shown on top, enabled, and not locked.
@@ -120,18 +120,18 @@ class Button : public QWidget {
   mutable QPixmap imgDown;
   mutable QPixmap imgDisabled;
   PictureSource pictureSource_;
-  mutable QImage m_ShownImage;
-  mutable QPixmap m_ShownDisplay;
+  mutable QImage shownImage_;
+  mutable QPixmap shownDisplay_;
   mutable bool blnShownMade_ = false;
 
-  bool m_Enabled = true;
-  bool m_Toggle = false;
-  bool m_ButtonDown = false;
-  bool m_Locked = false;
-  QColor m_MaskColor;
-  QString m_Caption;
-  QPixmap m_MaskPicture;
-  Shown m_Shown = Shown::Up;
+  bool enabled_ = true;
+  bool toggle_ = false;
+  bool buttonDown_ = false;
+  bool locked_ = false;
+  QColor maskColor_;
+  QString caption_;
+  QPixmap maskPicture_;
+  Shown shown_ = Shown::Up;
 
   bool blnLatched = false;
   bool blnPressed = false;

@@ -62,7 +62,7 @@ bool AcceptAsCopy(QDropEvent* event) {
 }  // namespace
 
 List::List(QWidget* parent) : QWidget(parent) {
-  m_BackColor = QApplication::palette().color(QPalette::Button);
+  backColor_ = QApplication::palette().color(QPalette::Button);
   for (int i = 0; i < kRows; ++i) {
     auto* row = new QLabel(this);
     row->setObjectName(QStringLiteral("ListItem%1").arg(i));
@@ -70,7 +70,7 @@ List::List(QWidget* parent) : QWidget(parent) {
     row->setTextFormat(Qt::PlainText);
     row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->installEventFilter(this);
-    m_Rows[static_cast<size_t>(i)] = row;
+    rows_[static_cast<size_t>(i)] = row;
   }
   btnUpArrow = new Button(this);
   btnUpArrow->setObjectName(QStringLiteral("btnUpArrow"));
@@ -101,8 +101,8 @@ List::List(QWidget* parent) : QWidget(parent) {
   txtEdit->setEnabled(false);
   txtEdit->installEventFilter(this);
 
-  m_NoData = new QMimeData;
-  m_NoData->setParent(this);
+  noData_ = new QMimeData;
+  noData_->setParent(this);
 
   txtFocus = new QLineEdit(this);
   txtFocus->setObjectName(QStringLiteral("txtFocus"));
@@ -135,7 +135,7 @@ void List::SetList(int Index, const QString& strItem) {
 }
 
 void List::SetBackColor(const QColor& color) {
-  m_BackColor = color;
+  backColor_ = color;
   update();
 }
 
@@ -146,18 +146,18 @@ QColor List::MaskColor() const {
 void List::SetMaskColor(const QColor& color) {
   btnUpArrow->SetMaskColor(color);
   btnDownArrow->SetMaskColor(color);
-  m_PictureShown = SeeThroughMask(m_Picture, color);
+  pictureShown_ = SeeThroughMask(picture_, color);
   update();
 }
 
 void List::SetPicture(const QPixmap& picture) {
-  m_Picture = picture;
-  m_PictureShown = SeeThroughMask(picture, MaskColor());
+  picture_ = picture;
+  pictureShown_ = SeeThroughMask(picture, MaskColor());
   update();
 }
 
 void List::SetForeColor(const QColor& color) {
-  m_ForeColor = color;
+  foreColor_ = color;
   ArrangeItems();
 }
 
@@ -204,50 +204,50 @@ void List::SetPictureDownArrowDisabled(const QPixmap& picture) {
 }
 
 void List::SetItemsLeft(long lngTwips) {
-  m_ItemsLeft = lngTwips;
+  itemsLeft_ = lngTwips;
   ArrangeItems();
   AlignArrowsRight();
   CenterArrows();
 }
 
 void List::SetItemsTop(long lngTwips) {
-  m_ItemsTop = lngTwips;
+  itemsTop_ = lngTwips;
   ArrangeItems();
   AlignArrowsRight();
   CenterArrows();
 }
 
 void List::SetItemsWidth(long lngTwips) {
-  m_ItemsWidth = lngTwips;
+  itemsWidth_ = lngTwips;
   ArrangeItems();
 }
 
 void List::SetListIndex(int v) {
   if (v == -1) {
     if (intSelectedRow >= 0 && intSelectedRow < kRows) SetRowLook(intSelectedRow, false);
-    m_ListIndex = -1;
-    m_StoreIndex = -1;
+    listIndex_ = -1;
+    storeIndex_ = -1;
     intSelectedRow = -1 - intTopItem;
     NameFocusBoxAfterSelection();
     return;
   }
   if (v < 0 || v >= ListCount()) return;
-  m_ListIndex = v;
+  listIndex_ = v;
   SelectItem(v);
 }
 
 QString List::Text() const {
-  return GetList(m_StoreIndex);
+  return GetList(storeIndex_);
 }
 
 void List::SetText(const QString& strText) {
   const int index = static_cast<int>(ItemsList.indexOf(strText));
-  if (index >= 0) m_StoreIndex = index;
+  if (index >= 0) storeIndex_ = index;
   ShowItems();
 }
 
 void List::SetOLEDropMode(int intMode) {
-  m_DropMode = intMode;
+  dropMode_ = intMode;
   setAcceptDrops(intMode == 1);
 }
 
@@ -265,7 +265,7 @@ QStringList List::DroppedFiles(const QMimeData* Data) {
 }
 
 bool List::IsRowHighlighted(int i) const {
-  return i >= 0 && i < kRows && m_Highlighted[static_cast<size_t>(i)];
+  return i >= 0 && i < kRows && highlighted_[static_cast<size_t>(i)];
 }
 
 // ---- layout and display -----------------------------------------------------------------------
@@ -273,15 +273,15 @@ bool List::IsRowHighlighted(int i) const {
 void List::ArrangeItems() {
   const int h = QFontMetrics(font()).height();
   for (int i = 0; i < kRows; ++i) {
-    QLabel* row = m_Rows[static_cast<size_t>(i)];
+    QLabel* row = rows_[static_cast<size_t>(i)];
     row->setFont(font());
-    row->setGeometry(Pixels(m_ItemsLeft), i * h + Pixels(m_ItemsTop), Pixels(m_ItemsWidth), h);
+    row->setGeometry(Pixels(itemsLeft_), i * h + Pixels(itemsTop_), Pixels(itemsWidth_), h);
   }
   ResetItems();
 }
 
 void List::CenterArrows() {
-  const QLabel* first = m_Rows[0];
+  const QLabel* first = rows_[0];
   const int m = first->y() + kRows * first->height() / 2;
   btnUpArrow->move(btnUpArrow->x(), m - btnUpArrow->height());
   btnDownArrow->move(btnDownArrow->x(), m);
@@ -320,7 +320,7 @@ void List::ShowItems() {
 // A name longer than its row ends with "…" instead of being cut through a letter; the whole name
 // shows as the row's tooltip.
 void List::ShowRowText(int i, const QString& strItem) {
-  QLabel* row = m_Rows[static_cast<size_t>(i)];
+  QLabel* row = rows_[static_cast<size_t>(i)];
   const QString shown = row->fontMetrics().elidedText(strItem, Qt::ElideRight, row->width());
   row->setText(shown);
   row->setToolTip(shown == strItem ? QString() : strItem);
@@ -332,27 +332,27 @@ void List::UpdateArrows() {
 }
 
 void List::SetRowLook(int i, bool blnHighlighted) {
-  QLabel* row = m_Rows[static_cast<size_t>(i)];
-  m_Highlighted[static_cast<size_t>(i)] = blnHighlighted;
+  QLabel* row = rows_[static_cast<size_t>(i)];
+  highlighted_[static_cast<size_t>(i)] = blnHighlighted;
   QPalette palette = row->palette();
-  const QColor text = blnHighlighted ? m_HighlightTextColor : m_ForeColor;
+  const QColor text = blnHighlighted ? highlightTextColor_ : foreColor_;
   palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Window, m_HighlightColor);
+  palette.setColor(QPalette::Window, highlightColor_);
   // While the list is off (its panel rests) the rows and the highlight show dimmed.
   palette.setColor(QPalette::Disabled, QPalette::WindowText, Dimmed(text));
-  palette.setColor(QPalette::Disabled, QPalette::Window, Dimmed(m_HighlightColor));
+  palette.setColor(QPalette::Disabled, QPalette::Window, Dimmed(highlightColor_));
   row->setPalette(palette);
   row->setAutoFillBackground(blnHighlighted);
 }
 
 bool List::RowEmpty(int i) const {
-  return i < 0 || i >= kRows || m_Rows[static_cast<size_t>(i)]->text().isEmpty();
+  return i < 0 || i >= kRows || rows_[static_cast<size_t>(i)]->text().isEmpty();
 }
 
 void List::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (m_BackColor.rgb() != MaskColor().rgb()) painter.fillRect(rect(), m_BackColor);
-  if (!m_PictureShown.isNull()) painter.drawPixmap(0, 0, m_PictureShown);
+  if (backColor_.rgb() != MaskColor().rgb()) painter.fillRect(rect(), backColor_);
+  if (!pictureShown_.isNull()) painter.drawPixmap(0, 0, pictureShown_);
 }
 
 void List::resizeEvent(QResizeEvent*) {
@@ -384,8 +384,8 @@ void List::RowPress(int i, short intButton) {
   if (intSelectedRow >= 0 && intSelectedRow < kRows) SetRowLook(intSelectedRow, false);
   SetRowLook(i, true);
   intSelectedRow = i;
-  m_StoreIndex = intTopItem + i;
-  m_ListIndex = intTopItem + i;
+  storeIndex_ = intTopItem + i;
+  listIndex_ = intTopItem + i;
   NameFocusBoxAfterSelection();
 }
 
@@ -485,7 +485,7 @@ void List::MoveSelection(int direction) {
   }
   int r = intSelectedRow;
   if (direction == 0) {
-    if (m_StoreIndex <= 0) return;  // at the first item, or nothing selected
+    if (storeIndex_ <= 0) return;  // at the first item, or nothing selected
     if (r >= 1 && r <= kRows - 1) {
       --r;
     } else if (r == 0) {
@@ -494,7 +494,7 @@ void List::MoveSelection(int direction) {
       SelectItem(intTopItem + intSelectedRow - 1);
     }
   } else {
-    if (m_StoreIndex == ListCount() - 1) return;
+    if (storeIndex_ == ListCount() - 1) return;
     if (r >= 0 && r <= kRows - 2) {
       ++r;
     } else if (r == kRows - 1) {
@@ -520,8 +520,8 @@ void List::JumpSelection(int v) {
   if (ListCount() == 0) return;
   v = std::clamp(v, 0, ListCount() - 1);
   const bool shown = intSelectedRow >= 0 && intSelectedRow < kRows;
-  if (v == m_StoreIndex && shown) return;  // already there: no second Click
-  m_ListIndex = v;
+  if (v == storeIndex_ && shown) return;  // already there: no second Click
+  listIndex_ = v;
   SelectItem(v);
 }
 
@@ -551,7 +551,7 @@ void List::EditItem() {
 }
 
 void List::EditItemInPlace(bool finish) {
-  if (m_ListIndex == -1) return;
+  if (listIndex_ == -1) return;
   if (!finish) {
     if (intSelectedRow < 0) {
       intTopItem += intSelectedRow;
@@ -562,14 +562,14 @@ void List::EditItemInPlace(bool finish) {
       intSelectedRow = kRows - 1;
       ShowItems();
     }
-    const QLabel* row = m_Rows[static_cast<size_t>(intSelectedRow)];
+    const QLabel* row = rows_[static_cast<size_t>(intSelectedRow)];
     txtEdit->setEnabled(true);
     txtEdit->setGeometry(row->geometry());
     QPalette palette = txtEdit->palette();
     // A background of the mask colour would be see-through: edit on the display's black.
-    const bool seeThrough = m_BackColor.rgb() == MaskColor().rgb();
-    palette.setColor(QPalette::Base, seeThrough ? QColor(Qt::black) : m_BackColor);
-    palette.setColor(QPalette::Text, m_ForeColor);
+    const bool seeThrough = backColor_.rgb() == MaskColor().rgb();
+    palette.setColor(QPalette::Base, seeThrough ? QColor(Qt::black) : backColor_);
+    palette.setColor(QPalette::Text, foreColor_);
     txtEdit->setPalette(palette);
     txtEdit->setFont(font());
     txtEdit->show();
@@ -622,7 +622,7 @@ void List::AddItem(const QString& Item, int Index) {
   if (intSelectedRow >= 0 && intSelectedRow < kRows) SetRowLook(intSelectedRow, false);
   if (Index >= 0 && Index <= ListCount()) {
     ItemsList.insert(Index, Item);
-    if (m_StoreIndex >= Index) ++m_StoreIndex;
+    if (storeIndex_ >= Index) ++storeIndex_;
   } else {
     ItemsList.append(Item);
   }
@@ -654,19 +654,19 @@ void List::ShowAddedItems() {
 
 void List::RemoveItem(int Index) {
   if (Index < 0 || Index >= ListCount()) return;
-  const bool hadSelection = m_ListIndex >= 0;
+  const bool hadSelection = listIndex_ >= 0;
   ItemsList.removeAt(Index);
-  if (m_StoreIndex == Index)
-    m_StoreIndex = -1;
-  else if (m_StoreIndex > Index)
-    --m_StoreIndex;
+  if (storeIndex_ == Index)
+    storeIndex_ = -1;
+  else if (storeIndex_ > Index)
+    --storeIndex_;
   if (intTopItem > 0 && ListCount() - intTopItem <= kRows) --intTopItem;
   ShowItems();
   btnUpArrow->SetEnabled(intTopItem != 0);
   btnDownArrow->SetEnabled(intTopItem < ListCount() - kRows);
   if (ListCount() == 0) {
-    m_ListIndex = -1;
-    m_StoreIndex = -1;
+    listIndex_ = -1;
+    storeIndex_ = -1;
     ResetItems();
     NameFocusBoxAfterSelection();
     return;
@@ -679,8 +679,8 @@ void List::RemoveItem(int Index) {
   } else if (hadSelection) {
     // The selected item was scrolled out of view: select the item that took the removed one's
     // place (or the new last one), bringing it into view.
-    m_ListIndex = std::min(Index, ListCount() - 1);
-    SelectItem(m_ListIndex);
+    listIndex_ = std::min(Index, ListCount() - 1);
+    SelectItem(listIndex_);
   } else {
     intSelectedRow = -1 - intTopItem;
   }
@@ -697,7 +697,7 @@ void List::Clear() {
 bool List::KeyFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   // From no selection (store index -1) PageDown selects the last row of the first page.
-  const int current = m_StoreIndex;
+  const int current = storeIndex_;
   switch (key->key()) {
     case Qt::Key_Up:
       MoveSelection(0);
@@ -745,7 +745,7 @@ bool List::KeyFilter(QObject* watched, QEvent* event) {
 
 bool List::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < kRows; ++i) {
-    if (watched == m_Rows[static_cast<size_t>(i)]) return RowFilter(i, event);
+    if (watched == rows_[static_cast<size_t>(i)]) return RowFilter(i, event);
   }
   // The focus box claims only the keys the list uses: the arrows, the page keys and typed
   // characters. Every other key (Delete, F2, Ctrl with a letter) is left to the window's
@@ -776,13 +776,13 @@ bool List::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if ((watched == btnUpArrow || watched == btnDownArrow) &&
-      event->type() == QEvent::MouseButtonRelease && !m_InArrowRelease) {
+      event->type() == QEvent::MouseButtonRelease && !inArrowRelease_) {
     // Let the button finish its own release first (refreshing the arrows before would leave a
     // disabled button waiting for its release), then stop the repeat.
     const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    m_InArrowRelease = true;
+    inArrowRelease_ = true;
     QCoreApplication::sendEvent(watched, event);
-    m_InArrowRelease = false;
+    inArrowRelease_ = false;
     if (left && blnArrowPressed) ArrowReleased();
     return true;
   }
@@ -790,7 +790,7 @@ bool List::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool List::RefuseDrag(QDropEvent* event) const {
-  if (m_DropMode == 1 && (!m_DropCheck || m_DropCheck(event->mimeData()))) return false;
+  if (dropMode_ == 1 && (!dropCheck_ || dropCheck_(event->mimeData()))) return false;
   event->ignore();
   return true;
 }
@@ -813,7 +813,7 @@ void List::dragMoveEvent(QDragMoveEvent* event) {
 
 void List::dragLeaveEvent(QDragLeaveEvent*) {
   // The drag has left: there is no data any more, so the host gets an empty data object.
-  emit OLEDragOver(m_NoData, 0, 0, 0, 0, 0, 1);
+  emit OLEDragOver(noData_, 0, 0, 0, 0, 0, 1);
 }
 
 void List::dropEvent(QDropEvent* event) {
@@ -831,10 +831,10 @@ void List::wheelEvent(QWheelEvent* event) {
   event->accept();
   if (!txtEdit->isHidden()) return;
   constexpr int kStep = 120;  // one notch of an ordinary wheel
-  m_WheelDelta += event->angleDelta().y() * QApplication::wheelScrollLines();
-  const int items = m_WheelDelta / kStep;
+  wheelDelta_ += event->angleDelta().y() * QApplication::wheelScrollLines();
+  const int items = wheelDelta_ / kStep;
   if (items == 0) return;
-  m_WheelDelta -= items * kStep;
+  wheelDelta_ -= items * kStep;
   for (int i = 0; i < std::abs(items); ++i) ScrollItems(items > 0 ? 0 : 1);
   UpdateArrows();
 }

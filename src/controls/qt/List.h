@@ -31,8 +31,8 @@ class List : public QWidget {
   explicit List(QWidget* parent = nullptr);
 
   // Stored for the host; the control does not act on it.
-  bool Enabled() const { return m_Enabled; }
-  void SetEnabled(bool blnEnabled) { m_Enabled = blnEnabled; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool blnEnabled) { enabled_ = blnEnabled; }
 
   // Setting the font (also with QWidget::setFont) lays the rows out again and empties them.
   QFont Font() const { return font(); }
@@ -51,20 +51,20 @@ class List : public QWidget {
   void RemoveItem(int Index);
   void Clear();
 
-  QColor BackColor() const { return m_BackColor; }
+  QColor BackColor() const { return backColor_; }
   void SetBackColor(const QColor& color);
   // The arrows' mask colour. The background colour and picture also show see-through where they
   // have this colour.
   QColor MaskColor() const;
   void SetMaskColor(const QColor& color);
-  QPixmap Picture() const { return m_Picture; }
+  QPixmap Picture() const { return picture_; }
   void SetPicture(const QPixmap& picture);
-  QColor ForeColor() const { return m_ForeColor; }
+  QColor ForeColor() const { return foreColor_; }
   void SetForeColor(const QColor& color);
-  QColor HighlightColor() const { return m_HighlightColor; }
-  void SetHighlightColor(const QColor& color) { m_HighlightColor = color; }
-  QColor HighlightTextColor() const { return m_HighlightTextColor; }
-  void SetHighlightTextColor(const QColor& color) { m_HighlightTextColor = color; }
+  QColor HighlightColor() const { return highlightColor_; }
+  void SetHighlightColor(const QColor& color) { highlightColor_ = color; }
+  QColor HighlightTextColor() const { return highlightTextColor_; }
+  void SetHighlightTextColor(const QColor& color) { highlightTextColor_ = color; }
 
   QPixmap PictureUpArrowUp() const;
   void SetPictureUpArrowUp(const QPixmap& picture);
@@ -79,18 +79,18 @@ class List : public QWidget {
   QPixmap PictureDownArrowDisabled() const;
   void SetPictureDownArrowDisabled(const QPixmap& picture);
 
-  long ItemsLeft() const { return m_ItemsLeft; }
+  long ItemsLeft() const { return itemsLeft_; }
   void SetItemsLeft(long lngTwips);
-  long ItemsTop() const { return m_ItemsTop; }
+  long ItemsTop() const { return itemsTop_; }
   void SetItemsTop(long lngTwips);
-  long ItemsWidth() const { return m_ItemsWidth; }
+  long ItemsWidth() const { return itemsWidth_; }
   void SetItemsWidth(long lngTwips);
 
   void PositionToListTop();
   // Opens the selected item's text for editing in place; does nothing when nothing is selected.
   void EditItem();
 
-  int ListIndex() const { return m_ListIndex; }
+  int ListIndex() const { return listIndex_; }
   // Selects item v (showing it and raising Click); -1 clears the selection without an event.
   void SetListIndex(int v);
 
@@ -98,13 +98,13 @@ class List : public QWidget {
   void SetText(const QString& strText);
 
   // 0 none, 1 manual: with 1 the control accepts drops and raises OLEDragOver/OLEDragDrop.
-  int OLEDragMode() const { return m_DropMode; }
+  int OLEDragMode() const { return dropMode_; }
   void SetOLEDragMode(int intMode) { SetOLEDropMode(intMode); }
-  int OLEDropMode() const { return m_DropMode; }
+  int OLEDropMode() const { return dropMode_; }
   void SetOLEDropMode(int intMode);
   // What the host takes of a drag. Data it would ignore is refused while it is dragged, so that
   // the pointer shows the refusal; without a check every drag is taken.
-  void SetDropCheck(std::function<bool(const QMimeData*)> check) { m_DropCheck = std::move(check); }
+  void SetDropCheck(std::function<bool(const QMimeData*)> check) { dropCheck_ = std::move(check); }
 
   // Gives the control the keyboard focus.
   void SetFocus();
@@ -113,7 +113,7 @@ class List : public QWidget {
   static QStringList DroppedFiles(const QMimeData* Data);
 
   // The child elements, for hosts and tests.
-  QLabel* ListItem(int i) const { return m_Rows.at(static_cast<size_t>(i)); }
+  QLabel* ListItem(int i) const { return rows_.at(static_cast<size_t>(i)); }
   Button* UpArrow() const { return btnUpArrow; }
   Button* DownArrow() const { return btnDownArrow; }
   QTimer* ScrollTimer() const { return tmrScroll; }
@@ -182,30 +182,30 @@ class List : public QWidget {
   bool RowFilter(int i, QEvent* event);
   bool KeyFilter(QObject* watched, QEvent* event);
 
-  std::array<QLabel*, 6> m_Rows{};
-  std::array<bool, 6> m_Highlighted{};
+  std::array<QLabel*, 6> rows_{};
+  std::array<bool, 6> highlighted_{};
   QStringList ItemsList;  // the item store
-  int m_StoreIndex = -1;  // the store's selected index
+  int storeIndex_ = -1;   // the store's selected index
   Button* btnUpArrow;
   Button* btnDownArrow;
   QTimer* tmrScroll;
   QLineEdit* txtEdit;
   QLineEdit* txtFocus;
-  QMimeData* m_NoData;  // what a drag that has left carries
+  QMimeData* noData_;  // what a drag that has left carries
 
-  bool m_Enabled = false;
-  QColor m_BackColor;
-  QPixmap m_Picture;
-  QPixmap m_PictureShown;  // m_Picture with the mask colour see-through
-  QColor m_ForeColor{0, 0, 0};
-  QColor m_HighlightColor{0, 0, 0};
-  QColor m_HighlightTextColor{0, 0, 0};
-  long m_ItemsLeft = 0;
-  long m_ItemsTop = 0;
-  long m_ItemsWidth = 1500;
-  int m_ListIndex = -1;
-  int m_DropMode = 0;
-  std::function<bool(const QMimeData*)> m_DropCheck;
+  bool enabled_ = false;
+  QColor backColor_;
+  QPixmap picture_;
+  QPixmap pictureShown_;  // picture_ with the mask colour see-through
+  QColor foreColor_{0, 0, 0};
+  QColor highlightColor_{0, 0, 0};
+  QColor highlightTextColor_{0, 0, 0};
+  long itemsLeft_ = 0;
+  long itemsTop_ = 0;
+  long itemsWidth_ = 1500;
+  int listIndex_ = -1;
+  int dropMode_ = 0;
+  std::function<bool(const QMimeData*)> dropCheck_;
 
   int intTopItem = 0;
   int intSelectedRow = -1;
@@ -215,6 +215,6 @@ class List : public QWidget {
   bool blnEditJustEnded = false;
   bool blnArrowPressed = false;
   long lngArrowDirection = 0;
-  bool m_InArrowRelease = false;
-  int m_WheelDelta = 0;  // wheel turn not yet worth a whole item
+  bool inArrowRelease_ = false;
+  int wheelDelta_ = 0;  // wheel turn not yet worth a whole item
 };

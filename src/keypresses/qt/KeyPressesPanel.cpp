@@ -7,12 +7,12 @@
 #include "controls/qt/SkinnedWidgets.h"
 #include "controls/qt/Twips.h"
 #include "keypresses/IKeyStrokeReader.h"
-#include "keypresses/Key_Stroke_Steps.h"
+#include "keypresses/KeyStrokeSteps.h"
 #include "keypresses/Prepare_Keys_Seq.h"
 #include "keypresses/qt/IKeyPressesPanelHost.h"
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/TextBox.h"
-#include "notation/Tones_And_Lengths.h"
+#include "notation/TonesAndLengths.h"
 #include "notation/qt/IMelodyEditor.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "keypresses/Reading_Speed.h"
+#include "keypresses/ReadingSpeed.h"
 
 class Button;
 class IKeyPressesPanelHost;

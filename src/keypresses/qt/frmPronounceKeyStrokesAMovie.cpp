@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "keypresses/Key_Stroke_Steps.h"
+#include "keypresses/KeyStrokeSteps.h"
 #include "keypresses/Prepare_Keys_Seq.h"
-#include "keypresses/Reading_Speed.h"
+#include "keypresses/ReadingSpeed.h"
 #include "preview/WaveFile.h"
 #include "preview/qt/AMovie.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 #include "shared/User_Messages.h"
 
 frmPronounceKeyStrokesAMovie::frmPronounceKeyStrokesAMovie(QWidget* parent)

@@ -13,7 +13,7 @@
 #include <QTextCursor>
 #include <QUrl>
 
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "notation/Rtttl.h"
 #include "notation/qt/MelodyEditorPanel.h"
 #include "shared/MessageBox.h"

@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <QTextCursor>
 
-#include "notation/Melody_Entries.h"
+#include "notation/MelodyEntries.h"
 #include "notation/TuneFormats.h"
 #include "shared/MessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "preview/qt/AMovie.h"
 
-#include "preview/Mci_Commands.h"
+#include "preview/MciCommands.h"
 
 namespace {
 

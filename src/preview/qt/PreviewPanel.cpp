@@ -11,12 +11,12 @@
 #include "controls/qt/Twips.h"
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/TextBox.h"
-#include "notation/Tones_And_Lengths.h"
+#include "notation/TonesAndLengths.h"
 #include "notation/qt/IMelodyEditor.h"
 #include "preview/IPreviewPlayer.h"
-#include "preview/Preview_File.h"
+#include "preview/PreviewFile.h"
 #include "preview/qt/IPreviewPanelHost.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 #include "shared/MessageBox.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <cstdint>
 
-#include "shared/Tempo_Table.h"
+#include "shared/TempoTable.h"
 
 class Button;
 class IMelodyEditor;

@@ -1,7 +1,7 @@
 #include "preview/qt/frmPreviewMelodyAMovie.h"
 
 #include "preview/qt/AMovie.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 
 frmPreviewMelodyAMovie::frmPreviewMelodyAMovie(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {

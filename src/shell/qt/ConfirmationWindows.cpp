@@ -10,7 +10,7 @@
 #include "controls/qt/Twips.h"
 #include "controls/qt/WindowRegions.h"
 #include "shared/SystemSound.h"
-#include "shell/Confirmation_Answers.h"
+#include "shell/ConfirmationAnswers.h"
 #include "shell/Instant_Help.h"
 #include "shell/qt/CenterOverWindow.h"
 #include "shell/qt/WindowDrag.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/Program_Options.h"
+#include "shell/ProgramOptions.h"
 
 namespace {
 

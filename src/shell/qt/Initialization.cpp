@@ -4,8 +4,8 @@
 
 #include "keypresses/qt/frmPronounceKeyStrokesAMovie.h"
 #include "preview/qt/frmPreviewMelodyAMovie.h"
-#include "shared/Data_Paths.h"
-#include "shell/Confirmation_Answers.h"
+#include "shared/DataPaths.h"
+#include "shell/ConfirmationAnswers.h"
 #include "shell/qt/ConfirmationWindows.h"
 #include "shell/qt/ProgramBindings.h"
 #include "shell/qt/frmMainGraphics.h"

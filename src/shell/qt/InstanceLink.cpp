@@ -19,8 +19,8 @@
 #include <string>
 #include <thread>
 
-#include "shared/Data_Paths.h"
-#include "shared/Private_Folder.h"
+#include "shared/DataPaths.h"
+#include "shared/PrivateFolder.h"
 #include "shell/InstanceMessage.h"
 #include "shell/qt/LocalSocket.h"
 

@@ -24,7 +24,7 @@
 #include "notation/qt/MelodyEditorPanel.h"
 #include "preview/IPreviewPlayer.h"
 #include "preview/qt/PreviewPanel.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 #include "shell/Instant_Help.h"
 #include "shell/qt/AccessibleNames.h"
 #include "shell/qt/ConfirmationWindows.h"

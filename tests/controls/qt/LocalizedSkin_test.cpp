@@ -13,7 +13,7 @@
 #include "controls/qt/SkinArt.h"
 #include "controls/qt/SkinPaint.h"
 #include "controls/qt/UiTranslations.h"
-#include "shared/Ui_Language.h"
+#include "shared/UiLanguage.h"
 
 namespace {
 

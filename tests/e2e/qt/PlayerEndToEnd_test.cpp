@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "keypresses/Key_Stroke_Steps.h"
+#include "keypresses/KeyStrokeSteps.h"
 #include "keypresses/Prepare_Keys_Seq.h"
-#include "keypresses/Reading_Speed.h"
+#include "keypresses/ReadingSpeed.h"
 #include "notation/Checking_Melody_Validity.h"
 #include "notation/ConsoleTextBox.h"
-#include "notation/Tones_And_Lengths.h"
+#include "notation/TonesAndLengths.h"
 #include "support/AudioAnalysis.h"
 #include "support/MonitorRecorder.h"
 #include "support/ProgramCopy.h"

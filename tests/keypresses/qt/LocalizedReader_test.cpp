@@ -18,8 +18,8 @@
 #include "preview/MciInterpreter.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
-#include "shared/Data_Paths.h"
-#include "shared/Ui_Language.h"
+#include "shared/DataPaths.h"
+#include "shared/UiLanguage.h"
 #include "support/RecordingMainWindow.h"
 
 namespace {

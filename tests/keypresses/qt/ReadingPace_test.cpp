@@ -16,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "keypresses/Reading_Speed.h"
+#include "keypresses/ReadingSpeed.h"
 #include "support/MonitorRecorder.h"
 #include "support/PrivateSink.h"
 #include "support/SinkInputWatch.h"

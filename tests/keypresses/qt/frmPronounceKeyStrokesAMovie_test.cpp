@@ -18,7 +18,7 @@
 #include "preview/MciInterpreter.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 #include "shared/User_Messages.h"
 #include "support/RecordingMainWindow.h"
 #include "support/WaveFixture.h"

@@ -13,7 +13,7 @@
 #include "notation/Midi.h"
 #include "notation/Ott.h"
 #include "notation/qt/TuneFileActions.h"
-#include "preview/Preview_File.h"
+#include "preview/PreviewFile.h"
 #include "support/MainWindowFixture.h"
 
 namespace {

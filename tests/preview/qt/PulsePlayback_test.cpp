@@ -12,8 +12,8 @@
 #include <tuple>
 #include <utility>
 
+#include "preview/MciCommands.h"
 #include "preview/MciInterpreter.h"
-#include "preview/Mci_Commands.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
 #include "sound/qt/QtWaveDevice.h"

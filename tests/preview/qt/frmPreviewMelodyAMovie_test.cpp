@@ -11,7 +11,7 @@
 #include "preview/MciInterpreter.h"
 #include "preview/qt/AMovie.h"
 #include "preview/qt/SoundServices.h"
-#include "shared/Data_Paths.h"
+#include "shared/DataPaths.h"
 #include "support/RecordingMainWindow.h"
 #include "support/WaveFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <QTimer>
 
-#include "shell/Confirmation_Answers.h"
+#include "shell/ConfirmationAnswers.h"
 #include "support/MainWindowFixture.h"
 
 namespace {

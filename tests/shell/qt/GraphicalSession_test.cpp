@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "shell/Program_Options.h"
+#include "shell/ProgramOptions.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 
 #include "collections/CollectionFileError.h"
 #include "collections/Melodies_Collection_File.h"
-#include "notation/Melody_Entries.h"
-#include "preview/Preview_File.h"
-#include "shared/Data_Paths.h"
+#include "notation/MelodyEntries.h"
+#include "preview/PreviewFile.h"
+#include "shared/DataPaths.h"
 #include "support/ChildProcess.h"
 
 namespace {

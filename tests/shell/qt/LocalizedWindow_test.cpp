@@ -13,7 +13,7 @@
 #include "controls/qt/SkinnedWidgets.h"
 #include "controls/qt/UiTranslations.h"
 #include "shared/Interface_Forms.h"
-#include "shared/Ui_Language.h"
+#include "shared/UiLanguage.h"
 #include "shared/User_Messages.h"
 #include "shell/Instant_Help.h"
 #include "shell/qt/OpenWithShell.h"

@@ -1,8 +1,0 @@
-#include "notation/Melody_Entries.h"
-
-MelodyStrings gstrEntries;
-uint8_t gbytEntriesCount = 0;
-
-std::vector<std::string> CheckedEntries() {
-  return {gstrEntries.begin() + 1, gstrEntries.begin() + 1 + gbytEntriesCount};
-}

@@ -1,0 +1,4 @@
+#include "shell/ConfirmationAnswers.h"
+
+bool gblnDiscardAnswer = true;
+bool gblnRemoveAnswer = false;

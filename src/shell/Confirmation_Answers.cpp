@@ -1,4 +1,0 @@
-#include "shell/Confirmation_Answers.h"
-
-bool gblnDiscardAnswer = true;
-bool gblnRemoveAnswer = false;
