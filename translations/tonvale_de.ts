@@ -1442,6 +1442,39 @@ Standardeingabe. Änderungen werden auf der Standardfehlerausgabe gemeldet.</tra
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Usage: tonvale [FILE.mcf]
+
+Write ring-tone melodies, hear them, and key them into a handset&apos;s melody composer.
+Opens the collection FILE.mcf when it is given; when Tonvale is already running, the
+running window comes to the front and opens it.
+
+  --help     show this help and end
+  --version  show the version and end
+
+Tonvale needs a graphical session (an X11 or Wayland display); tonvale-cli does the
+same checks and conversions without one. An installed Tonvale keeps your collections
+in $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) and its preview
+in $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</source>
+        <translation>Aufruf: tonvale [DATEI.mcf]
+
+Klingeltöne schreiben, anhören und in den Melodie-Editor eines Handys eintippen.
+Öffnet die Sammlung DATEI.mcf, wenn sie angegeben ist; läuft Tonvale bereits, kommt das
+laufende Fenster nach vorn und öffnet sie.
+
+  --help     diese Hilfe zeigen und beenden
+  --version  die Version zeigen und beenden
+
+Tonvale braucht eine grafische Sitzung (eine X11- oder Wayland-Anzeige); tonvale-cli
+macht dieselben Prüfungen und Umwandlungen ohne sie. Ein installiertes Tonvale legt Ihre
+Sammlungen in $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) und seine
+Hörprobe in $XDG_CACHE_HOME/tonvale (~/.cache/tonvale) ab.
+</translation>
+    </message>
+</context>
+<context>
     <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>

@@ -1442,6 +1442,39 @@ estándar. Los cambios se informan por la salida de error estándar.</translatio
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Usage: tonvale [FILE.mcf]
+
+Write ring-tone melodies, hear them, and key them into a handset&apos;s melody composer.
+Opens the collection FILE.mcf when it is given; when Tonvale is already running, the
+running window comes to the front and opens it.
+
+  --help     show this help and end
+  --version  show the version and end
+
+Tonvale needs a graphical session (an X11 or Wayland display); tonvale-cli does the
+same checks and conversions without one. An installed Tonvale keeps your collections
+in $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) and its preview
+in $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</source>
+        <translation>Uso: tonvale [ARCHIVO.mcf]
+
+Escriba melodías de tono de llamada, escúchelas y tecléelas en el compositor de un
+teléfono. Abre la colección ARCHIVO.mcf si se indica; si Tonvale ya se está ejecutando,
+su ventana pasa al frente y la abre.
+
+  --help     mostrar esta ayuda y salir
+  --version  mostrar la versión y salir
+
+Tonvale necesita una sesión gráfica (una pantalla X11 o Wayland); tonvale-cli hace las
+mismas comprobaciones y conversiones sin ella. Tonvale instalado guarda sus colecciones
+en $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) y su vista previa
+en $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</translation>
+    </message>
+</context>
+<context>
     <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>

@@ -1441,6 +1441,39 @@ Muutoksista ilmoitetaan vakiovirhevirtaan.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Usage: tonvale [FILE.mcf]
+
+Write ring-tone melodies, hear them, and key them into a handset&apos;s melody composer.
+Opens the collection FILE.mcf when it is given; when Tonvale is already running, the
+running window comes to the front and opens it.
+
+  --help     show this help and end
+  --version  show the version and end
+
+Tonvale needs a graphical session (an X11 or Wayland display); tonvale-cli does the
+same checks and conversions without one. An installed Tonvale keeps your collections
+in $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) and its preview
+in $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</source>
+        <translation>Käyttö: tonvale [TIEDOSTO.mcf]
+
+Kirjoita soittoäänimelodioita, kuuntele niitä ja näppäile ne puhelimen sävelmäeditoriin.
+Avaa kokoelman TIEDOSTO.mcf, jos se annetaan; jos Tonvale on jo käynnissä, sen ikkuna
+tulee esiin ja avaa kokoelman.
+
+  --help     näytä tämä ohje ja lopeta
+  --version  näytä versio ja lopeta
+
+Tonvale tarvitsee graafisen istunnon (X11- tai Wayland-näytön); tonvale-cli tekee samat
+tarkistukset ja muunnokset ilman sitä. Asennettu Tonvale pitää kokoelmasi kansiossa
+$XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) ja esikuuntelunsa
+kansiossa $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</translation>
+    </message>
+</context>
+<context>
     <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>

@@ -1442,6 +1442,39 @@ standard. Les changements sont signalés sur la sortie d’erreur standard.</tra
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Usage: tonvale [FILE.mcf]
+
+Write ring-tone melodies, hear them, and key them into a handset&apos;s melody composer.
+Opens the collection FILE.mcf when it is given; when Tonvale is already running, the
+running window comes to the front and opens it.
+
+  --help     show this help and end
+  --version  show the version and end
+
+Tonvale needs a graphical session (an X11 or Wayland display); tonvale-cli does the
+same checks and conversions without one. An installed Tonvale keeps your collections
+in $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) and its preview
+in $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</source>
+        <translation>Usage : tonvale [FICHIER.mcf]
+
+Écrire des mélodies de sonnerie, les écouter et les saisir dans le compositeur d’un
+téléphone. Ouvre la collection FICHIER.mcf si elle est donnée ; si Tonvale est déjà
+lancé, sa fenêtre passe au premier plan et l’ouvre.
+
+  --help     afficher cette aide et quitter
+  --version  afficher la version et quitter
+
+Tonvale a besoin d’une session graphique (un affichage X11 ou Wayland) ; tonvale-cli fait
+les mêmes vérifications et conversions sans elle. Une fois installé, Tonvale range vos
+collections dans $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) et son
+aperçu dans $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</translation>
+    </message>
+</context>
+<context>
     <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>

@@ -1442,6 +1442,39 @@ input. Le modifiche sono segnalate sullo standard error.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Usage: tonvale [FILE.mcf]
+
+Write ring-tone melodies, hear them, and key them into a handset&apos;s melody composer.
+Opens the collection FILE.mcf when it is given; when Tonvale is already running, the
+running window comes to the front and opens it.
+
+  --help     show this help and end
+  --version  show the version and end
+
+Tonvale needs a graphical session (an X11 or Wayland display); tonvale-cli does the
+same checks and conversions without one. An installed Tonvale keeps your collections
+in $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) and its preview
+in $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</source>
+        <translation>Uso: tonvale [FILE.mcf]
+
+Scrivere melodie per suonerie, ascoltarle e digitarle nel compositore di un telefono.
+Apre la raccolta FILE.mcf se indicata; se Tonvale è già in esecuzione, la sua finestra
+passa in primo piano e la apre.
+
+  --help     mostra questo aiuto ed esce
+  --version  mostra la versione ed esce
+
+Tonvale richiede una sessione grafica (uno schermo X11 o Wayland); tonvale-cli esegue gli
+stessi controlli e conversioni senza. Tonvale installato tiene le raccolte in
+$XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) e l’anteprima in
+$XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</translation>
+    </message>
+</context>
+<context>
     <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>

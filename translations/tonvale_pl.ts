@@ -1460,6 +1460,39 @@ Zmiany są zgłaszane na standardowe wyjście błędów.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Usage: tonvale [FILE.mcf]
+
+Write ring-tone melodies, hear them, and key them into a handset&apos;s melody composer.
+Opens the collection FILE.mcf when it is given; when Tonvale is already running, the
+running window comes to the front and opens it.
+
+  --help     show this help and end
+  --version  show the version and end
+
+Tonvale needs a graphical session (an X11 or Wayland display); tonvale-cli does the
+same checks and conversions without one. An installed Tonvale keeps your collections
+in $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) and its preview
+in $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</source>
+        <translation>Użycie: tonvale [PLIK.mcf]
+
+Pisz melodie dzwonków, słuchaj ich i wpisuj je do kompozytora w telefonie. Otwiera
+kolekcję PLIK.mcf, jeśli ją podano; gdy Tonvale już działa, jego okno wychodzi na wierzch
+i ją otwiera.
+
+  --help     pokaż tę pomoc i zakończ
+  --version  pokaż wersję i zakończ
+
+Tonvale wymaga sesji graficznej (ekranu X11 lub Wayland); tonvale-cli wykonuje te same
+sprawdzenia i konwersje bez niej. Zainstalowany Tonvale trzyma kolekcje w
+$XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies), a podgląd w
+$XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</translation>
+    </message>
+</context>
+<context>
     <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>

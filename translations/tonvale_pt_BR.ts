@@ -1442,6 +1442,39 @@ As alterações são informadas na saída de erro padrão.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Usage: tonvale [FILE.mcf]
+
+Write ring-tone melodies, hear them, and key them into a handset&apos;s melody composer.
+Opens the collection FILE.mcf when it is given; when Tonvale is already running, the
+running window comes to the front and opens it.
+
+  --help     show this help and end
+  --version  show the version and end
+
+Tonvale needs a graphical session (an X11 or Wayland display); tonvale-cli does the
+same checks and conversions without one. An installed Tonvale keeps your collections
+in $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) and its preview
+in $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</source>
+        <translation>Uso: tonvale [ARQUIVO.mcf]
+
+Escreva melodias de toque, ouça-as e digite-as no compositor de um celular. Abre a
+coleção ARQUIVO.mcf quando indicada; se o Tonvale já estiver aberto, a janela dele vem
+para a frente e a abre.
+
+  --help     mostra esta ajuda e sai
+  --version  mostra a versão e sai
+
+O Tonvale precisa de uma sessão gráfica (uma tela X11 ou Wayland); o tonvale-cli faz as
+mesmas verificações e conversões sem ela. O Tonvale instalado guarda suas coleções em
+$XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) e sua prévia em
+$XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</translation>
+    </message>
+</context>
+<context>
     <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>

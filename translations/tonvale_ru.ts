@@ -1460,6 +1460,39 @@ input. Changes are reported on standard error.</source>
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Usage: tonvale [FILE.mcf]
+
+Write ring-tone melodies, hear them, and key them into a handset&apos;s melody composer.
+Opens the collection FILE.mcf when it is given; when Tonvale is already running, the
+running window comes to the front and opens it.
+
+  --help     show this help and end
+  --version  show the version and end
+
+Tonvale needs a graphical session (an X11 or Wayland display); tonvale-cli does the
+same checks and conversions without one. An installed Tonvale keeps your collections
+in $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) and its preview
+in $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</source>
+        <translation>Использование: tonvale [ФАЙЛ.mcf]
+
+Пишите мелодии звонков, слушайте их и набирайте их в композиторе телефона. Открывает
+сборник ФАЙЛ.mcf, если он указан; если Tonvale уже запущен, его окно выходит на передний
+план и открывает сборник.
+
+  --help     показать эту справку и выйти
+  --version  показать версию и выйти
+
+Tonvale нужен графический сеанс (дисплей X11 или Wayland); tonvale-cli выполняет те же
+проверки и преобразования без него. Установленный Tonvale хранит ваши сборники в
+$XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies), а прослушиваемую
+мелодию — в $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
+</translation>
+    </message>
+</context>
+<context>
     <name>ReadingSpeed</name>
     <message>
         <source>Slower</source>

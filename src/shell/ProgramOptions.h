@@ -7,7 +7,7 @@
 #include <vector>
 
 // The text to print for the arguments (without the program name), or nothing when they are not
-// one of the two options.
+// one of the two options. The help is in the language of the bound translation.
 std::optional<std::string> InformationOptionText(const std::vector<std::string>& arguments);
 
 // The one line said on standard error when no window can be shown.

@@ -2,6 +2,7 @@
 // without showing anything; a first start shows the splash, builds the data paths, loads the
 // main window and the hidden windows, shows the main window and runs until it ends the program.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSessionManager>
 #include <QTimer>
@@ -32,9 +33,15 @@ constexpr int kSplashLongestMs = 5000;
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Answered before any display is looked for, so that they work without one.
-  if (const auto text = InformationOptionText(std::vector<std::string>(argv + 1, argv + argc))) {
-    std::fputs(text->c_str(), stdout);
+  // Answered before any display is looked for, so that they work without one. A core
+  // application needs no display, and finds the user's catalogue beside the program for the help.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (InformationOptionText(arguments)) {
+    const QCoreApplication core(argc, argv);
+    InstallUiTranslations(QString::fromStdString(UiLanguageFromEnvironment()),
+                          QCoreApplication::applicationDirPath());
+    std::fputs(InformationOptionText(arguments)->c_str(), stdout);
+    RemoveUiTranslations();
     return 0;
   }
   const std::unique_ptr<QApplication> app = StartGraphicalApplication(argc, argv);

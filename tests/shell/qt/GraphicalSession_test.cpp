@@ -40,8 +40,10 @@ Ended RunProgram(const QProcessEnvironment& environment, const QStringList& argu
 TEST(GraphicalSession, WithoutADisplayTheProgramSaysSoInOneLine) {
   QTemporaryDir runtime;
   QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                           "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
     bare.remove(name);
+  bare.insert("LANG", "C.UTF-8");
   bare.insert("XDG_RUNTIME_DIR", runtime.path());
   QProcessEnvironment nowhere = bare;
   nowhere.insert("DISPLAY", ":9753");  // a display nobody serves
@@ -79,4 +81,38 @@ TEST(GraphicalSession, WithoutADisplayTheProgramSaysSoInOneLine) {
   }
   EXPECT_EQ(RunProgram(bare, {"--version"}).out, QString("tonvale ") + TONVALE_VERSION + "\n");
   EXPECT_TRUE(RunProgram(bare, {"--help"}).out.startsWith("Usage: tonvale [FILE.mcf]\n"));
+}
+
+// The help comes in the user's language, from the catalogue beside the program, also where no
+// display is: the usage line's words change while the program's name and options stay.
+TEST(GraphicalSession, TheHelpSpeaksTheUsersLanguageWithoutADisplay) {
+  QTemporaryDir runtime;
+  QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+    bare.remove(name);
+  bare.insert("XDG_RUNTIME_DIR", runtime.path());
+  const struct {
+    const char* locale;
+    const char* usage;
+    const char* option;
+  } cases[] = {
+      {"C.UTF-8", "Usage: tonvale [FILE.mcf]", "  --version  show the version and end"},
+      {"de_DE.UTF-8", "Aufruf: tonvale [DATEI.mcf]", "  --version  die Version zeigen und beenden"},
+      {"ru_RU.UTF-8", "Использование: tonvale [ФАЙЛ.mcf]", "  --version  показать версию и выйти"},
+      {"fi_FI.UTF-8", "Käyttö: tonvale [TIEDOSTO.mcf]", "  --version  näytä versio ja lopeta"},
+  };
+  for (const auto& c : cases) {
+    QProcessEnvironment environment = bare;
+    environment.insert("LANG", c.locale);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QString(TONVALE_BIN_DIR) + "/tonvale", {"--help"});
+    ASSERT_TRUE(program.waitForFinished(30000)) << c.locale;
+    EXPECT_EQ(program.exitCode(), 0) << c.locale;
+    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split('\n');
+    EXPECT_EQ(lines.value(0), QString::fromUtf8(c.usage)) << c.locale;
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(c.option))) << c.locale;
+    EXPECT_EQ(program.readAllStandardError(), "") << c.locale;
+  }
 }
