@@ -1473,6 +1473,10 @@ Sammlungen in $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) 
 Hörprobe in $XDG_CACHE_HOME/tonvale (~/.cache/tonvale) ab.
 </translation>
     </message>
+    <message>
+        <source>tonvale: needs a graphical session: no X11 or Wayland display could be opened (tonvale-cli works without one)</source>
+        <translation>tonvale: braucht eine grafische Sitzung: keine X11- oder Wayland-Anzeige ließ sich öffnen (tonvale-cli funktioniert ohne)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingSpeed</name>

@@ -1473,6 +1473,10 @@ en $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) y su vista 
 en $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
 </translation>
     </message>
+    <message>
+        <source>tonvale: needs a graphical session: no X11 or Wayland display could be opened (tonvale-cli works without one)</source>
+        <translation>tonvale: necesita una sesión gráfica: no se pudo abrir ninguna pantalla X11 o Wayland (tonvale-cli funciona sin ella)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingSpeed</name>

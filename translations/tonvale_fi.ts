@@ -1472,6 +1472,10 @@ $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) ja esikuuntelu
 kansiossa $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
 </translation>
     </message>
+    <message>
+        <source>tonvale: needs a graphical session: no X11 or Wayland display could be opened (tonvale-cli works without one)</source>
+        <translation>tonvale: tarvitsee graafisen istunnon: X11- tai Wayland-näyttöä ei voitu avata (tonvale-cli toimii ilman)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingSpeed</name>

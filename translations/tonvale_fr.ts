@@ -1473,6 +1473,10 @@ collections dans $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodie
 aperçu dans $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
 </translation>
     </message>
+    <message>
+        <source>tonvale: needs a graphical session: no X11 or Wayland display could be opened (tonvale-cli works without one)</source>
+        <translation>tonvale: nécessite une session graphique : aucun affichage X11 ou Wayland n’a pu être ouvert (tonvale-cli fonctionne sans)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingSpeed</name>

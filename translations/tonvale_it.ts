@@ -1473,6 +1473,10 @@ $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) e l’anteprim
 $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
 </translation>
     </message>
+    <message>
+        <source>tonvale: needs a graphical session: no X11 or Wayland display could be opened (tonvale-cli works without one)</source>
+        <translation>tonvale: richiede una sessione grafica: impossibile aprire uno schermo X11 o Wayland (tonvale-cli funziona anche senza)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingSpeed</name>

@@ -1491,6 +1491,10 @@ $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies), a podgląd w
 $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
 </translation>
     </message>
+    <message>
+        <source>tonvale: needs a graphical session: no X11 or Wayland display could be opened (tonvale-cli works without one)</source>
+        <translation>tonvale: wymaga sesji graficznej: nie udało się otworzyć ekranu X11 ani Wayland (tonvale-cli działa bez niego)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingSpeed</name>

@@ -1473,6 +1473,10 @@ $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies) e sua prévia 
 $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
 </translation>
     </message>
+    <message>
+        <source>tonvale: needs a graphical session: no X11 or Wayland display could be opened (tonvale-cli works without one)</source>
+        <translation>tonvale: precisa de uma sessão gráfica: nenhuma tela X11 ou Wayland pôde ser aberta (o tonvale-cli funciona sem ela)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingSpeed</name>

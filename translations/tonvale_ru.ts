@@ -1491,6 +1491,10 @@ $XDG_DATA_HOME/tonvale/melodies (~/.local/share/tonvale/melodies), а просл
 мелодию — в $XDG_CACHE_HOME/tonvale (~/.cache/tonvale).
 </translation>
     </message>
+    <message>
+        <source>tonvale: needs a graphical session: no X11 or Wayland display could be opened (tonvale-cli works without one)</source>
+        <translation>tonvale: нужен графический сеанс: не удалось открыть дисплей X11 или Wayland (tonvale-cli работает и без него)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingSpeed</name>

@@ -1,7 +1,5 @@
 #include "shell/ProgramOptions.h"
 
-#include "shared/Translation.h"
-
 std::optional<std::string> InformationOptionText(const std::vector<std::string>& arguments) {
   if (arguments.size() != 1) return std::nullopt;
   if (arguments[0] == "--version") return std::string("tonvale ") + TONVALE_VERSION + "\n";

@@ -2,11 +2,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "controls/qt/UiTranslations.h"
+#include "shared/UiLanguage.h"
 #include "shell/ProgramOptions.h"
 
 namespace {
@@ -22,11 +28,27 @@ std::vector<HeldMessage>& HeldMessages() {
   return messages;
 }
 
+// The one line in the user's language. No application stands to install a catalogue, so the one
+// beside the program is read here, only when the line is needed.
+std::string NeedsGraphicalSessionLine() {
+  const QString strLanguage = QString::fromStdString(UiLanguageFromEnvironment());
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  QTranslator catalogue;
+  if (!strLanguage.isEmpty() && !error &&
+      catalogue.load(
+          UiCatalogueFile(strLanguage, QString::fromStdString(program.parent_path().string())))) {
+    const QString strLine = catalogue.translate("ProgramOptions", kNeedsGraphicalSession);
+    if (!strLine.isEmpty()) return strLine.toStdString();
+  }
+  return kNeedsGraphicalSession;
+}
+
 // The handler in place while the application starts. A fatal message there can only mean that
 // no platform could be opened: it ends the program with the one line instead of an abort.
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", kNeedsGraphicalSession);
+    std::fprintf(stderr, "%s\n", NeedsGraphicalSessionLine().c_str());
     std::fflush(stderr);
     std::_Exit(1);
   }

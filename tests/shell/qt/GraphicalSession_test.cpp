@@ -83,36 +83,46 @@ TEST(GraphicalSession, WithoutADisplayTheProgramSaysSoInOneLine) {
   EXPECT_TRUE(RunProgram(bare, {"--help"}).out.startsWith("Usage: tonvale [FILE.mcf]\n"));
 }
 
-// The help comes in the user's language, from the catalogue beside the program, also where no
-// display is: the usage line's words change while the program's name and options stay.
-TEST(GraphicalSession, TheHelpSpeaksTheUsersLanguageWithoutADisplay) {
+// The help and the one line about the missing session come in the user's language, from the
+// catalogue beside the program, where no display is: the words change while the program's name
+// and options stay.
+TEST(GraphicalSession, TheHelpAndTheMissingSessionSpeakTheUsersLanguage) {
   QTemporaryDir runtime;
   QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
-  for (const char* name :
-       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                           "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
     bare.remove(name);
   bare.insert("XDG_RUNTIME_DIR", runtime.path());
   const struct {
     const char* locale;
     const char* usage;
     const char* option;
+    const char* noSession;
   } cases[] = {
-      {"C.UTF-8", "Usage: tonvale [FILE.mcf]", "  --version  show the version and end"},
-      {"de_DE.UTF-8", "Aufruf: tonvale [DATEI.mcf]", "  --version  die Version zeigen und beenden"},
-      {"ru_RU.UTF-8", "Использование: tonvale [ФАЙЛ.mcf]", "  --version  показать версию и выйти"},
-      {"fi_FI.UTF-8", "Käyttö: tonvale [TIEDOSTO.mcf]", "  --version  näytä versio ja lopeta"},
+      {"C.UTF-8", "Usage: tonvale [FILE.mcf]", "  --version  show the version and end",
+       kNeedsGraphicalSession},
+      {"de_DE.UTF-8", "Aufruf: tonvale [DATEI.mcf]", "  --version  die Version zeigen und beenden",
+       "tonvale: braucht eine grafische Sitzung: keine X11- oder Wayland-Anzeige ließ sich öffnen "
+       "(tonvale-cli funktioniert ohne)"},
+      {"ru_RU.UTF-8", "Использование: tonvale [ФАЙЛ.mcf]", "  --version  показать версию и выйти",
+       "tonvale: нужен графический сеанс: не удалось открыть дисплей X11 или Wayland "
+       "(tonvale-cli работает и без него)"},
+      {"fi_FI.UTF-8", "Käyttö: tonvale [TIEDOSTO.mcf]", "  --version  näytä versio ja lopeta",
+       "tonvale: tarvitsee graafisen istunnon: X11- tai Wayland-näyttöä ei voitu avata "
+       "(tonvale-cli toimii ilman)"},
   };
   for (const auto& c : cases) {
     QProcessEnvironment environment = bare;
     environment.insert("LANG", c.locale);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QString(TONVALE_BIN_DIR) + "/tonvale", {"--help"});
-    ASSERT_TRUE(program.waitForFinished(30000)) << c.locale;
-    EXPECT_EQ(program.exitCode(), 0) << c.locale;
-    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split('\n');
+    const Ended help = RunProgram(environment, {"--help"});
+    EXPECT_EQ(help.code, 0) << c.locale;
+    const QStringList lines = help.out.split('\n');
     EXPECT_EQ(lines.value(0), QString::fromUtf8(c.usage)) << c.locale;
     EXPECT_TRUE(lines.contains(QString::fromUtf8(c.option))) << c.locale;
-    EXPECT_EQ(program.readAllStandardError(), "") << c.locale;
+    EXPECT_EQ(help.err, "") << c.locale;
+
+    const Ended noSession = RunProgram(environment, {});
+    EXPECT_EQ(noSession.code, 1) << c.locale;
+    EXPECT_EQ(noSession.err, QString::fromUtf8(c.noSession) + "\n") << c.locale;
   }
 }
