@@ -14,7 +14,14 @@
 #include "shared/Translation.h"
 
 TuneFormat DetectTuneFormat(std::string_view bytes) {
-  if (bytes.substr(0, 4) == "MThd") return TuneFormat::Midi;
+  // A MIDI header's length follows its tag in four bytes, the first ones zero. Text after the tag
+  // is an RTTTL tune whose name begins with the same four letters when its line holds the colon
+  // every RTTTL tune has, and otherwise a damaged MIDI file.
+  if (bytes.substr(0, 4) == "MThd") {
+    const std::string_view line = bytes.substr(0, bytes.find('\n'));
+    const bool text = bytes.size() > 4 && static_cast<unsigned char>(bytes[4]) >= 0x20;
+    if (!text || line.find(':') == std::string_view::npos) return TuneFormat::Midi;
+  }
   // A command count, then the ringing tone programming command (0100101) and a filler bit.
   if (bytes.size() >= 2 && bytes[0] >= 1 && bytes[0] <= 3 &&
       (static_cast<unsigned char>(bytes[1]) >> 1) == 0b0100101) {
