@@ -1,5 +1,7 @@
 // The program's message boxes: a QMessageBox with the icon, title and text asked for and one OK
-// button, shown modally over the active window.
+// button, shown modally over the active window, else over the main window when it is on screen
+// (so the window manager ties the box to the program's window even when another program has the
+// focus).
 //
 // Tests preload answers so that no box ever waits for a click: a preloaded box is not shown but
 // recorded, and the record can be read back.
